@@ -1,6 +1,7 @@
 // Report export: the generated table of 5,000 rows × 8 columns of the table layout benchmark,
 // written to a PDF file (layout on the PDF device, painting, saving) and to an XHTML file.
-// Prints ms, pages per second and the file sizes.
+// Prints ms, pages per second and the file sizes; the PDF painted on the layout's thread and
+// on a thread of its own, alternately (KIV_BENCH_RUNS rounds, default 3).
 #include "benchreporttable.h"
 #include "benchutil.h"
 
@@ -15,7 +16,9 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 int main(int argc, char **argv)
 {
@@ -34,12 +37,28 @@ int main(int argc, char **argv)
     const QString htmlPath = dir.filePath(QStringLiteral("bench.html"));
 
     int pages = 0;
-    const double pdfMs = bench::MedianMs(3, [&] {
-        Report::ReportPdfOut out;
-        out.Write(&document, &sheet);
-        out.SaveToFile(pdfPath);
-        pages = out.GetPagesWritten();
-    });
+    const int runs = qEnvironmentVariableIsSet("KIV_BENCH_RUNS")
+                         ? std::max(1, qEnvironmentVariableIntValue("KIV_BENCH_RUNS"))
+                         : 3;
+    std::vector<double> alone, shared;
+    for (int run = 0; run < runs; ++run) {
+        for (bool onThread : {false, true}) {
+            (onThread ? shared : alone).push_back(bench::MedianMs(1, [&] {
+                Report::ReportPdfOut out;
+                out.SetPaintOnThread(onThread);
+                out.Write(&document, &sheet);
+                out.SaveToFile(pdfPath);
+                pages = out.GetPagesWritten();
+            }));
+        }
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    const double aloneMs = median(alone);
+    const double pdfMs = median(shared);
+    std::printf("PDF painted on the layout's thread: %.0f ms\n", aloneMs);
     const double htmlMs = bench::MedianMs(3, [&] {
         Report::ReportHtmlOut out;
         out.Write(&document, &sheet);

@@ -1,5 +1,7 @@
 #include "pagerecorder.h"
 
+#include "cssviewfont.h"
+
 #include <QColor>
 
 #include <cstring>
@@ -18,7 +20,10 @@ enum class RecordedOp : quint8
     Transform,
     Save,
     Restore,
-    Clip
+    Clip,
+    Bookmark,
+    Link,
+    UrlLink
 };
 
 constexpr quint32 NoIndex = 0xFFFFFFFFu;
@@ -61,6 +66,14 @@ public:
         const auto y = Get<double>();
         return QPointF(x, y);
     }
+    QRectF GetRect()
+    {
+        const auto x = Get<double>();
+        const auto y = Get<double>();
+        const auto w = Get<double>();
+        const auto h = Get<double>();
+        return QRectF(x, y, w, h);
+    }
 
 private:
     const QByteArray &m_data;
@@ -69,9 +82,9 @@ private:
 
 } // namespace
 
-PageRecorder::KeptFont::KeptFont(IBaseFont *font)
+PageRecorder::KeptFont::KeptFont(IBaseFont *font, IBaseFont *own)
     : m_family(font->GetFamily()), m_native(font->GetNativeFont()), m_size(font->GetSize()),
-      m_bold(font->IsBold()), m_italic(font->IsItalic()), m_valid(font->IsValid())
+      m_bold(font->IsBold()), m_italic(font->IsItalic()), m_valid(font->IsValid()), m_own(own)
 {
 }
 
@@ -87,7 +100,8 @@ void PageRecorder::BeginPage()
 QByteArray PageRecorder::EndPage()
 {
     // Level 1: a page of a long table shrinks to about a fifth in well under a millisecond.
-    QByteArray page = qCompress(m_page, 1);
+    QByteArray page = qCompress(
+        QByteArray::fromRawData(m_page.data(), int(m_page.size())), 1);
     m_page.clear();
     // Compressing allots the room of the uncompressed page and keeps it: the record kept for
     // the page holds its own bytes only.
@@ -95,16 +109,28 @@ QByteArray PageRecorder::EndPage()
     return page;
 }
 
+QByteArray PageRecorder::EndPageUncompressed()
+{
+    QByteArray page(m_page.data(), int(m_page.size()));
+    m_page.clear();
+    return page;
+}
+
 template <typename T> void PageRecorder::Put(const T &value)
 {
-    m_page.append(reinterpret_cast<const char *>(&value), int(sizeof(T)));
+    const size_t at = m_page.size();
+    m_page.resize(at + sizeof(T));
+    std::memcpy(m_page.data() + at, &value, sizeof(T));
 }
 
 void PageRecorder::PutText(const QString &text)
 {
     Put(quint32(text.size()));
-    m_page.append(reinterpret_cast<const char *>(text.constData()),
-                  text.size() * int(sizeof(QChar)));
+    const size_t bytes = size_t(text.size()) * sizeof(QChar);
+    const size_t at = m_page.size();
+    m_page.resize(at + bytes);
+    if (bytes)
+        std::memcpy(m_page.data() + at, text.constData(), bytes);
 }
 
 void PageRecorder::PutColor(const QColor &color)
@@ -113,17 +139,27 @@ void PageRecorder::PutColor(const QColor &color)
     Put(QRgb(color.isValid() ? color.rgba() : 0));
 }
 
+void PageRecorder::PutRect(const QRectF &rect)
+{
+    Put(rect.x());
+    Put(rect.y());
+    Put(rect.width());
+    Put(rect.height());
+}
+
 quint32 PageRecorder::FontIndex(IBaseFont *font)
 {
     if (!font)
         return NoIndex;
-    const void *native = font->GetNativeFont();
-    const auto found = m_fontIndex.constFind(native);
+    auto *viewFont = dynamic_cast<CssViewFont *>(font);
+    IBaseFont *own = viewFont ? viewFont->GetDeviceFont() : nullptr;
+    const void *key = own ? static_cast<const void *>(own) : font->GetNativeFont();
+    const auto found = m_fontIndex.constFind(key);
     if (found != m_fontIndex.constEnd())
         return found.value();
     const auto index = quint32(m_fonts.size());
-    m_fonts.push_back(std::make_unique<KeptFont>(font));
-    m_fontIndex.insert(native, index);
+    m_fonts.push_back(std::make_unique<KeptFont>(font, own));
+    m_fontIndex.insert(key, index);
     return index;
 }
 
@@ -218,20 +254,14 @@ void PageRecorder::FillRect(QColor color, const QRectF &rect)
         return;
     Put(RecordedOp::Fill);
     PutColor(color);
-    Put(rect.x());
-    Put(rect.y());
-    Put(rect.width());
-    Put(rect.height());
+    PutRect(rect);
 }
 
 void PageRecorder::DrawImage(IBaseImage *image, const QRectF &rect)
 {
     Put(RecordedOp::Image);
     Put(ImageIndex(image));
-    Put(rect.x());
-    Put(rect.y());
-    Put(rect.width());
-    Put(rect.height());
+    PutRect(rect);
 }
 
 void PageRecorder::Transform(float a, float b, float c, float d, float dx, float dy)
@@ -254,10 +284,29 @@ void PageRecorder::Restore()
 void PageRecorder::ClipRect(const QRectF &rect)
 {
     Put(RecordedOp::Clip);
-    Put(rect.x());
-    Put(rect.y());
-    Put(rect.width());
-    Put(rect.height());
+    PutRect(rect);
+}
+
+void PageRecorder::AddBookmark(const QString &name, const QPointF &point)
+{
+    Put(RecordedOp::Bookmark);
+    PutText(name);
+    Put(point.x());
+    Put(point.y());
+}
+
+void PageRecorder::AddLink(const QString &target, const QRectF &rect)
+{
+    Put(RecordedOp::Link);
+    PutText(target);
+    PutRect(rect);
+}
+
+void PageRecorder::AddUrlLink(const QString &url, const QRectF &rect)
+{
+    Put(RecordedOp::UrlLink);
+    PutText(url);
+    PutRect(rect);
 }
 
 void PageRecorder::Replay(const QByteArray &page, IBaseDevice *device,
@@ -265,18 +314,24 @@ void PageRecorder::Replay(const QByteArray &page, IBaseDevice *device,
 {
     if (!device || page.isEmpty())
         return;
-    const QByteArray data = qUncompress(page);
+    ReplayUncompressed(qUncompress(page), device, fieldValue);
+}
+
+void PageRecorder::ReplayUncompressed(
+    const QByteArray &data, IBaseDevice *device,
+    const std::function<QString(const QString &)> &fieldValue) const
+{
+    if (!device || data.isEmpty())
+        return;
     RecordReader in(data);
-    const auto font = [this](quint32 index) -> IBaseFont * {
-        return index < m_fonts.size() ? m_fonts[index].get() : nullptr;
+    const bool layoutDevice = device == m_device;
+    const auto font = [this, layoutDevice](quint32 index) -> IBaseFont * {
+        if (index >= m_fonts.size())
+            return nullptr;
+        KeptFont *kept = m_fonts[index].get();
+        return layoutDevice && kept->GetOwn() ? kept->GetOwn() : kept;
     };
-    const auto rect = [&in] {
-        const auto x = in.Get<double>();
-        const auto y = in.Get<double>();
-        const auto w = in.Get<double>();
-        const auto h = in.Get<double>();
-        return QRectF(x, y, w, h);
-    };
+    const auto rect = [&in] { return in.GetRect(); };
     while (!in.AtEnd()) {
         switch (in.Get<RecordedOp>()) {
         case RecordedOp::Text: {
@@ -293,6 +348,8 @@ void PageRecorder::Replay(const QByteArray &page, IBaseDevice *device,
             const QPointF at = in.GetPoint();
             IBaseFont *f = font(in.Get<quint32>());
             const QColor color = in.GetColor();
+            if (device->DeferText(field, at, f, color))
+                break;
             const QString value = fieldValue ? fieldValue(field) : QString();
             if (!value.isNull())
                 device->DrawText(value, at, f, color, 0);
@@ -334,6 +391,21 @@ void PageRecorder::Replay(const QByteArray &page, IBaseDevice *device,
         case RecordedOp::Clip:
             device->ClipRect(rect());
             break;
+        case RecordedOp::Bookmark: {
+            const QString name = in.GetText();
+            device->AddBookmark(name, in.GetPoint());
+            break;
+        }
+        case RecordedOp::Link: {
+            const QString target = in.GetText();
+            device->AddLink(target, in.GetRect());
+            break;
+        }
+        case RecordedOp::UrlLink: {
+            const QString url = in.GetText();
+            device->AddUrlLink(url, in.GetRect());
+            break;
+        }
         default:
             // Written by this recorder only: anything else means the data is not a page.
             return;

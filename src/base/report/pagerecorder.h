@@ -22,7 +22,8 @@ namespace Report {
 // still being laid out) is kept by name and drawn with the value known at replay; with no
 // value then, it is left out.
 //
-// Links and bookmarks are not kept: the devices that replay (screen and printer) have none.
+// Links and bookmarks are kept as well: a recording replayed onto the device it was measured
+// on (the PDF device, painted on another thread) gives it every call painting would have.
 class PageRecorder final : public IBaseDevice
 {
 public:
@@ -31,13 +32,18 @@ public:
     PageRecorder(const PageRecorder &) = delete;
     PageRecorder &operator=(const PageRecorder &) = delete;
 
-    // Starts the recording of one page; EndPage answers it, compressed.
+    // Starts the recording of one page; EndPage answers it, compressed, EndPageUncompressed
+    // as it is, for a page replayed at once (ReplayUncompressed).
     void BeginPage();
     [[nodiscard]] QByteArray EndPage();
-    // Paints a page recorded by this recorder on a device; fieldValue answers a deferred
-    // field's value (null when not known yet).
+    [[nodiscard]] QByteArray EndPageUncompressed();
+    // Paints a page recorded by this recorder on a device. A deferred field goes to the
+    // device's DeferText first; when it does not keep it, fieldValue answers the value (null
+    // when not known yet: nothing is drawn).
     void Replay(const QByteArray &page, IBaseDevice *device,
                 const std::function<QString(const QString &)> &fieldValue) const;
+    void ReplayUncompressed(const QByteArray &page, IBaseDevice *device,
+                            const std::function<QString(const QString &)> &fieldValue) const;
 
     IBaseFont *GetFont(const QString &family, float size, bool bold, bool italic) override;
     IBaseFont *GetDefaultFont(float size, bool bold, bool italic) override;
@@ -58,9 +64,9 @@ public:
     void Save() override;
     void Restore() override;
     void ClipRect(const QRectF &rect) override;
-    void AddBookmark(const QString &, const QPointF &) override {}
-    void AddLink(const QString &, const QRectF &) override {}
-    void AddUrlLink(const QString &, const QRectF &) override {}
+    void AddBookmark(const QString &name, const QPointF &point) override;
+    void AddLink(const QString &target, const QRectF &rect) override;
+    void AddUrlLink(const QString &url, const QRectF &rect) override;
 
 private:
     // A font as the recording knows it: the layout device's native font with its size and
@@ -68,7 +74,10 @@ private:
     class KeptFont final : public IBaseFont
     {
     public:
-        explicit KeptFont(IBaseFont *font);
+        // own: the layout device's font behind the view's wrapper, if known.
+        KeptFont(IBaseFont *font, IBaseFont *own);
+        // What a replay onto the layout device passes: its own font finds itself at once.
+        IBaseFont *GetOwn() const { return m_own; }
         QString GetFamily() const override { return m_family; }
         void *GetNativeFont() const override { return m_native; }
         float GetSize() const override { return m_size; }
@@ -83,6 +92,7 @@ private:
         bool m_bold;
         bool m_italic;
         bool m_valid;
+        IBaseFont *m_own;
     };
 
     quint32 FontIndex(IBaseFont *font);
@@ -90,12 +100,17 @@ private:
     template <typename T> void Put(const T &value);
     void PutText(const QString &text);
     void PutColor(const QColor &color);
+    void PutRect(const QRectF &rect);
 
     IBaseDevice *m_device; // not owned
-    QByteArray m_page;
+    // Kept between pages: a page's calls are many small values, and a buffer that keeps its
+    // room takes them without growing again.
+    std::vector<char> m_page;
     std::vector<std::unique_ptr<KeptFont>> m_fonts;
-    QHash<const void *, quint32> m_fontIndex; // by native font
-    std::vector<IBaseImage *> m_images;       // the layout device's
+    // By the layout device's font where the view's wrapper names it (a PDF font's native face
+    // stands for every size of it), else by native font.
+    QHash<const void *, quint32> m_fontIndex;
+    std::vector<IBaseImage *> m_images; // the layout device's
     QHash<IBaseImage *, quint32> m_imageIndex;
 };
 

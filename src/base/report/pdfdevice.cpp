@@ -443,6 +443,8 @@ PdfFont *PdfDevice::GetPdfFont(const QString &family, float size, bool bold, boo
         if (font->Matches(family, size, bold, italic))
             return font.get();
     }
+    if (m_beforeDocumentChange)
+        m_beforeDocumentChange();
     if (!m_document || HasError())
         return nullptr;
     Chain &chain = ChainOf(family, bold, italic);
@@ -497,6 +499,31 @@ PdfFont *PdfDevice::FontOf(IBaseFont *font)
     return GetPdfFont(font->GetFamily(), font->GetSize(), font->IsBold(), font->IsItalic());
 }
 
+void PdfDevice::SetSharedWithPainter(bool on, std::function<void()> beforeDocumentChange)
+{
+    m_shared = on;
+    m_beforeDocumentChange = on ? std::move(beforeDocumentChange) : std::function<void()>();
+}
+
+std::unique_lock<std::mutex> PdfDevice::ShapeLock()
+{
+    return m_shared ? std::unique_lock<std::mutex>(m_shapeMutex) : std::unique_lock<std::mutex>();
+}
+
+bool PdfDevice::MeasuringPage() const
+{
+    // Shared, the first page is there before the layout begins, and the painting thread
+    // adds the others: the document's current page is its to read.
+    return m_shared || CurrentPage();
+}
+
+HPDF_Font PdfDevice::DrawnFace(int faceNumber, Face *&face)
+{
+    const auto lock = ShapeLock();
+    face = m_faces[size_t(faceNumber)].get();
+    return LoadFace(*face);
+}
+
 void PdfDevice::NoteMissing(uint code)
 {
     const QString text = QString::fromUcs4(&code, 1);
@@ -509,7 +536,10 @@ const std::vector<PdfDevice::Unit> &PdfDevice::Units(PdfFont *font, const QStrin
     if (font == m_unitsFont && text == m_unitsText)
         return m_units;
     m_unitsFont = font;
-    m_unitsText = text;
+    // Shared with a painting thread, the kept text is a copy of its own: a text of the other
+    // thread would have its last reference dropped here, under the lock, and the checker
+    // for threads cannot see Qt's own counting of references.
+    m_unitsText = m_shared ? QString(text.constData(), text.size()) : text;
     m_units.clear();
     Chain &chain = *m_chains[font->GetChain()];
     const bool standard = font->GetNativeFont() == chain.standard;
@@ -683,6 +713,8 @@ IBaseImage *PdfDevice::GetImage(const QString &path)
     auto found = m_images.constFind(path);
     if (found != m_images.constEnd())
         return found.value();
+    if (m_beforeDocumentChange)
+        m_beforeDocumentChange();
     auto *image = new PdfImage(HasError() ? nullptr : m_document, path, m_errors);
     m_images.insert(path, image);
     return image;
@@ -882,16 +914,18 @@ void PdfDevice::ResolveLinks()
 QPair<double, double> PdfDevice::GetTextSize(IBaseFont *font, const QString &text)
 {
     PdfFont *pdfFont = FontOf(font);
-    if (!pdfFont || !CurrentPage())
+    if (!pdfFont || !MeasuringPage())
         return {0, 0};
+    const auto lock = ShapeLock();
     return {WidthOf(pdfFont, Units(pdfFont, text)), double(pdfFont->GetSize())};
 }
 
 int PdfDevice::GetFittingLength(IBaseFont *font, const QString &text, float width)
 {
     PdfFont *pdfFont = FontOf(font);
-    if (!pdfFont || !CurrentPage())
+    if (!pdfFont || !MeasuringPage())
         return text.size();
+    const auto lock = ShapeLock();
     const double scale = double(pdfFont->GetSize()) / 1000.0;
     qint64 total = 0;
     int length = 0;
@@ -909,7 +943,9 @@ int PdfDevice::GetFittingLength(IBaseFont *font, const QString &text, float widt
 float PdfDevice::GetLeading(IBaseFont *font)
 {
     PdfFont *pdfFont = FontOf(font);
-    if (!pdfFont || HasError())
+    // Shared, an error of the painting thread is its to read; what is measured after one
+    // is never written.
+    if (!pdfFont || (!m_shared && HasError()))
         return 0;
     const HPDF_Box box = HPDF_Font_GetBBox(static_cast<HPDF_Font>(pdfFont->GetNativeFont()));
     const float size = pdfFont->GetSize();
@@ -919,7 +955,9 @@ float PdfDevice::GetLeading(IBaseFont *font)
 float PdfDevice::GetAscent(IBaseFont *font)
 {
     PdfFont *pdfFont = FontOf(font);
-    if (!pdfFont || HasError())
+    // Shared, an error of the painting thread is its to read; what is measured after one
+    // is never written.
+    if (!pdfFont || (!m_shared && HasError()))
         return 0;
     return float(pdfFont->GetAscentPerMille()) * pdfFont->GetSize() / 1000.0f;
 }
@@ -1044,7 +1082,11 @@ void PdfDevice::FinishPage(HPDF_Page page)
 void PdfDevice::DrawTextOn(HPDF_Page page, const QString &text, const QPointF &topLeft,
                            PdfFont *pdfFont, QColor color)
 {
-    std::vector<Unit> units = Units(pdfFont, text);
+    std::vector<Unit> units;
+    {
+        const auto lock = ShapeLock();
+        units = Units(pdfFont, text);
+    }
     ToVisualOrder(units);
     Chain &chain = *m_chains[pdfFont->GetChain()];
     const double scale = double(pdfFont->GetSize()) / 1000.0;
@@ -1076,10 +1118,10 @@ void PdfDevice::DrawTextOn(HPDF_Page page, const QString &text, const QPointF &t
             HPDF_Page_SetFontAndSize(page, chain.standard, pdfFont->GetSize());
             HPDF_Page_TextOut(page, HPDF_REAL(x), baseline, bytes.constData());
         } else if (faceNumber >= 0) {
-            Face &face = *m_faces[faceNumber];
-            if (HPDF_Font handle = LoadFace(face)) {
+            Face *face = nullptr;
+            if (HPDF_Font handle = DrawnFace(faceNumber, face)) {
                 for (size_t k = i; k < j; ++k)
-                    face.drawn.insert(units[k].code);
+                    face->drawn.insert(units[k].code);
                 HPDF_Page_SetFontAndSize(page, handle, pdfFont->GetSize());
                 HPDF_Page_TextOut(page, HPDF_REAL(x), baseline, run.toUtf8().constData());
             }
@@ -1120,8 +1162,9 @@ void PdfDevice::WriteText(HPDF_Page page, const std::vector<Unit> &units, double
         for (; j < units.size() && units[j].face == faceNumber; ++j)
             width += units[j].width;
         if (faceNumber >= 0) {
-            Face &face = *m_faces[faceNumber];
-            if (HPDF_Font handle = LoadFace(face)) {
+            Face *facePointer = nullptr;
+            if (HPDF_Font handle = DrawnFace(faceNumber, facePointer)) {
+                Face &face = *facePointer;
                 const char *name = HPDF_Page_GetLocalFontName(page, handle);
                 if (!name || HasError())
                     return;

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <unordered_set>
 #include <vector>
 
@@ -86,6 +88,13 @@ public:
     // The most finished pages that waited for their compressing at once.
     int GetMostPagesCompressing() const;
     HPDF_Page GetCurrentPage() const { return CurrentPage(); }
+    // On while one thread lays pages out, measuring here, and another paints them here: the
+    // texts' shaping state is then shared under a lock, measuring reads no libharu state a
+    // painting changes, and beforeDocumentChange is called on the layout's thread before a
+    // font or an image is added to the document (it waits until the painting thread has
+    // painted every page handed to it and stands still, so that the document gets its
+    // objects in the order one thread gives them). Set while no other thread uses the device.
+    void SetSharedWithPainter(bool on, std::function<void()> beforeDocumentChange = {});
     void DrawDeferred(const QMap<QString, QString> &values);
     int GetDeferredCount() const { return int(m_deferred.size()); }
     virtual void ResolveLinks();
@@ -172,6 +181,11 @@ private:
     const std::vector<Unit> &Units(PdfFont *font, const QString &text);
     double WidthOf(PdfFont *font, const std::vector<Unit> &units) const;
     void NoteMissing(uint code);
+    std::unique_lock<std::mutex> ShapeLock();
+    bool MeasuringPage() const;
+    // The face of a number and its libharu font, loaded when first drawn; none when it does
+    // not load.
+    HPDF_Font DrawnFace(int faceNumber, Face *&face);
     void PruneFaces();
 
     HPDF_Doc m_document;
@@ -202,6 +216,11 @@ private:
     PdfFont *m_unitsFont = nullptr;
     QString m_unitsText;
     std::vector<Unit> m_units;
+    bool m_shared = false;
+    std::function<void()> m_beforeDocumentChange;
+    // Guards the chains, the faces' list and widths, the last text taken apart and the
+    // missing characters while shared with a painting thread.
+    std::mutex m_shapeMutex;
 };
 
 } // namespace Report

@@ -2,7 +2,21 @@
 
 namespace Report {
 
-int PdfFont::GetAscentPerMille() const
+bool PdfFont::SetFont(const QString &family_, float size_, bool bold_, bool italic_)
+{
+    const bool valid = DeviceFont::SetFont(family_, size_, bold_, italic_);
+    m_ascentPerMille = AscentPerMilleOf(family);
+    return valid;
+}
+
+bool PdfFont::SetDefaultFont(float size_, bool bold_, bool italic_)
+{
+    const bool valid = DeviceFont::SetDefaultFont(size_, bold_, italic_);
+    m_ascentPerMille = AscentPerMilleOf(family);
+    return valid;
+}
+
+int PdfFont::AscentPerMilleOf(const QString &family)
 {
     // The ascenders of the standard fonts' metrics.
     if (family.contains(QLatin1String("courier")))

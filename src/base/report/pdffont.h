@@ -20,9 +20,14 @@ public:
     int GetChain() const { return m_chain; }
     void SetChain(int chain) { m_chain = chain; }
     void SetNativeFont(HPDF_Font font) { m_font = font; }
+    // Every line measured and drawn asks for the ascent: it is worked out once, when the
+    // family is set, which is before the painting thread can see the font.
+    bool SetFont(const QString &family, float size, bool bold, bool italic) override;
+    bool SetDefaultFont(float size, bool bold, bool italic) override;
     // The ascent in 1/1000 em: that of Helvetica, Times or Courier, whose widths the Latin
     // faces share, so that lines keep their height and baseline whatever face is installed.
-    int GetAscentPerMille() const;
+    int GetAscentPerMille() const { return m_ascentPerMille; }
+    static int AscentPerMilleOf(const QString &family);
 
     // The standard font of a family, used when no TrueType face is installed. The family
     // tests are case-sensitive: "Courier New" is a Helvetica.
@@ -32,6 +37,7 @@ private:
     HPDF_Doc m_document;
     HPDF_Font m_font = nullptr;
     int m_chain = -1;
+    int m_ascentPerMille = AscentPerMilleOf(QString());
 };
 
 } // namespace Report

@@ -3,6 +3,7 @@
 #include "docview.h"
 #include "documentnode.h"
 #include "layoutcontext.h"
+#include "pagerecorder.h"
 #include "pdfdevice.h"
 #include "virtualnodeview.h"
 
@@ -12,9 +13,17 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 namespace Report {
 
-ReportPdfOut::ReportPdfOut(QObject *parent) : IReportPdfOut(parent), m_current(&m_root)
+ReportPdfOut::ReportPdfOut(QObject *parent)
+    : IReportPdfOut(parent), m_current(&m_root),
+      m_paintOnThread(std::thread::hardware_concurrency() > 1)
 {
     m_document = HPDF_New(PdfErrorHandler, &m_errors);
     if (!m_document)
@@ -70,35 +79,21 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet)
     view.SetNumberPrefix(m_prefix);
 
     // Measuring needs a current page; its size is corrected once the first page is known.
-    m_device->NewPage(m_pageWidth, m_pageHeight);
+    // A page opened so and left blank by a cancelled Write serves again.
+    if (!m_measuringPageBlank)
+        m_device->NewPage(m_pageWidth, m_pageHeight);
+    m_measuringPageBlank = true;
     if (HasError())
         return false;
     // Each page is written as soon as it is laid out and its views go: a long document
     // holds about one page. The page count is drawn once the last page is known.
     m_device->SetDeferFields(true);
     view.StartLayout(m_device.get(), &context, QSizeF(m_pageWidth, m_pageHeight), 0);
-    while (!HasError() && view.LayoutNextPage()) {
-        const int n = view.GetPageCount();
-        if (n == 1) {
-            QSizeF first = view.GetPageSize(1);
-            if (first.width() <= 0 || first.height() <= 0)
-                first = QSizeF(A4Width, A4Height);
-            m_device->SetPageSize(first.width(), first.height());
-            if (m_documentBookmarks && m_current) {
-                const QString name =
-                    QStringLiteral("_doc_") + QString::number(m_documentBookmarkCounter++);
-                m_device->AddBookmark(name, QPointF(0, 0));
-                m_current = m_current->AddChild(document->GetTitle(), name);
-            }
-        } else {
-            const QSizeF size = view.GetPageSize(n);
-            m_device->NewPage(size.width(), size.height());
-        }
-        view.PaintPage(m_device.get(), n);
-        m_device->FinishPage(m_device->GetCurrentPage());
-        view.ReleasePage(n);
-        ++m_pagesWritten;
-    }
+    m_mostPagesWaiting = 0;
+    if (m_paintOnThread)
+        LayOutThenPaintOnThread(view, document);
+    else
+        LayOutAndPaint(view, document);
     m_device->SetDeferFields(false);
     m_cancelled = context.IsCancelled();
     if (HasError())
@@ -118,6 +113,157 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet)
     if (m_documentBookmarks && m_current->GetParent())
         m_current = m_current->GetParent();
     m_messages += context.GetMessages();
+    return !HasError();
+}
+
+void ReportPdfOut::StartPage(DocumentNode *document, const QSizeF &size, int n)
+{
+    if (n == 1) {
+        m_measuringPageBlank = false;
+        QSizeF first = size;
+        if (first.width() <= 0 || first.height() <= 0)
+            first = QSizeF(A4Width, A4Height);
+        m_device->SetPageSize(first.width(), first.height());
+        if (m_documentBookmarks && m_current) {
+            const QString name =
+                QStringLiteral("_doc_") + QString::number(m_documentBookmarkCounter++);
+            m_device->AddBookmark(name, QPointF(0, 0));
+            m_current = m_current->AddChild(document->GetTitle(), name);
+        }
+    } else {
+        m_device->NewPage(size.width(), size.height());
+    }
+}
+
+bool ReportPdfOut::LayOutWholePage(DocView &view)
+{
+    // A cancel hands over the page it cut short, or one never laid out at all (its page
+    // number not even set): neither is written.
+    const int before = view.GetPageCount();
+    if (!view.LayoutNextPage())
+        return false;
+    view.DropIncompletePage();
+    return view.GetPageCount() > before;
+}
+
+bool ReportPdfOut::LayOutAndPaint(DocView &view, DocumentNode *document)
+{
+    while (!HasError() && LayOutWholePage(view)) {
+        const int n = view.GetPageCount();
+        StartPage(document, view.GetPageSize(n), n);
+        view.PaintPage(m_device.get(), n);
+        m_device->FinishPage(m_device->GetCurrentPage());
+        view.ReleasePage(n);
+        ++m_pagesWritten;
+    }
+    return !HasError();
+}
+
+bool ReportPdfOut::LayOutThenPaintOnThread(DocView &view, DocumentNode *document)
+{
+    // A page is recorded as it is laid out and its views go at once; the painting thread
+    // replays the recordings onto the PDF device in page order, the only thread that
+    // touches the document meanwhile. Measuring stays on this thread (the device shares
+    // its shaping state under a lock), and a font or an image new to the document waits
+    // until the painting thread stands still, so that the file is the very one a single
+    // thread writes.
+    struct Page
+    {
+        QByteArray record;
+        QSizeF size;
+        int n;
+    };
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Page> waiting;
+    bool painting = false;
+    bool noMore = false;
+    bool failed = false;
+    int painted = 0;
+
+    PageRecorder recorder(m_device.get());
+    const std::thread::id layoutThread = std::this_thread::get_id();
+    const auto idle = [&] {
+        if (std::this_thread::get_id() != layoutThread)
+            return;
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return (waiting.empty() && !painting) || failed; });
+    };
+    m_device->SetSharedWithPainter(true, idle);
+    std::thread painter([&] {
+        for (;;) {
+            Page page;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                painting = false;
+                changed.notify_all();
+                changed.wait(lock, [&] { return !waiting.empty() || noMore; });
+                if (waiting.empty())
+                    return;
+                page = std::move(waiting.front());
+                waiting.pop_front();
+                painting = true;
+                changed.notify_all();
+            }
+            StartPage(document, page.size, page.n);
+            if (!HasError())
+                recorder.ReplayUncompressed(page.record, m_device.get(), {});
+            if (!HasError())
+                m_device->FinishPage(m_device->GetCurrentPage());
+            std::lock_guard<std::mutex> lock(mutex);
+            if (HasError()) {
+                // The pages laid out after it are not written: the layout stops.
+                failed = true;
+                waiting.clear();
+                painting = false;
+                changed.notify_all();
+                return;
+            }
+            ++painted;
+        }
+    });
+
+    // However the layout ends (an exception included), the painting thread paints what it
+    // was handed and ends before the device is used alone again.
+    struct Finish
+    {
+        std::function<void()> run;
+        ~Finish() { run(); }
+    } finish{[&] {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            noMore = true;
+            changed.notify_all();
+        }
+        if (painter.joinable())
+            painter.join();
+        m_device->SetSharedWithPainter(false);
+    }};
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (failed)
+                break;
+        }
+        if (!LayOutWholePage(view))
+            break;
+        const int n = view.GetPageCount();
+        Page page{QByteArray(), view.GetPageSize(n), n};
+        recorder.BeginPage();
+        view.PaintPage(&recorder, n);
+        page.record = recorder.EndPageUncompressed();
+        view.ReleasePage(n);
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return int(waiting.size()) < kMostPagesWaiting || failed; });
+        if (failed)
+            break;
+        waiting.push_back(std::move(page));
+        m_mostPagesWaiting = std::max(m_mostPagesWaiting, int(waiting.size()));
+        changed.notify_all();
+    }
+    finish.run();
+    finish.run = [] {};
+    m_pagesWritten += painted;
     return !HasError();
 }
 

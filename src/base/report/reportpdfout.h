@@ -15,6 +15,7 @@ class QIODevice;
 
 namespace Report {
 
+class DocView;
 class PdfDevice;
 
 // The operations of the PDF output beyond those of every output.
@@ -93,6 +94,14 @@ public:
     HPDF_Doc GetDocument() const { return m_document; }
     // Why the last SaveToFile could not write the file; empty after a success.
     QString GetFileError() const { return m_fileError; }
+    // Whether Write paints pages on a thread of their own while the next ones are laid out
+    // (the same file either way). On by default where the process may use more than one
+    // core.
+    void SetPaintOnThread(bool on) { m_paintOnThread = on; }
+    bool GetPaintOnThread() const { return m_paintOnThread; }
+    // The most laid-out pages that waited for their painting at once in the last Write.
+    int GetMostPagesWaiting() const { return m_mostPagesWaiting; }
+    static constexpr int kMostPagesWaiting = 4;
 
     static constexpr double A4Width = 595.2755994913236;
     static constexpr double A4Height = 841.8897764234434;
@@ -108,6 +117,12 @@ private:
     void FinishDocument();
     void CreateOutlineItems(HPDF_Outline parent, const IBaseOutline &entry);
     void PostMissingCharacters();
+    // Before the first page is laid out; false after an error.
+    void StartPage(DocumentNode *document, const QSizeF &size, int n);
+    // Lays the next page out; false when none is left or a cancel left it incomplete.
+    bool LayOutWholePage(DocView &view);
+    bool LayOutAndPaint(DocView &view, DocumentNode *document);
+    bool LayOutThenPaintOnThread(DocView &view, DocumentNode *document);
 
     PdfErrorState m_errors;
     HPDF_Doc m_document = nullptr;
@@ -131,6 +146,10 @@ private:
     QList<LayoutMessage> m_messages;
     QString m_fileError;
     bool m_missingPosted = false;
+    // The device's current page was opened for measuring and nothing drawn on it yet.
+    bool m_measuringPageBlank = false;
+    bool m_paintOnThread;
+    int m_mostPagesWaiting = 0;
 };
 
 } // namespace Report

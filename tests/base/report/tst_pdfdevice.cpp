@@ -75,6 +75,40 @@ class PdfDeviceTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The ascent is that of the standard font of the family's kind, kept with the font when
+    // its family is set: one font set again to another family answers for the new one.
+    // The family tests are case-sensitive ("Courier New" is a Helvetica).
+    void ascentFollowsTheFamily_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<float>("ascent"); // at 10pt: per mille x 10 / 1000
+        QTest::newRow("courier") << QStringLiteral("courier") << 6.29f;
+        QTest::newRow("times") << QStringLiteral("times new roman") << 6.83f;
+        QTest::newRow("Courier New") << QStringLiteral("Courier New") << 7.18f;
+        QTest::newRow("Arial") << QStringLiteral("Arial") << 7.18f;
+    }
+    void ascentFollowsTheFamily()
+    {
+        QFETCH(QString, family);
+        QFETCH(float, ascent);
+        PdfFixture pdf;
+        pdf.device.NewPage(595, 842);
+        IBaseFont *font = pdf.device.GetFont(family, 10, false, false);
+        QVERIFY(font);
+        QCOMPARE(pdf.device.GetAscent(font), ascent);
+        QCOMPARE(pdf.device.GetAscent(font), ascent);
+
+        PdfFont reused(nullptr);
+        for (const QString &before : {QStringLiteral("courier"), QStringLiteral("times")}) {
+            reused.SetFont(before, 10, false, false);
+            reused.SetFont(family, 10, false, false);
+            QCOMPARE(reused.GetAscentPerMille(), qRound(ascent * 100));
+        }
+        // No family: the device's default, a Helvetica (718 per mille).
+        reused.SetDefaultFont(10, false, false);
+        QCOMPARE(reused.GetAscentPerMille(), 718);
+    }
+
     void faceOfEachScript_data()
     {
         QTest::addColumn<QString>("text");

@@ -464,7 +464,7 @@ bool PlacesAsOneLine(CellView *cell)
     CssStyle *style = cell->GetStyle();
     if (!style || typeid(*cell) != typeid(CellView) || cell->GetScale() != 1.0f)
         return false;
-    const CssOverflow overflow(style->GetProperty(CssStyle::PropOverflow));
+    const CssOverflow &overflow = style->GetOverflow();
     return !overflow.IsHidden() && !overflow.IsShrink() && !IsSetLength(style->GetWidth()) &&
            !IsSetLength(style->GetHeight()) && !HasPercentOnAnySide(style) &&
            style->GetProperty(CssStyle::PropContent).isEmpty() &&
@@ -480,8 +480,7 @@ bool PlacesAsOneLine(TextView *text)
     return style && typeid(*text) == typeid(TextView) && text->GetScale() == 1.0f &&
            !HasPercentOnAnySide(style) && !style->GetDisplay().IsNone() &&
            !style->GetDisplay().IsBlock() &&
-           CssPosition(style->GetProperty(CssStyle::PropPosition)).IsStatic() &&
-           !CssOverflow(style->GetProperty(CssStyle::PropOverflow)).IsHidden();
+           style->GetPosition().IsStatic() && !style->GetOverflow().IsHidden();
 }
 
 // The characters of the longest word, words being what lies between spaces.
@@ -1673,7 +1672,7 @@ bool TableView::PlacePlainCell(const PlainCellShape &shape, AbstractView *view, 
         return false;
     const int align = learntCell
                           ? shape.align
-                          : CssAlign(cellStyle->GetProperty(CssStyle::PropTextAlign)).GetValue();
+                          : cellStyle->GetTextAlign().GetValue();
     const bool sameDevice = device->GetSerial() == shape.device;
     cell->SetSize(QSizeF(width, kUnbounded));
     TextView *textView = nullptr;
@@ -1696,7 +1695,7 @@ bool TableView::PlacePlainCell(const PlainCellShape &shape, AbstractView *view, 
         }
         keepsWhole =
             learntText ? shape.keepsWhole
-                       : CssBreak(textStyle->GetProperty(CssStyle::PropLineBreakInside)).IsAvoid();
+                       : textStyle->GetBreak(CssStyle::PropLineBreakInside).IsAvoid();
         font = learntText ? *shape.font : CssViewFont(device, textView);
     }
     const int count = keepsWhole ? int(text.size()) : LongestWord(text);
@@ -2004,7 +2003,7 @@ void TableView::LearnPlainCell(CssStyle *rowStyle, AbstractView *cell, IBaseDevi
         if (shape.placed) {
             shape.cellStyle = cellStyle;
             shape.textStyle = textStyle;
-            shape.align = CssAlign(cellStyle->GetProperty(CssStyle::PropTextAlign)).GetValue();
+            shape.align = cellStyle->GetTextAlign().GetValue();
             shape.device = device->GetSerial();
         }
     }

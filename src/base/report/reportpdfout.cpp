@@ -23,7 +23,7 @@ namespace Report {
 
 ReportPdfOut::ReportPdfOut(QObject *parent)
     : IReportPdfOut(parent), m_current(&m_root),
-      m_paintOnThread(std::thread::hardware_concurrency() > 1)
+      m_paintOnThread(false)
 {
     m_document = HPDF_New(PdfErrorHandler, &m_errors);
     if (!m_document)

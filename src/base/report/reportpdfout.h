@@ -95,8 +95,9 @@ public:
     // Why the last SaveToFile could not write the file; empty after a success.
     QString GetFileError() const { return m_fileError; }
     // Whether Write paints pages on a thread of their own while the next ones are laid out
-    // (the same file either way). On by default where the process may use more than one
-    // core.
+    // (the same file either way). Off unless asked for: the shaping shared under a lock and
+    // the recordings handed between threads made a whole export slower than painting each
+    // page on the layout's thread.
     void SetPaintOnThread(bool on) { m_paintOnThread = on; }
     bool GetPaintOnThread() const { return m_paintOnThread; }
     // The most laid-out pages that waited for their painting at once in the last Write.

@@ -288,9 +288,6 @@ std::atomic<int> s_rowMakingThreads{0};
 std::atomic<int> s_rowMakingChunk{0};
 std::atomic<qint64> s_rowsMadeAhead{0};
 constexpr int kRowsAheadChunk = 64;
-// Making a row is a small part of laying it out: two threads beside the layout's keep ahead
-// of it, and more would only take processors from the page writer's compression.
-constexpr int kMostRowMakingThreads = 3;
 // Chunks made and not yet taken, per thread making them: one being taken while the next waits.
 constexpr int kChunksAheadPerThread = 2;
 
@@ -1830,9 +1827,7 @@ int TableView::RowMakingThreads()
     const int threads = s_rowMakingThreads;
     if (threads > 0)
         return threads;
-    // Asked for every row a page takes: the processors are counted once.
-    static const int available = ProcessorsAvailable();
-    return std::max(1, std::min(available, kMostRowMakingThreads));
+    return 1;
 }
 
 qint64 TableView::RowsMadeAhead()

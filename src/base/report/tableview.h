@@ -110,10 +110,11 @@ public:
     // Only on a device that makes text width meters.
     static void SetMeasuringThreads(int threads, int rowsPerBatch = 0);
     static int MeasuringThreads();
-    // The body rows of a long table are made for its pages on that many threads (0: as many
-    // as the process may run on, at most 3; 1: the layout's thread alone), a chunk of rows at
-    // a time (0: 64 rows), at most two chunks per thread ahead of the page being laid out.
-    // Only for a body whose rows may be made on any thread.
+    // The body rows of a long table are made for its pages on that many threads (0 or 1: the
+    // layout's thread alone, the default), a chunk of rows at a time (0: 64 rows), at most two
+    // chunks per thread ahead of the page being laid out. Only for a body whose rows may be
+    // made on any thread. Off unless asked for: a whole export ran slower with it (rows made
+    // on one thread and freed on another cost more in the allocator than making them saved).
     static void SetRowMakingThreads(int threads, int rowsPerChunk = 0);
     static int RowMakingThreads();
     // Body rows made on threads other than the layout's since the program started.

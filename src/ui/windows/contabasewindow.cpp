@@ -86,17 +86,23 @@ ContaBaseWindow::ContaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::Win
                                  cont->GetTabCodiciIva(), cont->GetTabCambi()}) {
             if (!table)
                 continue;
-            const auto changed = [this] { CardIndexSourcesChanged(); };
-            connect(table, &KDTabDati::FieldDataChanged, this, changed);
-            connect(table, &KDTabDati::RowDataChanged, this, changed);
-            connect(table, &KDTabDati::ColumnDataChanged, this, changed);
-            connect(table, &KDTabDati::EndInsertRows, this, changed);
-            connect(table, &KDTabDati::EndRemoveRows, this, changed);
-            connect(table, &KDTabDati::EndResetTable, this, changed);
-            connect(table, &KDTabDati::ResetTable, this, changed);
-            connect(table, &KDTabDati::AllDataChanged, this, changed);
+            OnTableChanged(table, &ContaBaseWindow::CardIndexSourcesChanged);
         }
     }
+}
+
+void ContaBaseWindow::OnTableChanged(KDTabDati *table, void (ContaBaseWindow::*slot)())
+{
+    // Every way a table tells that its cells, rows or whole content changed.
+    const auto changed = [this, slot] { (this->*slot)(); };
+    connect(table, &KDTabDati::FieldDataChanged, this, changed);
+    connect(table, &KDTabDati::RowDataChanged, this, changed);
+    connect(table, &KDTabDati::ColumnDataChanged, this, changed);
+    connect(table, &KDTabDati::EndInsertRows, this, changed);
+    connect(table, &KDTabDati::EndRemoveRows, this, changed);
+    connect(table, &KDTabDati::EndResetTable, this, changed);
+    connect(table, &KDTabDati::ResetTable, this, changed);
+    connect(table, &KDTabDati::AllDataChanged, this, changed);
 }
 
 void ContaBaseWindow::CardIndexSourcesChanged()

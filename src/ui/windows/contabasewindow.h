@@ -263,6 +263,8 @@ private:
     // The card shown lately: its parameters kept, the accounting's tables watched.
     void KeepCardShown(const SchedaConto_Parametri &param);
     void CardSourcesChanged();
+    // Calls slot whenever table's cells, rows or whole content change.
+    void OnTableChanged(KDTabDati *table, void (ContaBaseWindow::*slot)());
     // Builds the card again when it is stale and its tab is the one shown.
     void RefreshCardIfStale();
 

@@ -133,15 +133,7 @@ void ContaBaseWindow::KeepCardShown(const SchedaConto_Parametri &param)
         if (!table || m_cardSources.contains(table))
             continue;
         m_cardSources.append(table);
-        const auto changed = [this] { CardSourcesChanged(); };
-        connect(table, &KDTabDati::FieldDataChanged, this, changed);
-        connect(table, &KDTabDati::RowDataChanged, this, changed);
-        connect(table, &KDTabDati::ColumnDataChanged, this, changed);
-        connect(table, &KDTabDati::EndInsertRows, this, changed);
-        connect(table, &KDTabDati::EndRemoveRows, this, changed);
-        connect(table, &KDTabDati::EndResetTable, this, changed);
-        connect(table, &KDTabDati::ResetTable, this, changed);
-        connect(table, &KDTabDati::AllDataChanged, this, changed);
+        OnTableChanged(table, &ContaBaseWindow::CardSourcesChanged);
     }
 }
 

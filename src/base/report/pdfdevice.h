@@ -38,6 +38,7 @@ class PdfDevice : public IBaseDevice
 {
 public:
     PdfDevice(HPDF_Doc document, int reserved, PdfErrorState *errors);
+    // Goes before its document: it gives back the page states a failed painting left open.
     ~PdfDevice() override;
     PdfDevice(const PdfDevice &) = delete;
     PdfDevice &operator=(const PdfDevice &) = delete;
@@ -98,9 +99,26 @@ public:
     void DrawDeferred(const QMap<QString, QString> &values);
     int GetDeferredCount() const { return int(m_deferred.size()); }
     virtual void ResolveLinks();
+    // The graphics state levels of the pages drawn on that no restore gave back, freed: a
+    // painting stopped by an error leaves them (libharu frees only the innermost with its
+    // page). The pages stay as they are otherwise; nothing more should be drawn on them.
+    void ReleasePageStates();
 
     // A number of the page's content as libharu writes it (its HPDF_FToA).
     static void AppendReal(QByteArray &out, float value);
+    // The same text written at out, which has room for kRealRoom characters; answers the end.
+    static char *FormatReal(char *out, float value);
+    static constexpr int kRealRoom = HPDF_REAL_LEN + 1;
+    // How often the device handed page content to libharu's streams: the content of a page
+    // is put together here and handed over in a few pieces, not once per drawing call.
+    qint64 GetContentWrites() const { return m_contentWrites; }
+    // Hands what is kept of the page painted now to its libharu stream: done before every
+    // libharu call that writes content itself and when a page is done; whoever reads a
+    // page's stream while it is painted calls it first.
+    bool FlushContent();
+    // On: every operation written through libharu's own calls, one call at a time, as the
+    // reference the content put together here must equal byte for byte.
+    void SetLibharuWrites(bool on) { m_libharuWrites = on; }
 
     // The destination registered under a name, or none.
     HPDF_Destination GetBookmark(const QString &name) const { return m_bookmarks.value(name); }
@@ -166,6 +184,11 @@ private:
     };
 
     void WriteStateChanges();
+    // Room for at most `most` bytes of the content of a stream, after what is kept for it;
+    // Wrote takes the end of what was written there. Content kept for another stream is
+    // handed to that stream first.
+    char *Room(HPDF_Stream stream, size_t most);
+    void Wrote(char *end) { m_content.size = size_t(end - m_content.data.get()); }
     void WriteText(HPDF_Page page, const std::vector<Unit> &units, double left, float baseline,
                    PdfFont *pdfFont, QColor color);
     void DrawTextOn(HPDF_Page page, const QString &text, const QPointF &topLeft, PdfFont *font,
@@ -208,8 +231,20 @@ private:
     // draw nothing: such changes wait here until something is drawn and vanish at the
     // restore that undoes them, so a page holds only the changes its drawing needs.
     std::vector<StateChange> m_stateChanges;
+    std::vector<StateChange> m_writingChanges;
     HPDF_Page m_stateChangesPage = nullptr;
-    QByteArray m_textBuffer;
+    // The content of the page painted now, not handed to libharu yet: its own memory stream
+    // copies byte by byte, and a page is written in many small pieces.
+    struct Content
+    {
+        HPDF_Stream stream = nullptr;
+        std::unique_ptr<char[]> data;
+        size_t size = 0;
+        size_t capacity = 0;
+    };
+    Content m_content;
+    qint64 m_contentWrites = 0;
+    bool m_libharuWrites = false;
     int m_compressionWorkers = -1;
     std::unique_ptr<PageCompressor> m_compressor;
     // The last text taken apart: layout measures the same text several times in a row.

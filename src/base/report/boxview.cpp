@@ -86,6 +86,12 @@ float BoxView::BorderPart(const CssBorderWidth &(CssStyle::*getter)() const, int
     if (lineStyle.isNull() || lineStyle == QLatin1String("none") ||
         lineStyle == QLatin1String("hidden"))
         return 0;
+    // Painting draws only the sides so marked; a mark is never wrong to have, it only
+    // makes painting read the side from the style, and the sums clear the marks first.
+    m_sides.lines |= styleId == CssStyle::PropBorderLeftStyle    ? 1 << CssBorderSide::Left
+                     : styleId == CssStyle::PropBorderTopStyle   ? 1 << CssBorderSide::Top
+                     : styleId == CssStyle::PropBorderRightStyle ? 1 << CssBorderSide::Right
+                                                                 : 1 << CssBorderSide::Bottom;
     const CssLength &length = (style->*getter)();
     return widthAxis ? ResolveWidth(length) : ResolveHeight(length);
 }
@@ -188,6 +194,8 @@ const BoxView::Sides &BoxView::SideSums()
         m_sides.parent == parent)
         return m_sides;
     ++s_sidesResolved;
+    // The border widths below mark the sides whose style draws a line.
+    m_sides.lines = 0;
     m_sides.marginLeft = GetMarginLeft();
     m_sides.marginRight = GetMarginRight();
     m_sides.marginTop = GetMarginTop();
@@ -196,18 +204,7 @@ const BoxView::Sides &BoxView::SideSums()
     m_sides.right = m_sides.marginRight + GetBorderRightWidth() + GetPaddingRight();
     m_sides.top = m_sides.marginTop + GetBorderTopWidth() + GetPaddingTop();
     m_sides.bottom = m_sides.marginBottom + GetBorderBottomWidth() + GetPaddingBottom();
-    m_sides.lines = 0;
-    if (style) {
-        static const int styleIds[] = {CssStyle::PropBorderLeftStyle, CssStyle::PropBorderTopStyle,
-                                       CssStyle::PropBorderRightStyle,
-                                       CssStyle::PropBorderBottomStyle};
-        for (int side = CssBorderSide::Left; side <= CssBorderSide::Bottom; ++side) {
-            const QString line = style->GetProperty(styleIds[side]);
-            if (!line.isNull() && line != QLatin1String("none") &&
-                line != QLatin1String("hidden"))
-                m_sides.lines |= 1 << side;
-        }
-    }
+
     m_sides.style = style;
     m_sides.flags = m_boxFlags;
     m_sides.parent = parent;

@@ -243,31 +243,6 @@ float Channel(int value)
     return float(value) / 255.0f;
 }
 
-// A number of a page's content. A page writes the same few numbers over and over (column
-// edges, a row's height, colours, font sizes): each is formatted once and remembered by its
-// bits in a small table per thread. Zero at start: a length of 0 is a free slot.
-char *PutReal(char *out, float value)
-{
-    struct Formatted
-    {
-        quint32 bits;
-        quint32 length;
-        char text[PdfDevice::kRealRoom + 4];
-    };
-    thread_local Formatted table[1024];
-    quint32 bits;
-    static_assert(sizeof bits == sizeof value, "a float in 32 bits");
-    std::memcpy(&bits, &value, sizeof bits);
-    Formatted &slot = table[(bits ^ (bits >> 10) ^ (bits >> 20)) & 1023];
-    if (slot.length == 0 || slot.bits != bits) {
-        slot.bits = bits;
-        slot.length = quint32(PdfDevice::FormatReal(slot.text, value) - slot.text);
-    }
-    // All the room is copied, a fixed size the compiler copies in two moves.
-    std::memcpy(out, slot.text, PdfDevice::kRealRoom);
-    return out + slot.length;
-}
-
 // Copies a literal operator text (without its terminating zero); answers the end.
 template <size_t N> char *Put(char *out, const char (&text)[N])
 {
@@ -830,7 +805,7 @@ void PdfDevice::WriteStateChanges()
             const float x = change.dx, y = -change.dy;
             char *out = Room(attributes->stream, 6 * (kRealRoom + 1) + 3);
             for (float value : {a, b, c, d, x, y}) {
-                out = PutReal(out, value);
+                out = m_reals.Put(out, value);
                 *out++ = ' ';
             }
             *out++ = 'c';
@@ -1285,7 +1260,7 @@ void PdfDevice::WriteText(HPDF_Page page, const std::vector<Unit> &units, double
     // Nothing of a text that fails half-way is kept.
     const size_t begin = m_content.size;
     for (float value : {fill.r, fill.g, fill.b}) {
-        out = PutReal(out, value);
+        out = m_reals.Put(out, value);
         *out++ = ' ';
     }
     Wrote(Put(out, "rg\012BT\012"));
@@ -1317,16 +1292,16 @@ void PdfDevice::WriteText(HPDF_Page page, const std::vector<Unit> &units, double
                 std::memcpy(out, name, nameLength);
                 out += nameLength;
                 *out++ = ' ';
-                out = PutReal(out, size);
+                out = m_reals.Put(out, size);
                 out = Put(out, " Tf\012");
                 lastFont = handle;
                 const float relativeX = HPDF_REAL(x) - matrixX;
                 const float relativeY = baseline - matrixY;
                 matrixX += relativeX;
                 matrixY += relativeY;
-                out = PutReal(out, relativeX);
+                out = m_reals.Put(out, relativeX);
                 *out++ = ' ';
-                out = PutReal(out, relativeY);
+                out = m_reals.Put(out, relativeY);
                 out = Put(out, " Td\012<");
                 uint lastCode = 0x110000;
                 for (size_t k = i; k < j; ++k) {
@@ -1402,21 +1377,21 @@ void PdfDevice::DrawLine(QColor color, float width, int style, const QPointF &fr
     const float x2 = HPDF_REAL(to.x()), y2 = HPDF_REAL(-to.y());
     char *out = Room(attributes->stream, 8 * (kRealRoom + 1) + 32);
     for (float value : {stroke.r, stroke.g, stroke.b}) {
-        out = PutReal(out, value);
+        out = m_reals.Put(out, value);
         *out++ = ' ';
     }
-    out = PutReal(Put(out, "RG\012"), width);
+    out = m_reals.Put(Put(out, "RG\012"), width);
     out = Put(out, " w\0121 J\012");
     const char *pattern = dash == 3 ? "[3 ] 0 d\012" : dash == 1 ? "[1 ] 0 d\012" : "[] 0 d\012";
     const size_t patternLength = std::strlen(pattern);
     std::memcpy(out, pattern, patternLength);
     out += patternLength;
-    out = PutReal(out, x1);
+    out = m_reals.Put(out, x1);
     *out++ = ' ';
-    out = PutReal(out, y1);
-    out = PutReal(Put(out, " m\012"), x2);
+    out = m_reals.Put(out, y1);
+    out = m_reals.Put(Put(out, " m\012"), x2);
     *out++ = ' ';
-    out = PutReal(out, y2);
+    out = m_reals.Put(out, y2);
     Wrote(Put(out, " l\012S\012"));
     HPDF_GState state = attributes->gstate;
     state->rgb_stroke = stroke;
@@ -1451,12 +1426,12 @@ void PdfDevice::FillRect(QColor color, const QRectF &rect)
                                     Channel(color.blue())};
         char *out = Room(attributes->stream, 7 * (kRealRoom + 1) + 16);
         for (float value : {fill.r, fill.g, fill.b}) {
-            out = PutReal(out, value);
+            out = m_reals.Put(out, value);
             *out++ = ' ';
         }
         out = Put(out, "rg\012");
         for (float value : {x, y, w, h}) {
-            out = PutReal(out, value);
+            out = m_reals.Put(out, value);
             *out++ = ' ';
         }
         Wrote(Put(out, "re\012f\012"));

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVector>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -243,6 +244,38 @@ private:
         size_t capacity = 0;
     };
     Content m_content;
+    // The numbers of page content formatted so far, remembered by their bits: a page
+    // writes the same few over and over (column edges, a row's height, colours, sizes).
+    class RealTexts
+    {
+    public:
+        // Writes the number at out (room for kRealRoom characters); answers the end.
+        char *Put(char *out, float value)
+        {
+            quint32 bits;
+            static_assert(sizeof bits == sizeof value, "a float in 32 bits");
+            std::memcpy(&bits, &value, sizeof bits);
+            Formatted &slot = m_table[(bits ^ (bits >> 11) ^ (bits >> 22)) & (kSlots - 1)];
+            if (slot.length == 0 || slot.bits != bits) {
+                slot.bits = bits;
+                slot.length = quint32(FormatReal(slot.text, value) - slot.text);
+            }
+            // All the room is copied: a fixed size, two moves.
+            std::memcpy(out, slot.text, kRealRoom);
+            return out + slot.length;
+        }
+
+    private:
+        static constexpr int kSlots = 2048;
+        struct Formatted
+        {
+            quint32 bits = 0;
+            quint32 length = 0; // 0: a free slot (no number is written as nothing)
+            char text[kRealRoom + 4] = {};
+        };
+        std::unique_ptr<Formatted[]> m_table{new Formatted[kSlots]};
+    };
+    RealTexts m_reals;
     qint64 m_contentWrites = 0;
     bool m_libharuWrites = false;
     int m_compressionWorkers = -1;

@@ -311,11 +311,6 @@ void PdfDevice::ReleasePageStates()
     }
 }
 
-bool PdfDevice::HasError() const
-{
-    return m_errors && m_errors->HasError();
-}
-
 QVector<PdfDevice::FontFile> PdfDevice::FontChain(const QString &family, bool bold, bool italic)
 {
     const int variant = (bold ? 1 : 0) + (italic ? 2 : 0);

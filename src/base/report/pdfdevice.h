@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ibasedevice.h"
+#include "pdferror.h"
 
 #include <hpdf.h>
 
@@ -21,7 +22,6 @@ namespace Report {
 class PageCompressor;
 class PdfFont;
 class PdfImage;
-struct PdfErrorState;
 
 // The drawing device that writes pages into a libharu document (owned by the PDF output).
 // It draws in report coordinates: each page gets an origin transform to its top-left
@@ -123,7 +123,8 @@ public:
 
     // The destination registered under a name, or none.
     HPDF_Destination GetBookmark(const QString &name) const { return m_bookmarks.value(name); }
-    bool HasError() const;
+    // Every drawing call asks: inline.
+    bool HasError() const { return m_errors && m_errors->HasError(); }
 
     // The font of a request, made on first use; none without a document.
     PdfFont *GetPdfFont(const QString &family, float size, bool bold, bool italic);

@@ -111,7 +111,7 @@ public:
     static char *FormatReal(char *out, float value);
     static constexpr int kRealRoom = HPDF_REAL_LEN + 1;
     // How often the device handed page content to libharu's streams: the content of a page
-    // is put together here and handed over in a few pieces, not once per drawing call.
+    // is put together here and handed over in a few writes, not once per drawing call.
     qint64 GetContentWrites() const { return m_contentWrites; }
     // Hands what is kept of the page painted now to its libharu stream: done before every
     // libharu call that writes content itself and when a page is done; whoever reads a
@@ -236,7 +236,7 @@ private:
     std::vector<StateChange> m_writingChanges;
     HPDF_Page m_stateChangesPage = nullptr;
     // The content of the page painted now, not handed to libharu yet: its own memory stream
-    // copies byte by byte, and a page is written in many small pieces.
+    // copies byte by byte, and a page is written in many small bits.
     struct Content
     {
         HPDF_Stream stream = nullptr;

@@ -939,12 +939,12 @@ private slots:
         QCOMPARE(paint(false), reference);
     }
 
-    // A page's content reaches libharu in at most one piece, not once per drawing call (a
+    // A page's content reaches libharu in at most one write, not once per drawing call (a
     // page of a long table is thousands): 3 pages of 300 texts, lines and fills each.
     void pageContentHandedOverWhole_data()
     {
         QTest::addColumn<bool>("compressed");
-        QTest::newRow("uncompressed") << false; // one piece per page when it is done
+        QTest::newRow("uncompressed") << false; // one write per page when it is done
         QTest::newRow("compressed") << true;    // handed to the compressing as it is
     }
     void pageContentHandedOverWhole()

@@ -86,6 +86,12 @@ float BoxView::BorderPart(const CssBorderWidth &(CssStyle::*getter)() const, int
     if (lineStyle.isNull() || lineStyle == QLatin1String("none") ||
         lineStyle == QLatin1String("hidden"))
         return 0;
+    // Painting draws only the sides so marked; a mark is never wrong to have, it only
+    // makes painting read the side from the style, and the sums clear the marks first.
+    m_sides.lines |= styleId == CssStyle::PropBorderLeftStyle    ? 1 << CssBorderSide::Left
+                     : styleId == CssStyle::PropBorderTopStyle   ? 1 << CssBorderSide::Top
+                     : styleId == CssStyle::PropBorderRightStyle ? 1 << CssBorderSide::Right
+                                                                 : 1 << CssBorderSide::Bottom;
     const CssLength &length = (style->*getter)();
     return widthAxis ? ResolveWidth(length) : ResolveHeight(length);
 }
@@ -150,10 +156,22 @@ float BoxView::GetPaddingBottom()
     return BoxPart(NoPadding, &CssStyle::GetPaddingBottom, false);
 }
 
+const BoxView::Sides *BoxView::KeptSides(const CssStyle *style) const
+{
+    return m_sides.kept && m_sides.style == style && m_sides.flags == m_boxFlags &&
+                   m_sides.parent == (m_parent != nullptr)
+               ? &m_sides
+               : nullptr;
+}
+
 QRectF BoxView::BorderRect(const QSizeF &size)
 {
-    float l = GetMarginLeft(), r = GetMarginRight();
-    float t = GetMarginTop(), b = GetMarginBottom();
+    // Painted boxes ask for it once each: the margins kept with the sums when they are.
+    const Sides *kept = KeptSides(GetStyle());
+    float l = kept ? kept->marginLeft : GetMarginLeft();
+    float r = kept ? kept->marginRight : GetMarginRight();
+    float t = kept ? kept->marginTop : GetMarginTop();
+    float b = kept ? kept->marginBottom : GetMarginBottom();
     if (double(l + r) > size.width())
         l = r = 0;
     if (double(t + b) > size.height())
@@ -176,10 +194,17 @@ const BoxView::Sides &BoxView::SideSums()
         m_sides.parent == parent)
         return m_sides;
     ++s_sidesResolved;
-    m_sides.left = GetMarginLeft() + GetBorderLeftWidth() + GetPaddingLeft();
-    m_sides.right = GetMarginRight() + GetBorderRightWidth() + GetPaddingRight();
-    m_sides.top = GetMarginTop() + GetBorderTopWidth() + GetPaddingTop();
-    m_sides.bottom = GetMarginBottom() + GetBorderBottomWidth() + GetPaddingBottom();
+    // The border widths below mark the sides whose style draws a line.
+    m_sides.lines = 0;
+    m_sides.marginLeft = GetMarginLeft();
+    m_sides.marginRight = GetMarginRight();
+    m_sides.marginTop = GetMarginTop();
+    m_sides.marginBottom = GetMarginBottom();
+    m_sides.left = m_sides.marginLeft + GetBorderLeftWidth() + GetPaddingLeft();
+    m_sides.right = m_sides.marginRight + GetBorderRightWidth() + GetPaddingRight();
+    m_sides.top = m_sides.marginTop + GetBorderTopWidth() + GetPaddingTop();
+    m_sides.bottom = m_sides.marginBottom + GetBorderBottomWidth() + GetPaddingBottom();
+
     m_sides.style = style;
     m_sides.flags = m_boxFlags;
     m_sides.parent = parent;
@@ -218,11 +243,18 @@ bool BoxView::PaintBox(IBaseDevice *device)
         return false;
     const QRectF r = GetBorderRect();
     if (!(m_boxFlags & NoBackground)) {
-        const CssColor background(style->GetProperty(CssStyle::PropBackgroundColor));
-        if (background.Valid() && background.GetColor().rgba() != 0)
-            device->FillRect(background.GetColor(), r);
+        // Most boxes have no background: an unset colour is not parsed.
+        const QString text = style->GetProperty(CssStyle::PropBackgroundColor);
+        if (!text.isEmpty()) {
+            const CssColor background(text);
+            if (background.Valid() && background.GetColor().rgba() != 0)
+                device->FillRect(background.GetColor(), r);
+        }
     }
-    if (!(m_boxFlags & NoBorders)) {
+    // The sides whose style draws no line are known with the kept sums: they are not read
+    // from the style again.
+    const Sides &sides = SideSums();
+    if (!(m_boxFlags & NoBorders) && sides.lines) {
         const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
         const QPointF ends[4][2] = {
             {{x, y}, {x, y + h}},          // left
@@ -231,6 +263,8 @@ bool BoxView::PaintBox(IBaseDevice *device)
             {{x, y + h}, {x + w, y + h}},  // bottom
         };
         for (int side = CssBorderSide::Left; side <= CssBorderSide::Bottom; ++side) {
+            if (!(sides.lines & (1 << side)))
+                continue;
             CssBorderSide border;
             border.FromStyle(style, side);
             border.Draw(device, ends[side][0], ends[side][1], 1);

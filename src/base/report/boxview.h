@@ -73,7 +73,13 @@ private:
         bool parent = false;
         bool kept = false;
         float left = 0, right = 0, top = 0, bottom = 0;
+        // The margins alone, for the border rectangle, and the sides whose border style
+        // draws a line (bit 1 << side, left first), for painting.
+        float marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
+        int lines = 0;
     };
+    // The sums kept for the view as it is now (its style given), or none.
+    const Sides *KeptSides(const CssStyle *style) const;
     const Sides &SideSums();
 
     Sides m_sides;

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 
 namespace Report {
 
@@ -242,22 +243,11 @@ float Channel(int value)
     return float(value) / 255.0f;
 }
 
-// A number as libharu writes it into a content stream.
-void AppendReal(QByteArray &out, float value)
+// Copies a literal operator text (without its terminating zero); answers the end.
+template <size_t N> char *Put(char *out, const char (&text)[N])
 {
-    PdfDevice::AppendReal(out, value);
-}
-
-// A colour operator ("rg" to fill, "RG" to stroke) as libharu writes it.
-void AppendColor(QByteArray &out, const HPDF_RGBColor &color, const char *op)
-{
-    AppendReal(out, color.r);
-    out += ' ';
-    AppendReal(out, color.g);
-    out += ' ';
-    AppendReal(out, color.b);
-    out += ' ';
-    out += op;
+    std::memcpy(out, text, N - 1);
+    return out + N - 1;
 }
 
 } // namespace
@@ -304,14 +294,21 @@ PdfDevice::~PdfDevice()
 {
     // The workers hold no libharu object; what they still compress is not needed any more.
     m_compressor.reset();
+    ReleasePageStates();
     qDeleteAll(m_images);
     m_images.clear();
     m_fonts.clear();
 }
 
-bool PdfDevice::HasError() const
+void PdfDevice::ReleasePageStates()
 {
-    return m_errors && m_errors->HasError();
+    // libharu frees only the innermost level of a page's graphics state with the page: the
+    // levels of saves a failed painting never restored would be lost with it.
+    for (HPDF_Page page : m_preparedPages) {
+        auto *attributes = page ? static_cast<HPDF_PageAttr>(page->attr) : nullptr;
+        while (attributes && attributes->gstate && attributes->gstate->prev)
+            attributes->gstate = HPDF_GState_Free(page->mmgr, attributes->gstate);
+    }
 }
 
 QVector<PdfDevice::FontFile> PdfDevice::FontChain(const QString &family, bool bold, bool italic)
@@ -489,9 +486,16 @@ PdfFont *PdfDevice::FontOf(IBaseFont *font)
         return nullptr;
     // Every text measured and drawn asks: a font this device made, also inside a view's
     // font, is itself the answer, without comparing families.
+    // The exact type is asked, not cast to: a view's font is final, and a PDF font made
+    // for this device's document is one of its own. A type not recognised so is looked up.
     IBaseFont *own = font;
-    if (auto *viewFont = dynamic_cast<CssViewFont *>(font))
-        own = viewFont->GetDeviceFont();
+    if (&typeid(*own) == &typeid(CssViewFont))
+        own = static_cast<CssViewFont *>(own)->GetDeviceFont();
+    if (own && &typeid(*own) == &typeid(PdfFont)) {
+        auto *made = static_cast<PdfFont *>(own);
+        if (made->GetDocument() == m_document)
+            return made;
+    }
     for (const auto &made : m_fonts) {
         if (made.get() == own)
             return made.get();
@@ -735,6 +739,8 @@ HPDF_Page PdfDevice::PreparePage(bool force)
     // Every drawing call asks: the page drawn on is nearly always the one prepared last.
     const bool prepared = page == m_lastPrepared || m_preparedPages.count(page) != 0;
     m_lastPrepared = page;
+    if (!prepared || force)
+        FlushContent();
     if (!prepared) {
         m_preparedPages.insert(page);
         HPDF_Page_Concat(page, 1, 0, 0, 1, 0, HPDF_Page_GetHeight(page));
@@ -757,7 +763,9 @@ void PdfDevice::WriteStateChanges()
 {
     if (m_stateChanges.empty())
         return;
-    std::vector<StateChange> changes;
+    // The two lists trade places and keep their room: a page writes thousands of these.
+    std::vector<StateChange> &changes = m_writingChanges;
+    changes.clear();
     changes.swap(m_stateChanges);
     HPDF_Page page = m_stateChangesPage;
     if (!page || HasError())
@@ -765,18 +773,8 @@ void PdfDevice::WriteStateChanges()
     // Written at once, as libharu's save and matrix calls would write them; its graphics
     // state gets the same new level and the same matrix arithmetic as its calls give it.
     auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
-    if (attributes && attributes->stream && attributes->gstate &&
+    if (!m_libharuWrites && attributes && attributes->stream && attributes->gstate &&
         attributes->gmode == HPDF_GMODE_PAGE_DESCRIPTION) {
-        QByteArray &out = m_textBuffer;
-        out.resize(0);
-        auto write = [&] {
-            const bool ok = out.isEmpty() ||
-                            HPDF_Stream_Write(attributes->stream,
-                                              reinterpret_cast<const HPDF_BYTE *>(out.constData()),
-                                              HPDF_UINT(out.size())) == HPDF_OK;
-            out.resize(0);
-            return ok;
-        };
         for (const StateChange &change : changes) {
             if (change.save) {
                 HPDF_GState level = attributes->gstate->depth < HPDF_LIMIT_MAX_GSTATE
@@ -784,7 +782,7 @@ void PdfDevice::WriteStateChanges()
                                         : nullptr;
                 if (!level) {
                     // Too deep: libharu's own call reports it.
-                    if (!write())
+                    if (!FlushContent())
                         return;
                     HPDF_Page_GSave(page);
                     if (HasError())
@@ -792,16 +790,23 @@ void PdfDevice::WriteStateChanges()
                     continue;
                 }
                 attributes->gstate = level;
-                out += "q\012";
+                char *out = Room(attributes->stream, 2);
+                out[0] = 'q';
+                out[1] = '\012';
+                Wrote(out + 2);
                 continue;
             }
             const float a = change.a, b = -change.b, c = -change.c, d = change.d;
             const float x = change.dx, y = -change.dy;
+            char *out = Room(attributes->stream, 6 * (kRealRoom + 1) + 3);
             for (float value : {a, b, c, d, x, y}) {
-                AppendReal(out, value);
-                out += ' ';
+                out = m_reals.Put(out, value);
+                *out++ = ' ';
             }
-            out += "cm\012";
+            *out++ = 'c';
+            *out++ = 'm';
+            *out++ = '\012';
+            Wrote(out);
             const HPDF_TransMatrix m = attributes->gstate->trans_matrix;
             HPDF_TransMatrix &n = attributes->gstate->trans_matrix;
             n.a = m.a * a + m.b * c;
@@ -811,9 +816,10 @@ void PdfDevice::WriteStateChanges()
             n.x = m.x + x * m.a + y * m.c;
             n.y = m.y + x * m.b + y * m.d;
         }
-        write();
         return;
     }
+    if (!FlushContent())
+        return;
     for (const StateChange &change : changes) {
         if (change.save)
             HPDF_Page_GSave(page);
@@ -826,6 +832,7 @@ void PdfDevice::WriteStateChanges()
 HPDF_Page PdfDevice::NewPage(double width, double height)
 {
     WriteStateChanges();
+    FlushContent();
     if (!m_document || HasError())
         return nullptr;
     HPDF_Page page = HPDF_AddPage(m_document);
@@ -850,6 +857,8 @@ void PdfDevice::SetPageSize(double width, double height)
 
 void PdfDevice::Finish()
 {
+    WriteStateChanges();
+    FlushContent();
     FinishCompression();
     ResolveLinks();
     PruneFaces();
@@ -875,26 +884,88 @@ int PdfDevice::GetMostPagesCompressing() const
 
 void PdfDevice::AppendReal(QByteArray &out, float value)
 {
-    // A page writes the same few numbers over and over (column edges, a row's height, the
-    // colours): each is formatted once and remembered, here by its bits in a small table.
-    // Zero at start: a length of 0 is a free slot (no number is written as nothing).
-    struct Formatted
-    {
-        quint32 bits;
-        int length;
-        char text[HPDF_REAL_LEN + 1];
-    };
-    thread_local Formatted table[512];
-    quint32 bits;
-    static_assert(sizeof bits == sizeof value, "a float in 32 bits");
-    std::memcpy(&bits, &value, sizeof bits);
-    Formatted &slot = table[(bits ^ (bits >> 9) ^ (bits >> 18)) & 511];
-    if (slot.length == 0 || slot.bits != bits) {
-        const char *end = HPDF_FToA(slot.text, value, slot.text + HPDF_REAL_LEN);
-        slot.bits = bits;
-        slot.length = int(end - slot.text);
+    char text[kRealRoom];
+    out.append(text, int(FormatReal(text, value) - text));
+}
+
+char *PdfDevice::FormatReal(char *out, float value)
+{
+    // The very arithmetic of libharu's HPDF_FToA, types included, for it decides the last
+    // digit: the whole part from the double value + 0.000005, five decimals from the float
+    // of what is left + 0.000005 times 100000 (a sixth digit that rounding brings is lost),
+    // digits made from the right, then trailing zeros and a bare point dropped.
+    if (value > HPDF_LIMIT_MAX_REAL)
+        value = HPDF_LIMIT_MAX_REAL;
+    else if (value < HPDF_LIMIT_MIN_REAL)
+        value = HPDF_LIMIT_MIN_REAL;
+    char *const start = out;
+    if (value < 0) {
+        *out++ = '-';
+        value = -value;
     }
-    out.append(slot.text, slot.length);
+    qint32 whole = qint32(value + 0.000005);
+    qint32 fraction = qint32(float(double(value - float(whole)) + 0.000005) * 100000);
+    char digits[16];
+    char *t = digits + 15;
+    for (int i = 0; i < 5; ++i) {
+        *t-- = char(char(fraction % 10) + '0');
+        fraction /= 10;
+    }
+    *t = '.';
+    --t;
+    *t = '0';
+    if (whole == 0)
+        --t;
+    while (whole > 0) {
+        *t-- = char(char(whole % 10) + '0');
+        whole /= 10;
+    }
+    ++t;
+    const size_t length = size_t(digits + 16 - t);
+    std::memcpy(out, t, length);
+    // Trailing zeros go, and the point with them when no decimal is left.
+    char *s = out + length - 1;
+    while (s > start) {
+        if (*s != '0') {
+            if (*s == '.')
+                *s = 0;
+            break;
+        }
+        *s = 0;
+        --s;
+    }
+    return *s == 0 ? s : s + 1;
+}
+
+char *PdfDevice::Room(HPDF_Stream stream, size_t most)
+{
+    if (m_content.stream != stream) {
+        FlushContent();
+        m_content.stream = stream;
+    }
+    if (m_content.size + most > m_content.capacity) {
+        // Reserved for a whole page once the first pages set the size.
+        const size_t capacity = std::max<size_t>({m_content.size + most, 2 * m_content.capacity,
+                                                  size_t(64 * 1024)});
+        std::unique_ptr<char[]> data(new char[capacity]);
+        if (m_content.size)
+            std::memcpy(data.get(), m_content.data.get(), m_content.size);
+        m_content.data = std::move(data);
+        m_content.capacity = capacity;
+    }
+    return m_content.data.get() + m_content.size;
+}
+
+bool PdfDevice::FlushContent()
+{
+    if (m_content.size == 0 || !m_content.stream)
+        return true;
+    const HPDF_UINT size = HPDF_UINT(m_content.size);
+    m_content.size = 0;
+    ++m_contentWrites;
+    return HPDF_Stream_Write(m_content.stream,
+                             reinterpret_cast<const HPDF_BYTE *>(m_content.data.get()),
+                             size) == HPDF_OK;
 }
 
 void PdfDevice::ResolveLinks()
@@ -991,6 +1062,7 @@ bool PdfDevice::DeferText(const QString &field, const QPointF &topLeft, IBaseFon
 void PdfDevice::DrawDeferred(const QMap<QString, QString> &values)
 {
     WriteStateChanges();
+    FlushContent();
     std::vector<Deferred> deferred;
     deferred.swap(m_deferred);
     for (const Deferred &text : deferred) {
@@ -1010,6 +1082,7 @@ void PdfDevice::DrawDeferred(const QMap<QString, QString> &values)
         const double rc = m.c * ia + m.d * ic, rd = m.c * ib + m.d * id;
         const double rx = m.x * ia + m.y * ic + ix, ry = m.x * ib + m.y * id + iy;
         // A finished page's content is compressed: what comes now needs a stream of its own.
+        FlushContent();
         if (m_finishedPages.erase(text.page)) {
             HPDF_Dict stream = nullptr;
             HPDF_Page_New_Content_Stream(text.page, &stream);
@@ -1025,6 +1098,7 @@ void PdfDevice::DrawDeferred(const QMap<QString, QString> &values)
                    value != values.constEnd() ? value.value()
                                               : QLatin1Char('{') + text.field + QLatin1Char('}'),
                    text.topLeft, text.font, text.color);
+        FlushContent();
         HPDF_Page_GRestore(text.page);
     }
 }
@@ -1032,27 +1106,44 @@ void PdfDevice::DrawDeferred(const QMap<QString, QString> &values)
 void PdfDevice::FinishPage(HPDF_Page page)
 {
     WriteStateChanges();
-    if (!page || HasError() || m_finishedPages.count(page))
+    if (!page || HasError() || m_finishedPages.count(page)) {
+        FlushContent();
         return;
+    }
     auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
     HPDF_Dict contents = attributes ? attributes->contents : nullptr;
     if (!contents || !contents->stream || contents->stream != attributes->stream ||
         !(contents->filter & HPDF_STREAM_FILTER_FLATE_DECODE) ||
-        contents->stream->type != HPDF_STREAM_MEMORY || contents->write_fn)
+        contents->stream->type != HPDF_STREAM_MEMORY || contents->write_fn) {
+        FlushContent();
         return;
+    }
     HPDF_Stream stream = contents->stream;
+    // What libharu wrote itself comes first, then what is kept here: the page's content
+    // in order, without copying the kept part into libharu's stream first.
+    if (m_content.stream != stream)
+        FlushContent();
+    const size_t kept = m_content.stream == stream ? m_content.size : 0;
     QByteArray raw;
-    raw.reserve(int(HPDF_Stream_Size(stream)));
+    raw.reserve(int(HPDF_Stream_Size(stream) + kept));
     const HPDF_UINT count = HPDF_MemStream_GetBufCount(stream);
     for (HPDF_UINT i = 0; i < count; ++i) {
         HPDF_UINT length = 0;
         const HPDF_BYTE *buffer = HPDF_MemStream_GetBufPtr(stream, i, &length);
-        if (!buffer)
+        if (!buffer) {
+            FlushContent();
             return;
+        }
         raw.append(reinterpret_cast<const char *>(buffer), int(length));
     }
-    if (HPDF_UINT32(raw.size()) != HPDF_Stream_Size(stream))
+    if (HPDF_UINT32(raw.size()) != HPDF_Stream_Size(stream)) {
+        FlushContent();
         return;
+    }
+    if (kept) {
+        raw.append(m_content.data.get(), int(kept));
+        m_content.size = 0;
+    }
     // The page's room goes now; its bytes come back compressed while later pages are made.
     HPDF_MemStream_FreeData(stream);
     // Without a filter of its own the stream is written as it is; the dictionary still has
@@ -1082,23 +1173,38 @@ void PdfDevice::FinishPage(HPDF_Page page)
 void PdfDevice::DrawTextOn(HPDF_Page page, const QString &text, const QPointF &topLeft,
                            PdfFont *pdfFont, QColor color)
 {
-    std::vector<Unit> units;
+    // Only a text with a letter from the Hebrew block on can hold right-to-left letters:
+    // other texts are drawn from the units kept, without a copy, unless another thread
+    // may take a text apart meanwhile.
+    std::vector<Unit> reordered;
+    const std::vector<Unit> *drawn = nullptr;
     {
         const auto lock = ShapeLock();
-        units = Units(pdfFont, text);
+        const std::vector<Unit> &shaped = Units(pdfFont, text);
+        const bool mayTurn = std::any_of(shaped.begin(), shaped.end(),
+                                         [](const Unit &unit) { return unit.code >= 0x590; });
+        if (m_shared || mayTurn) {
+            reordered = shaped;
+            drawn = &reordered;
+        } else {
+            drawn = &shaped;
+        }
     }
-    ToVisualOrder(units);
+    if (drawn == &reordered)
+        ToVisualOrder(reordered);
+    const std::vector<Unit> &units = *drawn;
     Chain &chain = *m_chains[pdfFont->GetChain()];
     const double scale = double(pdfFont->GetSize()) / 1000.0;
     const float baseline = -float(topLeft.y() + GetAscent(pdfFont));
     const bool standard = std::any_of(units.begin(), units.end(),
                                       [](const Unit &unit) { return unit.face == -1; });
     auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
-    if (!standard && attributes && attributes->stream && attributes->gstate &&
+    if (!m_libharuWrites && !standard && attributes && attributes->stream && attributes->gstate &&
         attributes->gmode == HPDF_GMODE_PAGE_DESCRIPTION) {
         WriteText(page, units, topLeft.x(), baseline, pdfFont, color);
         return;
     }
+    FlushContent();
     HPDF_Page_SetRGBFill(page, Channel(color.red()), Channel(color.green()),
                          Channel(color.blue()));
     HPDF_Page_BeginText(page);
@@ -1143,12 +1249,16 @@ void PdfDevice::WriteText(HPDF_Page page, const std::vector<Unit> &units, double
     auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
     const double scale = double(pdfFont->GetSize()) / 1000.0;
     const float size = pdfFont->GetSize();
-    QByteArray &out = m_textBuffer;
-    out.resize(0);
     const HPDF_RGBColor fill = {Channel(color.red()), Channel(color.green()),
                                 Channel(color.blue())};
-    AppendColor(out, fill, "rg");
-    out += "\012BT\012";
+    char *out = Room(attributes->stream, 3 * (kRealRoom + 1) + 8);
+    // Nothing of a text that fails half-way is kept.
+    const size_t begin = m_content.size;
+    for (float value : {fill.r, fill.g, fill.b}) {
+        out = m_reals.Put(out, value);
+        *out++ = ' ';
+    }
+    Wrote(Put(out, "rg\012BT\012"));
     // The text matrix as libharu keeps it within the text object: each run is moved to
     // by the difference from where the one before was moved to.
     float matrixX = 0, matrixY = 0;
@@ -1166,40 +1276,53 @@ void PdfDevice::WriteText(HPDF_Page page, const std::vector<Unit> &units, double
             if (HPDF_Font handle = DrawnFace(faceNumber, facePointer)) {
                 Face &face = *facePointer;
                 const char *name = HPDF_Page_GetLocalFontName(page, handle);
-                if (!name || HasError())
+                if (!name || HasError()) {
+                    m_content.size = begin;
                     return;
-                out += '/';
-                out += name;
-                out += ' ';
-                AppendReal(out, size);
-                out += " Tf\012";
+                }
+                const size_t nameLength = std::strlen(name);
+                out = Room(attributes->stream, nameLength + 3 * (kRealRoom + 1) + 16 +
+                                                   4 * (j - i));
+                *out++ = '/';
+                std::memcpy(out, name, nameLength);
+                out += nameLength;
+                *out++ = ' ';
+                out = m_reals.Put(out, size);
+                out = Put(out, " Tf\012");
                 lastFont = handle;
                 const float relativeX = HPDF_REAL(x) - matrixX;
                 const float relativeY = baseline - matrixY;
                 matrixX += relativeX;
                 matrixY += relativeY;
-                AppendReal(out, relativeX);
-                out += ' ';
-                AppendReal(out, relativeY);
-                out += " Td\012<";
+                out = m_reals.Put(out, relativeX);
+                *out++ = ' ';
+                out = m_reals.Put(out, relativeY);
+                out = Put(out, " Td\012<");
+                uint lastCode = 0x110000;
                 for (size_t k = i; k < j; ++k) {
                     const uint code = units[k].code;
-                    face.drawn.insert(code);
-                    out += hex[(code >> 12) & 0xF];
-                    out += hex[(code >> 8) & 0xF];
-                    out += hex[(code >> 4) & 0xF];
-                    out += hex[code & 0xF];
+                    // A repeated letter is drawn already: the set is asked once per run of it.
+                    if (code != lastCode) {
+                        face.drawn.insert(code);
+                        lastCode = code;
+                    }
+                    *out++ = hex[(code >> 12) & 0xF];
+                    *out++ = hex[(code >> 8) & 0xF];
+                    *out++ = hex[(code >> 4) & 0xF];
+                    *out++ = hex[code & 0xF];
                 }
-                out += "> Tj\012";
+                Wrote(Put(out, "> Tj\012"));
             }
         }
         x += double(width) * scale;
         i = j;
     }
-    out += "ET\012";
-    if (HPDF_Stream_Write(attributes->stream, reinterpret_cast<const HPDF_BYTE *>(out.constData()),
-                          HPDF_UINT(out.size())) != HPDF_OK)
+    if (HasError()) {
+        m_content.size = begin;
         return;
+    }
+    out = Room(attributes->stream, 3);
+    Wrote(Put(out, "ET\012"));
     attributes->gstate->rgb_fill = fill;
     attributes->gstate->cs_fill = HPDF_CS_DEVICE_RGB;
     if (lastFont) {
@@ -1221,9 +1344,10 @@ void PdfDevice::DrawLine(QColor color, float width, int style, const QPointF &fr
     // written at once, as libharu's colour, width, cap, dash and path calls would write
     // them, and its graphics state learns what those calls would set.
     auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
-    if (!attributes || !attributes->stream || !attributes->gstate ||
+    if (m_libharuWrites || !attributes || !attributes->stream || !attributes->gstate ||
         attributes->gmode != HPDF_GMODE_PAGE_DESCRIPTION || !(width >= 0)) {
         // What libharu refuses it reports through its own calls.
+        FlushContent();
         HPDF_Page_SetRGBStroke(page, Channel(color.red()), Channel(color.green()),
                                Channel(color.blue()));
         HPDF_Page_SetLineWidth(page, width);
@@ -1246,24 +1370,24 @@ void PdfDevice::DrawLine(QColor color, float width, int style, const QPointF &fr
     const int dash = style == 1 ? 3 : style == 2 ? 1 : 0;
     const float x1 = HPDF_REAL(from.x()), y1 = HPDF_REAL(-from.y());
     const float x2 = HPDF_REAL(to.x()), y2 = HPDF_REAL(-to.y());
-    QByteArray &out = m_textBuffer;
-    out.resize(0);
-    AppendColor(out, stroke, "RG");
-    out += "\012";
-    AppendReal(out, width);
-    out += " w\0121 J\012";
-    out += dash == 3 ? "[3 ] 0 d\012" : dash == 1 ? "[1 ] 0 d\012" : "[] 0 d\012";
-    AppendReal(out, x1);
-    out += ' ';
-    AppendReal(out, y1);
-    out += " m\012";
-    AppendReal(out, x2);
-    out += ' ';
-    AppendReal(out, y2);
-    out += " l\012S\012";
-    if (HPDF_Stream_Write(attributes->stream, reinterpret_cast<const HPDF_BYTE *>(out.constData()),
-                          HPDF_UINT(out.size())) != HPDF_OK)
-        return;
+    char *out = Room(attributes->stream, 8 * (kRealRoom + 1) + 32);
+    for (float value : {stroke.r, stroke.g, stroke.b}) {
+        out = m_reals.Put(out, value);
+        *out++ = ' ';
+    }
+    out = m_reals.Put(Put(out, "RG\012"), width);
+    out = Put(out, " w\0121 J\012");
+    const char *pattern = dash == 3 ? "[3 ] 0 d\012" : dash == 1 ? "[1 ] 0 d\012" : "[] 0 d\012";
+    const size_t patternLength = std::strlen(pattern);
+    std::memcpy(out, pattern, patternLength);
+    out += patternLength;
+    out = m_reals.Put(out, x1);
+    *out++ = ' ';
+    out = m_reals.Put(out, y1);
+    out = m_reals.Put(Put(out, " m\012"), x2);
+    *out++ = ' ';
+    out = m_reals.Put(out, y2);
+    Wrote(Put(out, " l\012S\012"));
     HPDF_GState state = attributes->gstate;
     state->rgb_stroke = stroke;
     state->cs_stroke = HPDF_CS_DEVICE_RGB;
@@ -1286,10 +1410,36 @@ void PdfDevice::FillRect(QColor color, const QRectF &rect)
     if (!page)
         return;
     WriteStateChanges();
+    const float x = HPDF_REAL(rect.x()), y = HPDF_REAL(-rect.y() - rect.height());
+    const float w = HPDF_REAL(rect.width()), h = HPDF_REAL(rect.height());
+    auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
+    if (!m_libharuWrites && attributes && attributes->stream && attributes->gstate &&
+        attributes->gmode == HPDF_GMODE_PAGE_DESCRIPTION) {
+        // Table rows fill their backgrounds: written as libharu's colour, rectangle and
+        // fill calls write them, its state set as they set it.
+        const HPDF_RGBColor fill = {Channel(color.red()), Channel(color.green()),
+                                    Channel(color.blue())};
+        char *out = Room(attributes->stream, 7 * (kRealRoom + 1) + 16);
+        for (float value : {fill.r, fill.g, fill.b}) {
+            out = m_reals.Put(out, value);
+            *out++ = ' ';
+        }
+        out = Put(out, "rg\012");
+        for (float value : {x, y, w, h}) {
+            out = m_reals.Put(out, value);
+            *out++ = ' ';
+        }
+        Wrote(Put(out, "re\012f\012"));
+        attributes->gstate->rgb_fill = fill;
+        attributes->gstate->cs_fill = HPDF_CS_DEVICE_RGB;
+        attributes->str_pos = HPDF_Point{x, y};
+        attributes->cur_pos = HPDF_Point{0, 0};
+        return;
+    }
+    FlushContent();
     HPDF_Page_SetRGBFill(page, Channel(color.red()), Channel(color.green()),
                          Channel(color.blue()));
-    HPDF_Page_Rectangle(page, HPDF_REAL(rect.x()), HPDF_REAL(-rect.y() - rect.height()),
-                        HPDF_REAL(rect.width()), HPDF_REAL(rect.height()));
+    HPDF_Page_Rectangle(page, x, y, w, h);
     HPDF_Page_Fill(page);
 }
 
@@ -1303,6 +1453,7 @@ void PdfDevice::DrawImage(IBaseImage *image, const QRectF &rect)
     if (!page)
         return;
     WriteStateChanges();
+    FlushContent();
     HPDF_Page_DrawImage(page, static_cast<HPDF_Image>(image->GetNativeImage()),
                         HPDF_REAL(rect.x()), HPDF_REAL(-rect.y() - rect.height()),
                         HPDF_REAL(rect.width()), HPDF_REAL(rect.height()));
@@ -1351,6 +1502,19 @@ void PdfDevice::Restore()
     } else {
         WriteStateChanges();
     }
+    // As libharu's restore: the level goes, "Q" is written.
+    auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
+    if (!m_libharuWrites && attributes && attributes->stream && attributes->gstate &&
+        attributes->gstate->prev && attributes->gmode == HPDF_GMODE_PAGE_DESCRIPTION) {
+        attributes->gstate = HPDF_GState_Free(page->mmgr, attributes->gstate);
+        char *out = Room(attributes->stream, 2);
+        out[0] = 'Q';
+        out[1] = '\012';
+        Wrote(out + 2);
+        return;
+    }
+    // What libharu refuses it reports through its own call.
+    FlushContent();
     HPDF_Page_GRestore(page);
 }
 
@@ -1360,6 +1524,7 @@ void PdfDevice::ClipRect(const QRectF &rect)
     if (!page)
         return;
     WriteStateChanges();
+    FlushContent();
     HPDF_Page_Rectangle(page, HPDF_REAL(rect.x()), HPDF_REAL(-rect.y() - rect.height()),
                         HPDF_REAL(rect.width()), HPDF_REAL(rect.height()));
     HPDF_Page_Clip(page);

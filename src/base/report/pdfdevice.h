@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ibasedevice.h"
+#include "pdferror.h"
 
 #include <hpdf.h>
 
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QVector>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -20,7 +22,6 @@ namespace Report {
 class PageCompressor;
 class PdfFont;
 class PdfImage;
-struct PdfErrorState;
 
 // The drawing device that writes pages into a libharu document (owned by the PDF output).
 // It draws in report coordinates: each page gets an origin transform to its top-left
@@ -38,6 +39,7 @@ class PdfDevice : public IBaseDevice
 {
 public:
     PdfDevice(HPDF_Doc document, int reserved, PdfErrorState *errors);
+    // Goes before its document: it gives back the page states a failed painting left open.
     ~PdfDevice() override;
     PdfDevice(const PdfDevice &) = delete;
     PdfDevice &operator=(const PdfDevice &) = delete;
@@ -98,13 +100,31 @@ public:
     void DrawDeferred(const QMap<QString, QString> &values);
     int GetDeferredCount() const { return int(m_deferred.size()); }
     virtual void ResolveLinks();
+    // The graphics state levels of the pages drawn on that no restore gave back, freed: a
+    // painting stopped by an error leaves them (libharu frees only the innermost with its
+    // page). The pages stay as they are otherwise; nothing more should be drawn on them.
+    void ReleasePageStates();
 
     // A number of the page's content as libharu writes it (its HPDF_FToA).
     static void AppendReal(QByteArray &out, float value);
+    // The same text written at out, which has room for kRealRoom characters; answers the end.
+    static char *FormatReal(char *out, float value);
+    static constexpr int kRealRoom = HPDF_REAL_LEN + 1;
+    // How often the device handed page content to libharu's streams: the content of a page
+    // is put together here and handed over in a few writes, not once per drawing call.
+    qint64 GetContentWrites() const { return m_contentWrites; }
+    // Hands what is kept of the page painted now to its libharu stream: done before every
+    // libharu call that writes content itself and when a page is done; whoever reads a
+    // page's stream while it is painted calls it first.
+    bool FlushContent();
+    // On: every operation written through libharu's own calls, one call at a time, as the
+    // reference the content put together here must equal byte for byte.
+    void SetLibharuWrites(bool on) { m_libharuWrites = on; }
 
     // The destination registered under a name, or none.
     HPDF_Destination GetBookmark(const QString &name) const { return m_bookmarks.value(name); }
-    bool HasError() const;
+    // Every drawing call asks: inline.
+    bool HasError() const { return m_errors && m_errors->HasError(); }
 
     // The font of a request, made on first use; none without a document.
     PdfFont *GetPdfFont(const QString &family, float size, bool bold, bool italic);
@@ -166,6 +186,11 @@ private:
     };
 
     void WriteStateChanges();
+    // Room for at most `most` bytes of the content of a stream, after what is kept for it;
+    // Wrote takes the end of what was written there. Content kept for another stream is
+    // handed to that stream first.
+    char *Room(HPDF_Stream stream, size_t most);
+    void Wrote(char *end) { m_content.size = size_t(end - m_content.data.get()); }
     void WriteText(HPDF_Page page, const std::vector<Unit> &units, double left, float baseline,
                    PdfFont *pdfFont, QColor color);
     void DrawTextOn(HPDF_Page page, const QString &text, const QPointF &topLeft, PdfFont *font,
@@ -208,8 +233,52 @@ private:
     // draw nothing: such changes wait here until something is drawn and vanish at the
     // restore that undoes them, so a page holds only the changes its drawing needs.
     std::vector<StateChange> m_stateChanges;
+    std::vector<StateChange> m_writingChanges;
     HPDF_Page m_stateChangesPage = nullptr;
-    QByteArray m_textBuffer;
+    // The content of the page painted now, not handed to libharu yet: its own memory stream
+    // copies byte by byte, and a page is written in many small bits.
+    struct Content
+    {
+        HPDF_Stream stream = nullptr;
+        std::unique_ptr<char[]> data;
+        size_t size = 0;
+        size_t capacity = 0;
+    };
+    Content m_content;
+    // The numbers of page content formatted so far, remembered by their bits: a page
+    // writes the same few over and over (column edges, a row's height, colours, sizes).
+    class RealTexts
+    {
+    public:
+        // Writes the number at out (room for kRealRoom characters); answers the end.
+        char *Put(char *out, float value)
+        {
+            quint32 bits;
+            static_assert(sizeof bits == sizeof value, "a float in 32 bits");
+            std::memcpy(&bits, &value, sizeof bits);
+            Formatted &slot = m_table[(bits ^ (bits >> 11) ^ (bits >> 22)) & (kSlots - 1)];
+            if (slot.length == 0 || slot.bits != bits) {
+                slot.bits = bits;
+                slot.length = quint32(FormatReal(slot.text, value) - slot.text);
+            }
+            // All the room is copied: a fixed size, two moves.
+            std::memcpy(out, slot.text, kRealRoom);
+            return out + slot.length;
+        }
+
+    private:
+        static constexpr int kSlots = 2048;
+        struct Formatted
+        {
+            quint32 bits = 0;
+            quint32 length = 0; // 0: a free slot (no number is written as nothing)
+            char text[kRealRoom + 4] = {};
+        };
+        std::unique_ptr<Formatted[]> m_table{new Formatted[kSlots]};
+    };
+    RealTexts m_reals;
+    qint64 m_contentWrites = 0;
+    bool m_libharuWrites = false;
     int m_compressionWorkers = -1;
     std::unique_ptr<PageCompressor> m_compressor;
     // The last text taken apart: layout measures the same text several times in a row.

@@ -17,6 +17,7 @@ public:
     void *GetNativeFont() const override { return m_font; }
     bool IsValid() const override { return m_font != nullptr; }
 
+    HPDF_Doc GetDocument() const { return m_document; }
     int GetChain() const { return m_chain; }
     void SetChain(int chain) { m_chain = chain; }
     void SetNativeFont(HPDF_Font font) { m_font = font; }

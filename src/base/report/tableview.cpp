@@ -95,7 +95,11 @@ QColor BackgroundOf(AbstractView *view)
     CssStyle *style = view ? view->GetStyle() : nullptr;
     if (!style)
         return QColor();
-    const CssColor color(style->GetProperty(CssStyle::PropBackgroundColor));
+    // Every row and column asks when painted; most have no background to parse.
+    const QString text = style->GetProperty(CssStyle::PropBackgroundColor);
+    if (text.isEmpty())
+        return QColor();
+    const CssColor color(text);
     return color.Valid() ? color.GetColor() : QColor();
 }
 

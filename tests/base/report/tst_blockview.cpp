@@ -322,6 +322,69 @@ private slots:
         QCOMPARE(drawnWidths, widths);
     }
 
+    // A box draws the border sides whose style draws a line, each in its own style and
+    // colour, in the order left, top, right, bottom; none with the "no borders" box flag.
+    // Styles: solid 0, dashed 1, dotted 2.
+    void borderSidesDrawn_data()
+    {
+        QTest::addColumn<QString>("css");
+        QTest::addColumn<bool>("noBorders");
+        QTest::addColumn<QStringList>("sides"); // "side style colour"
+        QTest::newRow("left only") << ".b { border-left: 1pt solid red }" << false
+                                   << QStringList{"left 0 #ff0000"};
+        QTest::newRow("top dashed, bottom dotted")
+            << ".b { border-top: 1pt dashed blue; border-bottom: 2pt dotted green }" << false
+            << QStringList{"top 1 #0000ff", "bottom 2 #008000"};
+        QTest::newRow("hidden and none") << ".b { border-left: 1pt hidden red;"
+                                            " border-right: 1pt none red }"
+                                         << false << QStringList{};
+        QTest::newRow("all four")
+            << ".b { border-left: 1pt solid red; border-top: 1pt solid lime;"
+               " border-right: 1pt solid blue; border-bottom: 1pt solid black }"
+            << false
+            << QStringList{"left 0 #ff0000", "top 0 #00ff00", "right 0 #0000ff",
+                           "bottom 0 #000000"};
+        QTest::newRow("no borders flag") << ".b { border: 1pt solid red }" << true
+                                         << QStringList{};
+        QTest::newRow("no rule") << ".c { border: 1pt solid red }" << false << QStringList{};
+    }
+    void borderSidesDrawn()
+    {
+        QFETCH(QString, css);
+        QFETCH(bool, noBorders);
+        QFETCH(QStringList, sides);
+        Page page(css);
+        auto *box = new SectionNode(QStringLiteral("b"));
+        box->AddChild(new TextNode(QStringLiteral("ab")));
+        page.document.AddChild(box);
+        page.LayOut(box, QSizeF(200, 200));
+        auto *view = dynamic_cast<BoxView *>(page.view);
+        QVERIFY(view);
+        if (noBorders)
+            view->SetBoxFlags(view->GetBoxFlags() | BoxView::NoBorders);
+        // Painted twice: the second time from what the first kept.
+        for (int round = 0; round < 2; ++round) {
+            page.device.calls.clear();
+            view->PaintBox(&page.device);
+            const QRectF r = view->GetBorderRect();
+            QStringList drawn;
+            for (const DeviceCall &call : page.device.calls) {
+                if (call.op != QLatin1String("DrawLine"))
+                    continue;
+                QString side;
+                if (call.from.x() == call.to.x())
+                    side = call.from.x() < r.center().x() ? QStringLiteral("left")
+                                                          : QStringLiteral("right");
+                else
+                    side = call.from.y() < r.center().y() ? QStringLiteral("top")
+                                                          : QStringLiteral("bottom");
+                drawn << QStringLiteral("%1 %2 %3").arg(side).arg(call.style).arg(
+                             call.color.name());
+            }
+            QCOMPARE(drawn, sides);
+        }
+    }
+
     void ellipsis_data()
     {
         QTest::addColumn<double>("width");

@@ -16,7 +16,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 using namespace Report;
 
@@ -25,11 +27,16 @@ namespace {
 // A libharu document with the error handler, uncompressed so that tests can read it.
 struct PdfFixture
 {
+    // Freed after the device, as the PDF output does: the device gives back page states.
+    struct Owner
+    {
+        HPDF_Doc handle;
+        ~Owner() { HPDF_Free(handle); }
+    };
     PdfErrorState errors;
-    HPDF_Doc document = HPDF_New(PdfErrorHandler, &errors);
+    Owner owner{HPDF_New(PdfErrorHandler, &errors)};
+    HPDF_Doc document = owner.handle;
     PdfDevice device{document, 0, &errors};
-
-    ~PdfFixture() { HPDF_Free(document); }
 
     QByteArray Saved()
     {
@@ -49,9 +56,11 @@ struct PdfFixture
     }
 };
 
-// What has been written into a page's content so far (the document uncompressed).
-QByteArray ContentOf(HPDF_Page page)
+// What has been written into a page's content so far (the document uncompressed), with
+// what the device keeps of the page painted now handed over first.
+QByteArray ContentOf(PdfDevice &device, HPDF_Page page)
 {
+    device.FlushContent();
     auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
     QByteArray bytes;
     HPDF_Stream stream = attributes->stream;
@@ -334,7 +343,7 @@ private slots:
         // The origin at the top edge (height 100), the translation by (7, 8) that the
         // rectangle still lies under (y negated), then the scaled rectangle in its own save:
         // y = -2 - 4 = -6.
-        QCOMPARE(ContentOf(page), QByteArray("1 0 0 1 0 100 cm\n"
+        QCOMPARE(ContentOf(pdf.device, page), QByteArray("1 0 0 1 0 100 cm\n"
                                              "1 0 0 1 7 -8 cm\n"
                                              "q\n"
                                              "2 0 0 2 0 0 cm\n"
@@ -393,7 +402,7 @@ private slots:
                           standard ? text.toLatin1().constData() : text.toUtf8().constData());
         HPDF_Page_EndText(byHand);
         QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
-        QCOMPARE(ContentOf(drawn), ContentOf(byHand));
+        QCOMPARE(ContentOf(pdf.device, drawn), ContentOf(pdf.device, byHand));
     }
 
     // A line is written with the same operators and numbers as libharu's own calls write.
@@ -446,7 +455,7 @@ private slots:
             HPDF_Page_Stroke(byHand);
         }
         QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
-        QCOMPARE(ContentOf(drawn), ContentOf(byHand));
+        QCOMPARE(ContentOf(pdf.device, drawn), ContentOf(pdf.device, byHand));
         // A text or a fill after the line finds libharu ready for it.
         pdf.device.FillRect(Qt::black, QRectF(1, 1, 2, 2));
         QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
@@ -500,7 +509,7 @@ private slots:
         HPDF_Page_GRestore(byHand);
         const HPDF_TransMatrix handRestored = HPDF_Page_GetTransMatrix(byHand);
         QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
-        QCOMPARE(ContentOf(drawn), ContentOf(byHand));
+        QCOMPARE(ContentOf(pdf.device, drawn), ContentOf(pdf.device, byHand));
         QVERIFY(memcmp(&drawnMatrix, &handMatrix, sizeof drawnMatrix) == 0);
         QVERIFY(memcmp(&drawnRestored, &handRestored, sizeof drawnRestored) == 0);
         // Two levels saved and restored: back at the origin transform and (56.69, 28.35).
@@ -527,7 +536,7 @@ private slots:
         IBaseFont *font = pdf.device.GetFont(QStringLiteral("Arial"), 10, false, false);
         pdf.device.DrawText(QStringLiteral("a\u4E2D"), QPointF(10, 20), font, Qt::black, 0);
         QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
-        const QByteArray content = ContentOf(page);
+        const QByteArray content = ContentOf(pdf.device, page);
         QVERIFY2(content.endsWith("0 0 0 rg\nBT\n/F1 10 Tf\n10 -27.18 Td\n<0061> Tj\n"
                                   "/F2 10 Tf\n5.56 0 Td\n<4E2D> Tj\nET\n"),
                  content.constData());
@@ -647,7 +656,7 @@ private slots:
                 }
                 pdf.device.DeferText(QStringLiteral("total-pages"), QPointF(500, 820), font,
                                      Qt::black);
-                made.drawn.push_back(ContentOf(current));
+                made.drawn.push_back(ContentOf(pdf.device, current));
                 pdf.device.FinishPage(current);
                 auto *attributes = static_cast<HPDF_PageAttr>(current->attr);
                 contents.push_back(attributes->contents);
@@ -728,6 +737,289 @@ private slots:
             char buffer[HPDF_REAL_LEN + 1];
             const char *end = HPDF_FToA(buffer, value, buffer + HPDF_REAL_LEN);
             QCOMPARE(written, QByteArray(buffer, int(end - buffer)));
+        }
+    }
+
+    // Numbers by hand, with HPDF_FToA's arithmetic: whole = int(double(v) + 0.000005),
+    // decimals = int(float(float(v - whole) + 0.000005) * 100000), five digits, trailing
+    // zeros and a bare point dropped; values beyond +-32767 clamped.
+    void realsFormattedByHand_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("zero") << 0.0f << QByteArray("0");
+        QTest::newRow("negative zero") << -0.0f << QByteArray("0"); // not below 0
+        QTest::newRow("one") << 1.0f << QByteArray("1");
+        QTest::newRow("minus one") << -1.0f << QByteArray("-1");
+        QTest::newRow("half") << 0.5f << QByteArray("0.5");
+        // 13.1f = 13.10000038; 0.10000038 + 0.000005 = 0.10000538 -> 10000.538 -> 10000
+        QTest::newRow("13.1") << 13.1f << QByteArray("13.1");
+        // 841.89f = 841.89001465; 0.89001465 + 0.000005 = 0.89001965 -> 89001.96 -> 89001
+        QTest::newRow("A4 height") << 841.89f << QByteArray("841.89001");
+        // 12.345f = 12.34500027; 0.34500027 + 0.000005 = 0.34500527 -> 34500.53 -> 34500
+        QTest::newRow("negative") << -12.345f << QByteArray("-12.345");
+        // 123.45678f = 123.45677948; 0.45677948 + 0.000005 = 0.45678448 -> 45678
+        QTest::newRow("five decimals") << 123.45678f << QByteArray("123.45678");
+        // 0.000004 + 0.000005 = 0.000009 -> 0.9 -> 0
+        QTest::newRow("below the decimals") << 0.000004f << QByteArray("0");
+        // 0.000006 + 0.000005 = 0.000011 -> 1.1 -> 1
+        QTest::newRow("last decimal") << 0.000006f << QByteArray("0.00001");
+        // 0.99999f = 0.99998999; + 0.000005 = 0.99999499 -> 99999.5 -> 99999
+        QTest::newRow("just below one") << 0.99999f << QByteArray("0.99999");
+        // 9.999996f = 9.99999619; + 0.000005 > 10 -> whole 10; -0.0000038 + 0.000005 -> 0
+        QTest::newRow("rounds up to ten") << 9.999996f << QByteArray("10");
+        QTest::newRow("largest") << 32767.0f << QByteArray("32767");
+        QTest::newRow("clamped above") << 40000.0f << QByteArray("32767");
+        QTest::newRow("clamped below") << -40000.0f << QByteArray("-32767");
+        QTest::newRow("infinite") << std::numeric_limits<float>::infinity()
+                                  << QByteArray("32767");
+    }
+    void realsFormattedByHand()
+    {
+        QFETCH(float, value);
+        QFETCH(QByteArray, text);
+        char buffer[PdfDevice::kRealRoom + 4];
+        const char *end = PdfDevice::FormatReal(buffer, value);
+        QCOMPARE(QByteArray(buffer, int(end - buffer)), text);
+    }
+
+    // The same text as libharu's own HPDF_FToA for a million seeded values: any bits
+    // (tiny, huge, not a number), page positions, and values next to the edges where the
+    // fifth decimal or the whole part rounds.
+    void realsFormattedAsHpdfFToA()
+    {
+        QRandomGenerator generator(4242);
+        int compared = 0;
+        auto check = [&](float value) {
+            char mine[PdfDevice::kRealRoom + 4];
+            char theirs[HPDF_REAL_LEN + 1];
+            const char *myEnd = PdfDevice::FormatReal(mine, value);
+            const char *theirEnd = HPDF_FToA(theirs, value, theirs + HPDF_REAL_LEN);
+            ++compared;
+            return QByteArray(mine, int(myEnd - mine)) == QByteArray(theirs, int(theirEnd - theirs));
+        };
+        for (int i = 0; i < 1000000; ++i) {
+            float value = 0;
+            switch (i % 5) {
+            case 0: {
+                const quint32 bits = generator.generate();
+                std::memcpy(&value, &bits, sizeof value);
+                break;
+            }
+            case 1:
+                value = float(generator.generateDouble() * 2000.0 - 1000.0);
+                break;
+            case 2: {
+                // Next to k / 100000 - 0.000005, where the last decimal changes.
+                const double edge = double(generator.generate64() % 3276700000u) / 100000.0 - 0.000005;
+                value = std::nextafter(float(edge), generator.bounded(2) ? 1e9f : -1e9f);
+                if (generator.bounded(2))
+                    value = -value;
+                break;
+            }
+            case 3:
+                value = float(generator.generateDouble() * 1e-4) * (generator.bounded(2) ? 1 : -1);
+                break;
+            default:
+                value = float(generator.bounded(65536) - 32768) +
+                        float(generator.bounded(8)) / 8.0f;
+            }
+            if (!check(value)) {
+                char theirs[HPDF_REAL_LEN + 1];
+                const char *theirEnd = HPDF_FToA(theirs, value, theirs + HPDF_REAL_LEN);
+                char mine[PdfDevice::kRealRoom + 4];
+                const char *myEnd = PdfDevice::FormatReal(mine, value);
+                QFAIL(qPrintable(QStringLiteral("%1: %2 against libharu's %3")
+                                     .arg(double(value), 0, 'g', 9)
+                                     .arg(QString::fromLatin1(mine, int(myEnd - mine)))
+                                     .arg(QString::fromLatin1(theirs, int(theirEnd - theirs)))));
+            }
+        }
+        QCOMPARE(compared, 1000000);
+    }
+
+    // Page content put together by the device equals, byte for byte, what libharu's own
+    // calls write for the same drawing: seeded pages of texts in several fonts and colours,
+    // lines of each style, fills, nested saves and matrices, clips, links and bookmarks;
+    // uncompressed, and compressed page by page as the PDF output finishes them.
+    void paintingSameBytesAsLibharuCalls_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<bool>("compressed");
+        for (quint32 seed : {1u, 2u, 3u})
+            for (bool compressed : {false, true})
+                QTest::addRow("seed %u%s", seed, compressed ? " compressed" : "")
+                    << seed << compressed;
+    }
+    void paintingSameBytesAsLibharuCalls()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(bool, compressed);
+        auto paint = [&](bool throughLibharu) {
+            PdfFixture pdf;
+            HPDF_SetCompressionMode(pdf.document, compressed ? HPDF_COMP_ALL : HPDF_COMP_NONE);
+            pdf.device.SetLibharuWrites(throughLibharu);
+            pdf.device.SetCompressionWorkers(0);
+            QRandomGenerator generator(seed);
+            const QStringList families = {QStringLiteral("Arial"), QStringLiteral("times"),
+                                          QStringLiteral("courier")};
+            const QStringList texts = {QStringLiteral("Saldo 1'234.50"), QStringLiteral("(a) <b>"),
+                                       kCyrillic, QStringLiteral("x"), QString()};
+            auto coordinate = [&] { return generator.generateDouble() * 500.0 - 20.0; };
+            auto colour = [&] {
+                return QColor(generator.bounded(256), generator.bounded(256),
+                              generator.bounded(256));
+            };
+            for (int page = 0; page < 3; ++page) {
+                HPDF_Page current = pdf.device.NewPage(595, 842);
+                int depth = 0;
+                for (int step = 0; step < 400; ++step) {
+                    switch (generator.bounded(9)) {
+                    case 0:
+                        if (depth < 20) {
+                            pdf.device.Save();
+                            ++depth;
+                        }
+                        break;
+                    case 1:
+                        if (depth > 0) {
+                            pdf.device.Restore();
+                            --depth;
+                        }
+                        break;
+                    case 2:
+                        pdf.device.Transform(generator.bounded(4) ? 1.0f : 0.8f, 0, 0,
+                                             generator.bounded(4) ? 1.0f : 0.8f,
+                                             float(coordinate() / 10), float(coordinate() / 10));
+                        break;
+                    case 3:
+                    case 4: {
+                        IBaseFont *font = pdf.device.GetFont(
+                            families[generator.bounded(families.size())],
+                            float(6 + generator.bounded(10)) + (generator.bounded(2) ? 0.5f : 0),
+                            generator.bounded(2), generator.bounded(2));
+                        pdf.device.DrawText(texts[generator.bounded(texts.size())],
+                                            QPointF(coordinate(), coordinate()), font, colour(), 0);
+                        break;
+                    }
+                    case 5:
+                        pdf.device.DrawLine(colour(), float(generator.bounded(8)) / 4.0f,
+                                            generator.bounded(4), QPointF(coordinate(), coordinate()),
+                                            QPointF(coordinate(), coordinate()));
+                        break;
+                    case 6:
+                        pdf.device.FillRect(colour(), QRectF(coordinate(), coordinate(),
+                                                             coordinate() / 4, coordinate() / 4));
+                        break;
+                    case 7:
+                        if (depth > 0)
+                            pdf.device.ClipRect(QRectF(coordinate(), coordinate(), 300, 300));
+                        break;
+                    default: {
+                        const QString name = QStringLiteral("b%1").arg(generator.bounded(20));
+                        const QRectF area(coordinate(), coordinate(), 40, 10);
+                        if (generator.bounded(3) == 0)
+                            pdf.device.AddBookmark(name, area.topLeft());
+                        else if (generator.bounded(2))
+                            pdf.device.AddLink(name, area);
+                        else
+                            pdf.device.AddUrlLink(QStringLiteral("https://example.org/") + name,
+                                                  area);
+                    }
+                    }
+                }
+                while (depth-- > 0)
+                    pdf.device.Restore();
+                pdf.device.FinishPage(current);
+            }
+            return pdf.errors.HasError() ? QByteArray() : pdf.Saved();
+        };
+        const QByteArray reference = paint(true);
+        QVERIFY(!reference.isEmpty());
+        QCOMPARE(paint(false), reference);
+    }
+
+    // A page's content reaches libharu in at most one write, not once per drawing call (a
+    // page of a long table is thousands): 3 pages of 300 texts, lines and fills each.
+    void pageContentHandedOverWhole_data()
+    {
+        QTest::addColumn<bool>("compressed");
+        QTest::newRow("uncompressed") << false; // one write per page when it is done
+        QTest::newRow("compressed") << true;    // handed to the compressing as it is
+    }
+    void pageContentHandedOverWhole()
+    {
+        QFETCH(bool, compressed);
+        PdfFixture pdf;
+        HPDF_SetCompressionMode(pdf.document, compressed ? HPDF_COMP_ALL : HPDF_COMP_NONE);
+        pdf.device.SetCompressionWorkers(0);
+        IBaseFont *font = pdf.device.GetFont(QStringLiteral("Arial"), 8, false, false);
+        for (int page = 0; page < 3; ++page) {
+            HPDF_Page current = pdf.device.NewPage(595, 842);
+            for (int row = 0; row < 100; ++row) {
+                pdf.device.Save();
+                pdf.device.Transform(1, 0, 0, 1, 10, float(row * 8));
+                pdf.device.FillRect(Qt::yellow, QRectF(0, 0, 500, 8));
+                pdf.device.DrawText(QString::number(row), QPointF(2, 0), font, Qt::black, 0);
+                pdf.device.DrawLine(Qt::gray, 0.5f, 0, QPointF(0, 8), QPointF(500, 8));
+                pdf.device.Restore();
+            }
+            pdf.device.FinishPage(current);
+        }
+        QVERIFY(!pdf.errors.HasError());
+        QVERIFY2(pdf.device.GetContentWrites() <= (compressed ? 0 : 3),
+                 qPrintable(QString::number(pdf.device.GetContentWrites())));
+        QVERIFY(pdf.Saved().size() > 1000);
+    }
+
+    // Painting stopped by too deep a nesting of saves leaves the page's levels open; the
+    // device gives them back before the document goes (libharu frees only the innermost).
+    void statesOfAStoppedPaintingGivenBack()
+    {
+        PdfFixture pdf;
+        HPDF_Page page = pdf.device.NewPage(595, 842);
+        for (int level = 0; level < 40; ++level) {
+            pdf.device.Save();
+            pdf.device.Transform(1, 0, 0, 1, 1, 1);
+        }
+        pdf.device.DrawLine(Qt::black, 1, 0, QPointF(0, 0), QPointF(1, 1));
+        QVERIFY(pdf.errors.HasError());
+        auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
+        QCOMPARE(int(attributes->gstate->depth), HPDF_LIMIT_MAX_GSTATE);
+        pdf.device.ReleasePageStates();
+        QVERIFY(attributes->gstate);
+        QVERIFY(!attributes->gstate->prev);
+        QCOMPARE(int(attributes->gstate->depth), 1);
+    }
+
+    // A font of another device is not taken for one of this device's own: the text is
+    // drawn in a font of this document, made for the same request.
+    void fontOfAnotherDeviceMadeAgain()
+    {
+        PdfFixture first;
+        PdfFixture second;
+        first.device.NewPage(595, 842);
+        second.device.NewPage(595, 842);
+        IBaseFont *foreign = first.device.GetFont(QStringLiteral("times"), 9, true, false);
+        QVERIFY(foreign);
+        QCOMPARE(second.device.GetFontCount(), 0);
+        second.device.DrawText(QStringLiteral("abc"), QPointF(1, 1), foreign, Qt::black, 0);
+        QCOMPARE(second.device.GetFontCount(), 1);
+        QVERIFY(!second.errors.HasError());
+        auto *own = static_cast<PdfFont *>(second.device.GetFont(QStringLiteral("times"), 9, true,
+                                                                 false));
+        QCOMPARE(own->GetDocument(), second.document);
+        QCOMPARE(second.device.GetFontCount(), 1);
+    }
+
+    // Texts are put in visual order only when a letter at or above U+0590 (Hebrew) is in
+    // them: no letter below it is written right to left.
+    void noRightToLeftLetterBelowHebrew()
+    {
+        for (uint code = 0; code < 0x590; ++code) {
+            const QChar::Direction direction = QChar::direction(code);
+            QVERIFY2(direction != QChar::DirR && direction != QChar::DirAL,
+                     qPrintable(QString::number(code, 16)));
         }
     }
 

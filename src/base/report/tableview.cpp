@@ -24,6 +24,8 @@
 #include <QHash>
 #include <QThread>
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -123,9 +125,12 @@ void ReportKeptCuts(LayoutContext *context, const AbstractView *cell)
 {
     if (!context)
         return;
-    QList<const AbstractView *> pending{cell};
+    // Walked for every cell a page keeps: a list on the heap for each cost more than the walk.
+    QVarLengthArray<const AbstractView *, 16> pending;
+    pending.append(cell);
     while (!pending.isEmpty()) {
-        const AbstractView *view = pending.takeLast();
+        const AbstractView *view = pending.last();
+        pending.removeLast();
         if (const auto *text = dynamic_cast<const TextView *>(view)) {
             if (!text->IsTruncated())
                 continue;
@@ -621,6 +626,33 @@ struct TableView::BodyRows
     // Rows made on other threads for the pages to come; it goes first, before what its
     // threads read.
     std::unique_ptr<RowsAhead> ahead;
+    // By column, the shapes found for the last cell met there: the cells of a column are
+    // mostly alike, and finding a shape compared the cell with every shape learnt.
+    struct ShapeMemo
+    {
+        bool known = false;
+        size_t shapeCount = 0;
+        const CssStyle *rowStyle = nullptr;
+        QString cellTag;
+        QStringList cellClasses;
+        QString cellId;
+        bool hasText = false;
+        QStringList textClasses;
+        QString textId;
+        int plain = -1;  // index of the plain shape, -1: none
+        int placed = -1; // index of the shape placing such cells, -1: none
+
+        bool Holds(const CssStyle *row, size_t count, const BaseNode *cellNode,
+                   const BaseNode *textNode) const
+        {
+            return known && shapeCount == count && rowStyle == row &&
+                   hasText == (textNode != nullptr) && cellClasses == cellNode->GetClassList() &&
+                   cellTag == cellNode->GetTag() && cellId == cellNode->GetId() &&
+                   (!textNode ||
+                    (textClasses == textNode->GetClassList() && textId == textNode->GetId()));
+        }
+    };
+    std::vector<ShapeMemo> shapeMemos;
 };
 
 // The columns each group of a table printed in column groups shows, key columns included.
@@ -718,8 +750,18 @@ BlockView *TableView::GetFooterView() const
     return m_tfoot.get();
 }
 
+namespace {
+thread_local qint64 t_columnLookups = 0;
+} // namespace
+
+qint64 TableView::ColumnLookupsOnThisThread()
+{
+    return t_columnLookups;
+}
+
 bool TableView::IsColumnInTable(int column) const
 {
+    ++t_columnLookups;
     AbstractView *view = GetColumnView(column);
     return view && view->IsDisplayed();
 }
@@ -741,12 +783,36 @@ int TableView::GetColumnGroupCount() const
 
 float TableView::GetColumnWidth(int column) const
 {
+    ++t_columnLookups;
     AbstractView *view = GetColumnView(column);
     return view && view->IsDisplayed() ? float(view->GetLayoutSize().width()) : 0;
 }
 
+void TableView::ReadColumnFacts(ColumnFacts &facts) const
+{
+    const size_t n = m_columnCount;
+    facts.shown.assign(n, 0);
+    facts.width.assign(n, 0);
+    facts.x.assign(n + 1, 0);
+    facts.laidOut.assign(n, 0);
+    // Summed as ColumnX sums, so that every x is the same to the bit.
+    double x = m_gap;
+    for (size_t i = 0; i < n; ++i) {
+        facts.x[i] = x;
+        facts.laidOut[i] = GetColumnWidth(int(i));
+        if (IsColumnDisplayed(int(i))) {
+            facts.shown[i] = 1;
+            facts.width[i] = GetColumnWidth(int(i));
+            x += double(facts.width[i]) + m_gap;
+        }
+    }
+    facts.x[n] = x;
+}
+
 double TableView::ColumnX(int n) const
 {
+    if (m_facts)
+        return m_facts->x[size_t(std::clamp(n, 0, int(m_columnCount)))];
     double x = m_gap;
     for (int i = 0; i < n && i < m_columnCount; ++i) {
         if (IsColumnDisplayed(i))
@@ -765,9 +831,15 @@ double TableView::SpanWidth(int first, int count) const
     double width = 0;
     int shown = 0;
     for (int i = first; i < first + count && i < m_columnCount; ++i) {
-        if (!IsColumnDisplayed(i))
-            continue;
-        width += double(GetColumnWidth(i));
+        if (m_facts) {
+            if (i < 0 || !m_facts->shown[size_t(i)])
+                continue;
+            width += double(m_facts->width[size_t(i)]);
+        } else {
+            if (!IsColumnDisplayed(i))
+                continue;
+            width += double(GetColumnWidth(i));
+        }
         ++shown;
     }
     return shown > 1 ? width + (shown - 1) * double(m_gap) : width;
@@ -777,7 +849,7 @@ int TableView::VisibleColumns(int first, int count) const
 {
     int shown = 0;
     for (int i = first; i < first + count && i < m_columnCount; ++i) {
-        if (IsColumnDisplayed(i))
+        if (ShownColumn(i))
             ++shown;
     }
     return shown;
@@ -1610,11 +1682,34 @@ bool TableView::LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, i
     BaseNode *textNode = nullptr;
     if (!cellNode || !cell->GetChildren().isEmpty() || !PlainContent(cellNode, textNode))
         return false;
-    const PlainCellShape *shape =
-        PlainCellShape::PlainOf(m_bodyRows->shapes, rowStyle, cellNode, textNode);
-    const PlainCellShape *placed =
-        shape && shape->placed ? shape
-                               : PlainCellShape::PlacedOf(m_bodyRows->shapes, cellNode, textNode);
+    const PlainCellShapes &shapes = m_bodyRows->shapes;
+    std::vector<BodyRows::ShapeMemo> &memos = m_bodyRows->shapeMemos;
+    if (c >= 0 && size_t(c) >= memos.size())
+        memos.resize(size_t(c) + 1);
+    BodyRows::ShapeMemo *memo = c >= 0 ? &memos[size_t(c)] : nullptr;
+    const PlainCellShape *shape = nullptr;
+    const PlainCellShape *placed = nullptr;
+    if (memo && memo->Holds(rowStyle, shapes.size(), cellNode, textNode)) {
+        shape = memo->plain >= 0 ? &shapes[size_t(memo->plain)] : nullptr;
+        placed = memo->placed >= 0 ? &shapes[size_t(memo->placed)] : nullptr;
+    } else {
+        shape = PlainCellShape::PlainOf(shapes, rowStyle, cellNode, textNode);
+        placed = shape && shape->placed ? shape
+                                        : PlainCellShape::PlacedOf(shapes, cellNode, textNode);
+        if (memo) {
+            memo->known = true;
+            memo->shapeCount = shapes.size();
+            memo->rowStyle = rowStyle;
+            memo->cellTag = cellNode->GetTag();
+            memo->cellClasses = cellNode->GetClassList();
+            memo->cellId = cellNode->GetId();
+            memo->hasText = textNode != nullptr;
+            memo->textClasses = textNode ? textNode->GetClassList() : QStringList();
+            memo->textId = textNode ? textNode->GetId() : QString();
+            memo->plain = shape ? int(shape - shapes.data()) : -1;
+            memo->placed = placed ? int(placed - shapes.data()) : -1;
+        }
+    }
     if (!shape && !placed)
         return false;
     const QString text = textNode ? textNode->GetText() : QString();
@@ -2019,7 +2114,8 @@ void TableView::RemeasureRow(AbstractView *row, IBaseDevice *device, LayoutConte
         const std::vector<float> &then = m_bodyRows->measureWidths;
         bool differ = false;
         for (int i = 0; i < m_columnCount && size_t(i) < then.size(); ++i)
-            differ = differ || then[size_t(i)] != GetColumnWidth(i);
+            differ = differ || then[size_t(i)] != (m_facts ? m_facts->laidOut[size_t(i)]
+                                                           : GetColumnWidth(i));
         if (differ) {
             std::vector<QSizeF> now;
             for (int i = 0; i < m_columnCount; ++i) {
@@ -2030,7 +2126,11 @@ void TableView::RemeasureRow(AbstractView *row, IBaseDevice *device, LayoutConte
             }
             const double tableWidth = m_size.width();
             m_size.setWidth(m_bodyRows->measureTableWidth);
+            // The page's column facts are not those of the widths set back here.
+            const ColumnFacts *pageFacts = m_facts;
+            m_facts = nullptr;
             LayoutRow(row, device, context);
+            m_facts = pageFacts;
             m_size.setWidth(tableWidth);
             for (int i = 0; i < m_columnCount; ++i)
                 GetColumnView(i)->SetSize(now[size_t(i)]);
@@ -2290,7 +2390,9 @@ void TableView::LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext 
         double first;
         double last;
     };
-    QVector<Placed> placed;
+    // Held on the stack for rows of common width: a vector grown on the heap for every row
+    // cost more than placing its cells.
+    QVarLengthArray<Placed, 32> placed;
     int c = 0;
     for (AbstractView *cell : row->GetChildren()) {
         if (context && context->IsCancelled())
@@ -2441,6 +2543,8 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
             m_gap = MaxBorderWidth(context);
         if (!cancelled())
             ComputeColumnWidths(device, context, available);
+        if (m_bodyRows)
+            m_bodyRows->shapeMemos.clear(); // the shapes were learnt again
         if (!cancelled())
             FitColumns(available);
         if (m_bodyRows && (flags & NoPageBreaks)) {
@@ -2457,6 +2561,8 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
             // The record of the run that measured is gone with its context.
             incrementWithPos(true);
             ComputeColumnWidths(device, context, available);
+            if (m_bodyRows)
+                m_bodyRows->shapeMemos.clear(); // the shapes were learnt again
             incrementWithPos(false);
         }
         FitColumns(available);
@@ -2474,6 +2580,16 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
         BuildRows(m_thead.get(), context);
     if (m_tfoot && m_tfoot->Rows().isEmpty())
         BuildRows(m_tfoot.get(), context);
+
+    // The columns stay as fitted for the rest of this page: its rows and grid read them once.
+    ColumnFacts facts;
+    ReadColumnFacts(facts);
+    struct FactsInUse
+    {
+        const ColumnFacts *&slot;
+        ~FactsInUse() { slot = nullptr; }
+    } factsInUse{m_facts};
+    m_facts = &facts;
 
     const QString following = QStringLiteral("following-view");
     auto markFollowing = [&](AbstractView *view) {
@@ -2601,6 +2717,7 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
 
     if (!cancelled())
         ComputeBorderGrid(context);
+    m_facts = nullptr;
     m_size = GetTableSize();
     PassContentListsUp();
     if (m_tbody && m_rowPool && !splitAtEnd && !cancelled()) {
@@ -2618,15 +2735,79 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
     return nullptr;
 }
 
+namespace {
+
+// A border side with its priority and visibility, worked out once: each cell of each row
+// compares several sides, and a side's priority compared its style's text with every line
+// style name at each comparison.
+struct RankedSide
+{
+    CssBorderSide side;
+    int priority = 0;
+    bool visible = false;
+
+    void Set(const CssBorderSide &from)
+    {
+        side = from;
+        priority = from.Priority();
+        visible = from.IsVisible();
+    }
+    // As CssBorderSide::TakeStronger: the other side only when strictly stronger.
+    void TakeStronger(const RankedSide &other)
+    {
+        if (priority < other.priority)
+            *this = other;
+    }
+};
+
+// The four sides of the styles met while one grid is built: the rows of a page share a few
+// styles, and reading a side from a style copies and compares its texts.
+class SidesOfStyles
+{
+public:
+    const RankedSide &Of(AbstractView *view, int side)
+    {
+        const CssStyle *style = view ? view->GetStyle() : nullptr;
+        for (const Entry &entry : m_entries) {
+            if (entry.style == style)
+                return entry.sides[side];
+        }
+        m_entries.emplace_back();
+        Entry &entry = m_entries.back();
+        entry.style = style;
+        for (int i = 0; i < 4; ++i) {
+            CssBorderSide read;
+            read.FromStyle(style, i);
+            entry.sides[i].Set(read);
+        }
+        return entry.sides[side];
+    }
+
+private:
+    struct Entry
+    {
+        const CssStyle *style = nullptr;
+        RankedSide sides[4];
+    };
+    std::deque<Entry> m_entries; // stays where it is as it grows: sides are handed out
+};
+
+} // namespace
+
 void TableView::ComputeBorderGrid(LayoutContext *context)
 {
     m_grid.clear();
     const int n = m_columnCount;
     const double g = m_gap;
-    CssBorderSide T[4];
+    SidesOfStyles sides;
+    auto sideOf = [&sides](AbstractView *view, int side) -> const RankedSide & {
+        return sides.Of(view, side);
+    };
+    RankedSide T[4];
     for (int side = 0; side < 4; ++side)
-        T[side] = SideOf(this, side);
-    QVector<CssBorderSide> H(n), V(n + 1);
+        T[side] = sideOf(this, side);
+    std::vector<RankedSide> H(static_cast<size_t>(n));
+    std::vector<RankedSide> V(static_cast<size_t>(n) + 1);
     // The grid lines' x, summed as ColumnX sums them: each row asks for every one of them, and
     // ColumnX walks the columns before it each time.
     std::vector<double> lineX(size_t(n) + 1);
@@ -2634,96 +2815,121 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
         double x = m_gap;
         for (int i = 0; i < n; ++i) {
             lineX[size_t(i)] = x - m_gap / 2.0;
-            if (IsColumnDisplayed(i))
-                x += double(GetColumnWidth(i)) + m_gap;
+            if (ShownColumn(i))
+                x += double(m_facts ? m_facts->width[size_t(i)] : GetColumnWidth(i)) + m_gap;
         }
         lineX[size_t(n)] = x - m_gap / 2.0;
     }
     auto gridLineX = [&lineX](int j) { return lineX[size_t(j)]; };
     for (int i = 0; i < n; ++i) {
-        if (!IsColumnDisplayed(i))
+        if (!ShownColumn(i))
             continue;
         AbstractView *column = GetColumnView(i);
-        H[i].TakeStronger(T[CssBorderSide::Top]);
-        H[i].TakeStronger(SideOf(column, CssBorderSide::Top));
-        V[i].TakeStronger(SideOf(column, CssBorderSide::Left));
-        V[i + 1].TakeStronger(SideOf(column, CssBorderSide::Right));
+        H[size_t(i)].TakeStronger(T[CssBorderSide::Top]);
+        H[size_t(i)].TakeStronger(sideOf(column, CssBorderSide::Top));
+        V[size_t(i)].TakeStronger(sideOf(column, CssBorderSide::Left));
+        V[size_t(i) + 1].TakeStronger(sideOf(column, CssBorderSide::Right));
     }
-    auto add = [this](const CssBorderSide &side, const QPointF &from, const QPointF &to) {
-        if (side.IsVisible())
-            m_grid.append({side, from, to});
+    // The priorities of the segments, for the sort below.
+    std::vector<int> priorities;
+    auto add = [this, &priorities](const RankedSide &side, const QPointF &from,
+                                   const QPointF &to) {
+        if (side.visible) {
+            m_grid.append({side.side, from, to});
+            priorities.push_back(side.priority);
+        }
     };
     double y = g / 2;
     TableSectionView *last = nullptr;
+    bool stopped = false;
     for (TableSectionView *section : {m_thead.get(), m_tbody.get(), m_tfoot.get()}) {
+        if (stopped)
+            break;
         if (!section || section->Rows().isEmpty())
             continue;
         last = section;
-        const CssBorderSide sectionTop = SideOf(section, CssBorderSide::Top);
-        for (CssBorderSide &h : H)
+        const RankedSide sectionTop = sideOf(section, CssBorderSide::Top);
+        for (RankedSide &h : H)
             h.TakeStronger(sectionTop);
         for (AbstractView *row : section->Rows()) {
-            if (context && context->IsCancelled())
-                return;
+            if (context && context->IsCancelled()) {
+                stopped = true;
+                break;
+            }
             if (!row->IsDisplayed())
                 continue;
             const double step = g + row->GetLayoutSize().height();
             double x = gridLineX(0);
-            CssBorderSide d = T[CssBorderSide::Left];
+            RankedSide d = T[CssBorderSide::Left];
             d.TakeStronger(V[0]);
-            d.TakeStronger(SideOf(section, CssBorderSide::Left));
-            d.TakeStronger(SideOf(row, CssBorderSide::Left));
-            const CssBorderSide rowTop = SideOf(row, CssBorderSide::Top);
-            const CssBorderSide rowBottom = SideOf(row, CssBorderSide::Bottom);
+            d.TakeStronger(sideOf(section, CssBorderSide::Left));
+            d.TakeStronger(sideOf(row, CssBorderSide::Left));
+            const RankedSide rowTop = sideOf(row, CssBorderSide::Top);
+            const RankedSide rowBottom = sideOf(row, CssBorderSide::Bottom);
             int c = 0;
             for (AbstractView *cell : row->GetChildren()) {
                 const int s = SpanOf(cell);
                 const bool shown = VisibleColumns(c, s) > 0;
-                if (c < n && IsColumnDisplayed(c))
-                    d.TakeStronger(V[c]);
+                if (c < n && ShownColumn(c))
+                    d.TakeStronger(V[size_t(c)]);
                 if (shown)
-                    d.TakeStronger(SideOf(cell, CssBorderSide::Left));
+                    d.TakeStronger(sideOf(cell, CssBorderSide::Left));
                 add(d, QPointF(x, y), QPointF(x, y + step));
                 for (int k = c; k < c + s && k < n; ++k) {
                     x = gridLineX(k + 1);
-                    if (IsColumnDisplayed(k) && shown) {
-                        H[k].TakeStronger(rowTop);
-                        H[k].TakeStronger(SideOf(cell, CssBorderSide::Top));
-                        add(H[k], QPointF(gridLineX(k), y), QPointF(x, y));
+                    if (ShownColumn(k) && shown) {
+                        RankedSide &h = H[size_t(k)];
+                        h.TakeStronger(rowTop);
+                        h.TakeStronger(sideOf(cell, CssBorderSide::Top));
+                        add(h, QPointF(gridLineX(k), y), QPointF(x, y));
                         // The line below starts from this row's and cell's bottoms.
-                        H[k] = rowBottom;
-                        H[k].TakeStronger(SideOf(cell, CssBorderSide::Bottom));
+                        h = rowBottom;
+                        h.TakeStronger(sideOf(cell, CssBorderSide::Bottom));
                     }
                 }
                 if (shown)
-                    d = SideOf(cell, CssBorderSide::Right);
+                    d = sideOf(cell, CssBorderSide::Right);
                 c += s;
             }
             d.TakeStronger(T[CssBorderSide::Right]);
             if (c <= n)
-                d.TakeStronger(V[std::min(c, n)]);
-            d.TakeStronger(SideOf(section, CssBorderSide::Right));
-            d.TakeStronger(SideOf(row, CssBorderSide::Right));
+                d.TakeStronger(V[size_t(std::min(c, n))]);
+            d.TakeStronger(sideOf(section, CssBorderSide::Right));
+            d.TakeStronger(sideOf(row, CssBorderSide::Right));
             add(d, QPointF(x, y), QPointF(x, y + step));
             y += step;
         }
-        const CssBorderSide sectionBottom = SideOf(section, CssBorderSide::Bottom);
-        for (CssBorderSide &h : H)
+        if (stopped)
+            break;
+        const RankedSide sectionBottom = sideOf(section, CssBorderSide::Bottom);
+        for (RankedSide &h : H)
             h.TakeStronger(sectionBottom);
     }
+    // A cancel leaves the segments found so far, unsorted.
+    if (stopped)
+        return;
     for (int i = 0; i < n; ++i) {
-        if (!IsColumnDisplayed(i))
+        if (!ShownColumn(i))
             continue;
-        H[i].TakeStronger(T[CssBorderSide::Bottom]);
+        RankedSide &h = H[size_t(i)];
+        h.TakeStronger(T[CssBorderSide::Bottom]);
         if (last)
-            H[i].TakeStronger(SideOf(last, CssBorderSide::Bottom));
-        H[i].TakeStronger(SideOf(GetColumnView(i), CssBorderSide::Bottom));
+            h.TakeStronger(sideOf(last, CssBorderSide::Bottom));
+        h.TakeStronger(sideOf(GetColumnView(i), CssBorderSide::Bottom));
     }
     for (int j = 0; j < n; ++j)
-        add(H[j], QPointF(gridLineX(j), y), QPointF(gridLineX(j + 1), y));
-    std::stable_sort(m_grid.begin(), m_grid.end(), [](const GridSegment &a, const GridSegment &b) {
-        return a.side.Priority() < b.side.Priority();
-    });
+        add(H[size_t(j)], QPointF(gridLineX(j), y), QPointF(gridLineX(j + 1), y));
+    // Sorted by the priorities kept, in a stable order, as sorting by each side's own.
+    std::vector<int> order(size_t(m_grid.size()));
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k] = int(k);
+    std::stable_sort(order.begin(), order.end(),
+                     [&priorities](int a, int b) { return priorities[size_t(a)] < priorities[size_t(b)]; });
+    QVector<GridSegment> sorted;
+    sorted.reserve(m_grid.size());
+    for (int k : order)
+        sorted.append(m_grid.at(k));
+    m_grid.swap(sorted);
 }
 
 AbstractView *TableView::LayoutNextGroup(IBaseDevice *device, LayoutContext *context,

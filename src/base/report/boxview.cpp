@@ -7,6 +7,7 @@
 #include "ibasedevice.h"
 
 #include <atomic>
+#include <typeinfo>
 
 namespace Report {
 
@@ -166,6 +167,31 @@ qint64 BoxView::SidesResolved()
     return s_sidesResolved;
 }
 
+namespace {
+
+// Sides worked out from a style without sides in percent, which depend on nothing else but
+// the box flags, whether the view has a parent, and the kind of view (which may read its sides
+// otherwise): the cells and texts of every page are new views of a few styles. Per thread,
+// the last ones met, by the style's serial.
+struct StyleSides
+{
+    quint64 serial = 0;
+    const std::type_info *kind = nullptr;
+    int flags = 0;
+    bool parent = false;
+    float left = 0, right = 0, top = 0, bottom = 0;
+};
+constexpr size_t kStyleSidesKept = 64;
+thread_local StyleSides t_styleSides[kStyleSidesKept];
+
+StyleSides &StyleSidesSlot(quint64 serial, int flags, bool parent)
+{
+    const quint64 key = serial * 32 + quint64(flags & 15) * 2 + (parent ? 1 : 0);
+    return t_styleSides[size_t((key ^ (key >> 7)) % kStyleSidesKept)];
+}
+
+} // namespace
+
 const BoxView::Sides &BoxView::SideSums()
 {
     // Every cell and text asks for its content box several times while it is laid out and
@@ -175,6 +201,21 @@ const BoxView::Sides &BoxView::SideSums()
     if (m_sides.kept && m_sides.style == style && m_sides.flags == m_boxFlags &&
         m_sides.parent == parent)
         return m_sides;
+    if (style) {
+        const StyleSides &known = StyleSidesSlot(style->GetSerial(), m_boxFlags, parent);
+        if (known.serial == style->GetSerial() && known.flags == m_boxFlags &&
+            known.parent == parent && known.kind == &typeid(*this)) {
+            m_sides.left = known.left;
+            m_sides.right = known.right;
+            m_sides.top = known.top;
+            m_sides.bottom = known.bottom;
+            m_sides.style = style;
+            m_sides.flags = m_boxFlags;
+            m_sides.parent = parent;
+            m_sides.kept = true;
+            return m_sides;
+        }
+    }
     ++s_sidesResolved;
     m_sides.left = GetMarginLeft() + GetBorderLeftWidth() + GetPaddingLeft();
     m_sides.right = GetMarginRight() + GetBorderRightWidth() + GetPaddingRight();
@@ -184,6 +225,11 @@ const BoxView::Sides &BoxView::SideSums()
     m_sides.flags = m_boxFlags;
     m_sides.parent = parent;
     m_sides.kept = style && !HasPercentSide(*style);
+    if (m_sides.kept) {
+        StyleSides &slot = StyleSidesSlot(style->GetSerial(), m_boxFlags, parent);
+        slot = {style->GetSerial(), &typeid(*this), m_boxFlags, parent, m_sides.left,
+                m_sides.right, m_sides.top, m_sides.bottom};
+    }
     return m_sides;
 }
 

@@ -458,14 +458,25 @@ bool HasPercentOnAnySide(const CssStyle *style)
     return false;
 }
 
-// A cell whose layout puts its one text, if it has one, alone on its first line at the
-// text's own size, the cell as large as that: no set size, nothing cut or shrunk, no
-// content taken from or given to elsewhere, no side resolved against a width.
-bool PlacesAsOneLine(CellView *cell)
+// What a style says of the views that have it, worked out once per style and thread: the
+// cells and texts of every row ask it again, of the same few styles.
+template <int Kind>
+bool StyleVerdict(const CssStyle *style, bool (*decide)(const CssStyle *))
 {
-    CssStyle *style = cell->GetStyle();
-    if (!style || typeid(*cell) != typeid(CellView) || cell->GetScale() != 1.0f)
-        return false;
+    struct Kept
+    {
+        quint64 serial = 0;
+        bool verdict = false;
+    };
+    thread_local Kept kept[16];
+    Kept &slot = kept[style->GetSerial() % 16];
+    if (slot.serial != style->GetSerial())
+        slot = {style->GetSerial(), decide(style)};
+    return slot.verdict;
+}
+
+bool CellStylePlacesAsOneLine(const CssStyle *style)
+{
     const CssOverflow &overflow = style->GetOverflow();
     return !overflow.IsHidden() && !overflow.IsShrink() && !IsSetLength(style->GetWidth()) &&
            !IsSetLength(style->GetHeight()) && !HasPercentOnAnySide(style) &&
@@ -475,14 +486,30 @@ bool PlacesAsOneLine(CellView *cell)
            style->GetProperty(CssStyle::PropClearContent).isNull();
 }
 
+bool TextStylePlacesAsOneLine(const CssStyle *style)
+{
+    return !HasPercentOnAnySide(style) && !style->GetDisplay().IsNone() &&
+           !style->GetDisplay().IsBlock() && style->GetPosition().IsStatic() &&
+           !style->GetOverflow().IsHidden();
+}
+
+// A cell whose layout puts its one text, if it has one, alone on its first line at the
+// text's own size, the cell as large as that: no set size, nothing cut or shrunk, no
+// content taken from or given to elsewhere, no side resolved against a width.
+bool PlacesAsOneLine(CellView *cell)
+{
+    CssStyle *style = cell->GetStyle();
+    if (!style || typeid(*cell) != typeid(CellView) || cell->GetScale() != 1.0f)
+        return false;
+    return StyleVerdict<0>(style, CellStylePlacesAsOneLine);
+}
+
 // A text that sits on its cell's line where the line puts it, at the size of its characters.
 bool PlacesAsOneLine(TextView *text)
 {
     CssStyle *style = text->GetStyle();
     return style && typeid(*text) == typeid(TextView) && text->GetScale() == 1.0f &&
-           !HasPercentOnAnySide(style) && !style->GetDisplay().IsNone() &&
-           !style->GetDisplay().IsBlock() &&
-           style->GetPosition().IsStatic() && !style->GetOverflow().IsHidden();
+           StyleVerdict<1>(style, TextStylePlacesAsOneLine);
 }
 
 // The characters of the longest word, words being what lies between spaces.
@@ -1777,8 +1804,10 @@ bool TableView::PlacePlainCell(const PlainCellShape &shape, AbstractView *view, 
             delete child;
             return false;
         }
-        textView->AddClass(QStringLiteral("first-child"));
-        textView->AddClass(QStringLiteral("first-view"));
+        // One list shared by all such texts, as a block's flow gives them.
+        static const QStringList firstOfNode{QStringLiteral("first-child"),
+                                             QStringLiteral("first-view")};
+        textView->AddClasses(firstOfNode);
         CssStyle *textStyle = textView->GetStyle();
         const bool learntText = learntCell && sameDevice && textStyle == shape.textStyle;
         if (!learntText && !PlacesAsOneLine(textView)) {

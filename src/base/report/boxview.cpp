@@ -181,13 +181,13 @@ struct StyleSides
     bool parent = false;
     float left = 0, right = 0, top = 0, bottom = 0;
 };
-constexpr size_t kStyleSidesKept = 64;
+constexpr size_t kStyleSidesKept = 256;
 thread_local StyleSides t_styleSides[kStyleSidesKept];
 
 StyleSides &StyleSidesSlot(quint64 serial, int flags, bool parent)
 {
     const quint64 key = serial * 32 + quint64(flags & 15) * 2 + (parent ? 1 : 0);
-    return t_styleSides[size_t((key ^ (key >> 7)) % kStyleSidesKept)];
+    return t_styleSides[size_t((key * 0x9E3779B97F4A7C15ull) >> 56) % kStyleSidesKept];
 }
 
 } // namespace

@@ -131,7 +131,14 @@ void ReportKeptCuts(LayoutContext *context, const AbstractView *cell)
     while (!pending.isEmpty()) {
         const AbstractView *view = pending.last();
         pending.removeLast();
-        if (const auto *text = dynamic_cast<const TextView *>(view)) {
+        // Most are a plain cell, which is no text, and its plain text: asked of their exact
+        // kind before the cast that walks the classes.
+        const TextView *text = nullptr;
+        if (typeid(*view) == typeid(TextView))
+            text = static_cast<const TextView *>(view);
+        else if (typeid(*view) != typeid(CellView))
+            text = dynamic_cast<const TextView *>(view);
+        if (text) {
             if (!text->IsTruncated())
                 continue;
             if (!context->HasMessage(text, LayoutMessage::TextCut)) {
@@ -2797,12 +2804,17 @@ public:
     const RankedSide &Of(AbstractView *view, int side)
     {
         const CssStyle *style = view ? view->GetStyle() : nullptr;
-        for (const Entry &entry : m_entries) {
-            if (entry.style == style)
-                return entry.sides[side];
+        if (m_last && m_last->style == style)
+            return m_last->sides[side];
+        const auto found = m_index.constFind(style);
+        if (found != m_index.constEnd()) {
+            m_last = found.value();
+            return m_last->sides[side];
         }
         m_entries.emplace_back();
         Entry &entry = m_entries.back();
+        m_index.insert(style, &entry);
+        m_last = &entry;
         entry.style = style;
         for (int i = 0; i < 4; ++i) {
             CssBorderSide read;
@@ -2819,6 +2831,8 @@ private:
         RankedSide sides[4];
     };
     std::deque<Entry> m_entries; // stays where it is as it grows: sides are handed out
+    QHash<const CssStyle *, Entry *> m_index;
+    Entry *m_last = nullptr;
 };
 
 } // namespace

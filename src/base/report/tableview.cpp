@@ -2788,12 +2788,6 @@ struct RankedSide
         priority = from.Priority();
         visible = from.IsVisible();
     }
-    // As CssBorderSide::TakeStronger: the other side only when strictly stronger.
-    void TakeStronger(const RankedSide &other)
-    {
-        if (priority < other.priority)
-            *this = other;
-    }
 };
 
 // The four sides of the styles met while one grid is built: the rows of a page share a few
@@ -2843,14 +2837,22 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
     const int n = m_columnCount;
     const double g = m_gap;
     SidesOfStyles sides;
-    auto sideOf = [&sides](AbstractView *view, int side) -> const RankedSide & {
-        return sides.Of(view, side);
+    // The sides are pointed at where the styles' sides are kept, not copied at each turn.
+    using Side = const RankedSide *;
+    static const RankedSide none;
+    auto sideOf = [&sides](AbstractView *view, int side) -> Side {
+        return &sides.Of(view, side);
     };
-    RankedSide T[4];
+    // As CssBorderSide::TakeStronger: the other side only when strictly stronger.
+    auto takeStronger = [](Side &side, Side other) {
+        if (side->priority < other->priority)
+            side = other;
+    };
+    Side T[4];
     for (int side = 0; side < 4; ++side)
         T[side] = sideOf(this, side);
-    std::vector<RankedSide> H(static_cast<size_t>(n));
-    std::vector<RankedSide> V(static_cast<size_t>(n) + 1);
+    std::vector<Side> H(static_cast<size_t>(n), &none);
+    std::vector<Side> V(static_cast<size_t>(n) + 1, &none);
     // The grid lines' x, summed as ColumnX sums them: each row asks for every one of them, and
     // ColumnX walks the columns before it each time.
     std::vector<double> lineX(size_t(n) + 1);
@@ -2868,18 +2870,17 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
         if (!ShownColumn(i))
             continue;
         AbstractView *column = GetColumnView(i);
-        H[size_t(i)].TakeStronger(T[CssBorderSide::Top]);
-        H[size_t(i)].TakeStronger(sideOf(column, CssBorderSide::Top));
-        V[size_t(i)].TakeStronger(sideOf(column, CssBorderSide::Left));
-        V[size_t(i) + 1].TakeStronger(sideOf(column, CssBorderSide::Right));
+        takeStronger(H[size_t(i)], T[CssBorderSide::Top]);
+        takeStronger(H[size_t(i)], sideOf(column, CssBorderSide::Top));
+        takeStronger(V[size_t(i)], sideOf(column, CssBorderSide::Left));
+        takeStronger(V[size_t(i) + 1], sideOf(column, CssBorderSide::Right));
     }
     // The priorities of the segments, for the sort below.
     std::vector<int> priorities;
-    auto add = [this, &priorities](const RankedSide &side, const QPointF &from,
-                                   const QPointF &to) {
-        if (side.visible) {
-            m_grid.append({side.side, from, to});
-            priorities.push_back(side.priority);
+    auto add = [this, &priorities](Side side, const QPointF &from, const QPointF &to) {
+        if (side->visible) {
+            m_grid.append({side->side, from, to});
+            priorities.push_back(side->priority);
         }
     };
     double y = g / 2;
@@ -2891,9 +2892,9 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
         if (!section || section->Rows().isEmpty())
             continue;
         last = section;
-        const RankedSide sectionTop = sideOf(section, CssBorderSide::Top);
-        for (RankedSide &h : H)
-            h.TakeStronger(sectionTop);
+        const Side sectionTop = sideOf(section, CssBorderSide::Top);
+        for (Side &h : H)
+            takeStronger(h, sectionTop);
         for (AbstractView *row : section->Rows()) {
             if (context && context->IsCancelled()) {
                 stopped = true;
@@ -2903,50 +2904,50 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
                 continue;
             const double step = g + row->GetLayoutSize().height();
             double x = gridLineX(0);
-            RankedSide d = T[CssBorderSide::Left];
-            d.TakeStronger(V[0]);
-            d.TakeStronger(sideOf(section, CssBorderSide::Left));
-            d.TakeStronger(sideOf(row, CssBorderSide::Left));
-            const RankedSide rowTop = sideOf(row, CssBorderSide::Top);
-            const RankedSide rowBottom = sideOf(row, CssBorderSide::Bottom);
+            Side d = T[CssBorderSide::Left];
+            takeStronger(d, V[0]);
+            takeStronger(d, sideOf(section, CssBorderSide::Left));
+            takeStronger(d, sideOf(row, CssBorderSide::Left));
+            const Side rowTop = sideOf(row, CssBorderSide::Top);
+            const Side rowBottom = sideOf(row, CssBorderSide::Bottom);
             int c = 0;
             for (AbstractView *cell : row->GetChildren()) {
                 const int s = SpanOf(cell);
                 const bool shown = VisibleColumns(c, s) > 0;
                 if (c < n && ShownColumn(c))
-                    d.TakeStronger(V[size_t(c)]);
+                    takeStronger(d, V[size_t(c)]);
                 if (shown)
-                    d.TakeStronger(sideOf(cell, CssBorderSide::Left));
+                    takeStronger(d, sideOf(cell, CssBorderSide::Left));
                 add(d, QPointF(x, y), QPointF(x, y + step));
                 for (int k = c; k < c + s && k < n; ++k) {
                     x = gridLineX(k + 1);
                     if (ShownColumn(k) && shown) {
-                        RankedSide &h = H[size_t(k)];
-                        h.TakeStronger(rowTop);
-                        h.TakeStronger(sideOf(cell, CssBorderSide::Top));
+                        Side &h = H[size_t(k)];
+                        takeStronger(h, rowTop);
+                        takeStronger(h, sideOf(cell, CssBorderSide::Top));
                         add(h, QPointF(gridLineX(k), y), QPointF(x, y));
                         // The line below starts from this row's and cell's bottoms.
                         h = rowBottom;
-                        h.TakeStronger(sideOf(cell, CssBorderSide::Bottom));
+                        takeStronger(h, sideOf(cell, CssBorderSide::Bottom));
                     }
                 }
                 if (shown)
                     d = sideOf(cell, CssBorderSide::Right);
                 c += s;
             }
-            d.TakeStronger(T[CssBorderSide::Right]);
+            takeStronger(d, T[CssBorderSide::Right]);
             if (c <= n)
-                d.TakeStronger(V[size_t(std::min(c, n))]);
-            d.TakeStronger(sideOf(section, CssBorderSide::Right));
-            d.TakeStronger(sideOf(row, CssBorderSide::Right));
+                takeStronger(d, V[size_t(std::min(c, n))]);
+            takeStronger(d, sideOf(section, CssBorderSide::Right));
+            takeStronger(d, sideOf(row, CssBorderSide::Right));
             add(d, QPointF(x, y), QPointF(x, y + step));
             y += step;
         }
         if (stopped)
             break;
-        const RankedSide sectionBottom = sideOf(section, CssBorderSide::Bottom);
-        for (RankedSide &h : H)
-            h.TakeStronger(sectionBottom);
+        const Side sectionBottom = sideOf(section, CssBorderSide::Bottom);
+        for (Side &h : H)
+            takeStronger(h, sectionBottom);
     }
     // A cancel leaves the segments found so far, unsorted.
     if (stopped)
@@ -2954,11 +2955,11 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
     for (int i = 0; i < n; ++i) {
         if (!ShownColumn(i))
             continue;
-        RankedSide &h = H[size_t(i)];
-        h.TakeStronger(T[CssBorderSide::Bottom]);
+        Side &h = H[size_t(i)];
+        takeStronger(h, T[CssBorderSide::Bottom]);
         if (last)
-            h.TakeStronger(sideOf(last, CssBorderSide::Bottom));
-        h.TakeStronger(sideOf(GetColumnView(i), CssBorderSide::Bottom));
+            takeStronger(h, sideOf(last, CssBorderSide::Bottom));
+        takeStronger(h, sideOf(GetColumnView(i), CssBorderSide::Bottom));
     }
     for (int j = 0; j < n; ++j)
         add(H[size_t(j)], QPointF(gridLineX(j), y), QPointF(gridLineX(j + 1), y));

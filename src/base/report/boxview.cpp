@@ -153,8 +153,10 @@ float BoxView::GetPaddingBottom()
 
 QRectF BoxView::BorderRect(const QSizeF &size)
 {
-    float l = GetMarginLeft(), r = GetMarginRight();
-    float t = GetMarginTop(), b = GetMarginBottom();
+    // Every view painted asks: the margins as its sides have them.
+    const Sides &sides = SideSums();
+    float l = sides.marginLeft, r = sides.marginRight;
+    float t = sides.marginTop, b = sides.marginBottom;
     if (double(l + r) > size.width())
         l = r = 0;
     if (double(t + b) > size.height())
@@ -180,6 +182,7 @@ struct StyleSides
     int flags = 0;
     bool parent = false;
     float left = 0, right = 0, top = 0, bottom = 0;
+    float marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
 };
 constexpr size_t kStyleSidesKept = 256;
 thread_local StyleSides t_styleSides[kStyleSidesKept];
@@ -209,6 +212,10 @@ const BoxView::Sides &BoxView::SideSums()
             m_sides.right = known.right;
             m_sides.top = known.top;
             m_sides.bottom = known.bottom;
+            m_sides.marginLeft = known.marginLeft;
+            m_sides.marginRight = known.marginRight;
+            m_sides.marginTop = known.marginTop;
+            m_sides.marginBottom = known.marginBottom;
             m_sides.style = style;
             m_sides.flags = m_boxFlags;
             m_sides.parent = parent;
@@ -217,10 +224,14 @@ const BoxView::Sides &BoxView::SideSums()
         }
     }
     ++s_sidesResolved;
-    m_sides.left = GetMarginLeft() + GetBorderLeftWidth() + GetPaddingLeft();
-    m_sides.right = GetMarginRight() + GetBorderRightWidth() + GetPaddingRight();
-    m_sides.top = GetMarginTop() + GetBorderTopWidth() + GetPaddingTop();
-    m_sides.bottom = GetMarginBottom() + GetBorderBottomWidth() + GetPaddingBottom();
+    m_sides.marginLeft = GetMarginLeft();
+    m_sides.marginRight = GetMarginRight();
+    m_sides.marginTop = GetMarginTop();
+    m_sides.marginBottom = GetMarginBottom();
+    m_sides.left = m_sides.marginLeft + GetBorderLeftWidth() + GetPaddingLeft();
+    m_sides.right = m_sides.marginRight + GetBorderRightWidth() + GetPaddingRight();
+    m_sides.top = m_sides.marginTop + GetBorderTopWidth() + GetPaddingTop();
+    m_sides.bottom = m_sides.marginBottom + GetBorderBottomWidth() + GetPaddingBottom();
     m_sides.style = style;
     m_sides.flags = m_boxFlags;
     m_sides.parent = parent;
@@ -228,7 +239,8 @@ const BoxView::Sides &BoxView::SideSums()
     if (m_sides.kept) {
         StyleSides &slot = StyleSidesSlot(style->GetSerial(), m_boxFlags, parent);
         slot = {style->GetSerial(), &typeid(*this), m_boxFlags, parent, m_sides.left,
-                m_sides.right, m_sides.top, m_sides.bottom};
+                m_sides.right, m_sides.top, m_sides.bottom, m_sides.marginLeft,
+                m_sides.marginRight, m_sides.marginTop, m_sides.marginBottom};
     }
     return m_sides;
 }

@@ -73,6 +73,8 @@ private:
         bool parent = false;
         bool kept = false;
         float left = 0, right = 0, top = 0, bottom = 0;
+        // The margins alone, for the border box.
+        float marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
     };
     const Sides &SideSums();
 

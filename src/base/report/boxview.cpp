@@ -238,9 +238,9 @@ const BoxView::Sides &BoxView::SideSums()
     m_sides.kept = style && !HasPercentSide(*style);
     if (m_sides.kept) {
         StyleSides &slot = StyleSidesSlot(style->GetSerial(), m_boxFlags, parent);
-        slot = {style->GetSerial(), &typeid(*this), m_boxFlags, parent, m_sides.left,
-                m_sides.right, m_sides.top, m_sides.bottom, m_sides.marginLeft,
-                m_sides.marginRight, m_sides.marginTop, m_sides.marginBottom};
+        slot = {style->GetSerial(), &typeid(*this),      m_boxFlags,        parent,
+                m_sides.left,       m_sides.right,       m_sides.top,       m_sides.bottom,
+                m_sides.marginLeft, m_sides.marginRight, m_sides.marginTop, m_sides.marginBottom};
     }
     return m_sides;
 }

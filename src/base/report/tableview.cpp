@@ -467,8 +467,7 @@ bool HasPercentOnAnySide(const CssStyle *style)
 
 // What a style says of the views that have it, worked out once per style and thread: the
 // cells and texts of every row ask it again, of the same few styles.
-template <int Kind>
-bool StyleVerdict(const CssStyle *style, bool (*decide)(const CssStyle *))
+template <int Kind> bool StyleVerdict(const CssStyle *style, bool (*decide)(const CssStyle *))
 {
     struct Kept
     {
@@ -1728,8 +1727,8 @@ bool TableView::LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, i
         placed = memo->placed >= 0 ? &shapes[size_t(memo->placed)] : nullptr;
     } else {
         shape = PlainCellShape::PlainOf(shapes, rowStyle, cellNode, textNode);
-        placed = shape && shape->placed ? shape
-                                        : PlainCellShape::PlacedOf(shapes, cellNode, textNode);
+        placed =
+            shape && shape->placed ? shape : PlainCellShape::PlacedOf(shapes, cellNode, textNode);
         if (memo) {
             memo->known = true;
             memo->shapeCount = shapes.size();
@@ -2150,8 +2149,8 @@ void TableView::RemeasureRow(AbstractView *row, IBaseDevice *device, LayoutConte
         const std::vector<float> &then = m_bodyRows->measureWidths;
         bool differ = false;
         for (int i = 0; i < m_columnCount && size_t(i) < then.size(); ++i)
-            differ = differ || then[size_t(i)] != (m_facts ? m_facts->laidOut[size_t(i)]
-                                                           : GetColumnWidth(i));
+            differ = differ ||
+                     then[size_t(i)] != (m_facts ? m_facts->laidOut[size_t(i)] : GetColumnWidth(i));
         if (differ) {
             std::vector<QSizeF> now;
             for (int i = 0; i < m_columnCount; ++i) {
@@ -2840,9 +2839,7 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
     // The sides are pointed at where the styles' sides are kept, not copied at each turn.
     using Side = const RankedSide *;
     static const RankedSide none;
-    auto sideOf = [&sides](AbstractView *view, int side) -> Side {
-        return &sides.Of(view, side);
-    };
+    auto sideOf = [&sides](AbstractView *view, int side) -> Side { return &sides.Of(view, side); };
     // As CssBorderSide::TakeStronger: the other side only when strictly stronger.
     auto takeStronger = [](Side &side, Side other) {
         if (side->priority < other->priority)
@@ -2967,8 +2964,9 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
     std::vector<int> order(size_t(m_grid.size()));
     for (size_t k = 0; k < order.size(); ++k)
         order[k] = int(k);
-    std::stable_sort(order.begin(), order.end(),
-                     [&priorities](int a, int b) { return priorities[size_t(a)] < priorities[size_t(b)]; });
+    std::stable_sort(order.begin(), order.end(), [&priorities](int a, int b) {
+        return priorities[size_t(a)] < priorities[size_t(b)];
+    });
     QVector<GridSegment> sorted;
     sorted.reserve(m_grid.size());
     for (int k : order)

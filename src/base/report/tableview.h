@@ -134,9 +134,9 @@ private:
     // span's width and the grid lines walked the columns before it at every cell.
     struct ColumnFacts
     {
-        std::vector<char> shown;  // displayed, and in this page's column group
-        std::vector<float> width; // as laid out, of the columns shown
-        std::vector<double> x;    // ColumnX of 0 .. column count
+        std::vector<char> shown;    // displayed, and in this page's column group
+        std::vector<float> width;   // as laid out, of the columns shown
+        std::vector<double> x;      // ColumnX of 0 .. column count
         std::vector<float> laidOut; // GetColumnWidth of every column
     };
     void ReadColumnFacts(ColumnFacts &facts) const;

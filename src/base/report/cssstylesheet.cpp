@@ -203,29 +203,17 @@ CssStyle *CssStyleSheet::GetStyle(const ICssNode *view)
     std::vector<Level> &levels = m_levels[parent];
     const QStringList &pseudoClasses = view->GetPseudoClasses();
     const QStringList &classes = view->GetClassList();
-    // Read when a level's classes match: a node's id is looked up among its attributes.
-    QString id;
-    QString tag;
-    bool named = false;
-    auto readNames = [&]() {
-        if (!named) {
-            id = view->GetId();
-            tag = view->GetTag();
-            named = true;
-        }
-    };
+    const QString id = view->GetId();
+    const QString tag = view->GetTag();
     CssStyle *style = nullptr;
     for (const Level &level : levels) {
-        if (level.classes == classes && level.pseudoClasses == pseudoClasses) {
-            readNames();
-            if (level.tag == tag && level.id == id) {
-                style = level.style;
-                break;
-            }
+        if (level.classes == classes && level.pseudoClasses == pseudoClasses &&
+            level.tag == tag && level.id == id) {
+            style = level.style;
+            break;
         }
     }
     if (!style) {
-        readNames();
         // Only the layout's thread computes styles; the buffer keeps its room between
         // lookups.
         thread_local QString own;

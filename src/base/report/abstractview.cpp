@@ -201,28 +201,44 @@ AbstractView *AbstractView::CreateChildView(BaseNode *node, AbstractView *parent
     if (!node)
         return nullptr;
     const QString tag = node->GetTag();
-    if (tag == QLatin1String("span"))
-        return new TextView(node, m_styleSheet, parent);
-    if (tag == QLatin1String("field"))
-        return new FieldView(node, m_styleSheet, parent);
-    if (tag == QLatin1String("p"))
-        return new ParagraphView(node, m_styleSheet, parent);
-    if (tag == QLatin1String("br"))
-        return new LineBreakView(node, m_styleSheet, parent);
-    if (tag == QLatin1String("img"))
-        return new ImageView(node, m_styleSheet, parent);
-    if (tag == QLatin1String("pbody"))
-        return new PageBody(node, m_styleSheet, parent);
-    if (tag == QLatin1String("phead"))
-        return new PageHeader(node, m_styleSheet, parent);
-    if (tag == QLatin1String("pfoot"))
-        return new PageFooter(node, m_styleSheet, parent);
-    if (tag == QLatin1String("table"))
-        return new TableView(node, m_styleSheet, parent);
-    if (tag == QLatin1String("tr"))
-        return new RowView(node, m_styleSheet, parent);
-    if (tag == QLatin1String("td"))
-        return new CellView(node, m_styleSheet, parent);
+    // By the tag's length first: every row's cells and texts come here, and the tags of a
+    // table's cells were compared with all the others before theirs.
+    switch (tag.size()) {
+    case 1:
+        if (tag == QLatin1String("p"))
+            return new ParagraphView(node, m_styleSheet, parent);
+        break;
+    case 2:
+        if (tag == QLatin1String("td"))
+            return new CellView(node, m_styleSheet, parent);
+        if (tag == QLatin1String("tr"))
+            return new RowView(node, m_styleSheet, parent);
+        if (tag == QLatin1String("br"))
+            return new LineBreakView(node, m_styleSheet, parent);
+        break;
+    case 3:
+        if (tag == QLatin1String("img"))
+            return new ImageView(node, m_styleSheet, parent);
+        break;
+    case 4:
+        if (tag == QLatin1String("span"))
+            return new TextView(node, m_styleSheet, parent);
+        break;
+    case 5:
+        if (tag == QLatin1String("field"))
+            return new FieldView(node, m_styleSheet, parent);
+        if (tag == QLatin1String("table"))
+            return new TableView(node, m_styleSheet, parent);
+        if (tag == QLatin1String("pbody"))
+            return new PageBody(node, m_styleSheet, parent);
+        if (tag == QLatin1String("phead"))
+            return new PageHeader(node, m_styleSheet, parent);
+        if (tag == QLatin1String("pfoot"))
+            return new PageFooter(node, m_styleSheet, parent);
+        break;
+    default:
+        break;
+    }
     return new BlockView(node, m_styleSheet, parent);
 }
 

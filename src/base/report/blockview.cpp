@@ -8,6 +8,8 @@
 #include "ibasedevice.h"
 #include "layoutcontext.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace Report {
@@ -349,7 +351,8 @@ QList<AbstractView *> BlockView::Flow(IBaseDevice *device, LayoutContext *contex
     int ni = 0;
     int ei = 0;
 
-    QList<AbstractView *> line, rightViews, centredViews;
+    // On the stack for lines of a few views: every cell of every row flows its text here.
+    QVarLengthArray<AbstractView *, 8> line, rightViews, centredViews;
     double x = 0, lineTop = 0, lineAscent = 0, contentBottom = 0, referenceWidth = 0;
     bool wrapped = false, first = true, stop = false, pageBreak = false;
     AbstractView *held = nullptr;

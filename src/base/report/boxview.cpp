@@ -7,6 +7,7 @@
 #include "ibasedevice.h"
 
 #include <atomic>
+#include <typeinfo>
 
 namespace Report {
 
@@ -156,22 +157,12 @@ float BoxView::GetPaddingBottom()
     return BoxPart(NoPadding, &CssStyle::GetPaddingBottom, false);
 }
 
-const BoxView::Sides *BoxView::KeptSides(const CssStyle *style) const
-{
-    return m_sides.kept && m_sides.style == style && m_sides.flags == m_boxFlags &&
-                   m_sides.parent == (m_parent != nullptr)
-               ? &m_sides
-               : nullptr;
-}
-
 QRectF BoxView::BorderRect(const QSizeF &size)
 {
-    // Painted boxes ask for it once each: the margins kept with the sums when they are.
-    const Sides *kept = KeptSides(GetStyle());
-    float l = kept ? kept->marginLeft : GetMarginLeft();
-    float r = kept ? kept->marginRight : GetMarginRight();
-    float t = kept ? kept->marginTop : GetMarginTop();
-    float b = kept ? kept->marginBottom : GetMarginBottom();
+    // Every view painted asks: the margins as its sides have them.
+    const Sides &sides = SideSums();
+    float l = sides.marginLeft, r = sides.marginRight;
+    float t = sides.marginTop, b = sides.marginBottom;
     if (double(l + r) > size.width())
         l = r = 0;
     if (double(t + b) > size.height())
@@ -184,6 +175,33 @@ qint64 BoxView::SidesResolved()
     return s_sidesResolved;
 }
 
+namespace {
+
+// Sides worked out from a style without sides in percent, which depend on nothing else but
+// the box flags, whether the view has a parent, and the kind of view (which may read its sides
+// otherwise): the cells and texts of every page are new views of a few styles. Per thread,
+// the last ones met, by the style's serial.
+struct StyleSides
+{
+    quint64 serial = 0;
+    const std::type_info *kind = nullptr;
+    int flags = 0;
+    bool parent = false;
+    float left = 0, right = 0, top = 0, bottom = 0;
+    float marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
+    int lines = 0;
+};
+constexpr size_t kStyleSidesKept = 256;
+thread_local StyleSides t_styleSides[kStyleSidesKept];
+
+StyleSides &StyleSidesSlot(quint64 serial, int flags, bool parent)
+{
+    const quint64 key = serial * 32 + quint64(flags & 15) * 2 + (parent ? 1 : 0);
+    return t_styleSides[size_t((key * 0x9E3779B97F4A7C15ull) >> 56) % kStyleSidesKept];
+}
+
+} // namespace
+
 const BoxView::Sides &BoxView::SideSums()
 {
     // Every cell and text asks for its content box several times while it is laid out and
@@ -193,6 +211,26 @@ const BoxView::Sides &BoxView::SideSums()
     if (m_sides.kept && m_sides.style == style && m_sides.flags == m_boxFlags &&
         m_sides.parent == parent)
         return m_sides;
+    if (style) {
+        const StyleSides &known = StyleSidesSlot(style->GetSerial(), m_boxFlags, parent);
+        if (known.serial == style->GetSerial() && known.flags == m_boxFlags &&
+            known.parent == parent && known.kind == &typeid(*this)) {
+            m_sides.left = known.left;
+            m_sides.right = known.right;
+            m_sides.top = known.top;
+            m_sides.bottom = known.bottom;
+            m_sides.marginLeft = known.marginLeft;
+            m_sides.marginRight = known.marginRight;
+            m_sides.marginTop = known.marginTop;
+            m_sides.marginBottom = known.marginBottom;
+            m_sides.lines = known.lines;
+            m_sides.style = style;
+            m_sides.flags = m_boxFlags;
+            m_sides.parent = parent;
+            m_sides.kept = true;
+            return m_sides;
+        }
+    }
     ++s_sidesResolved;
     // The border widths below mark the sides whose style draws a line.
     m_sides.lines = 0;
@@ -204,11 +242,17 @@ const BoxView::Sides &BoxView::SideSums()
     m_sides.right = m_sides.marginRight + GetBorderRightWidth() + GetPaddingRight();
     m_sides.top = m_sides.marginTop + GetBorderTopWidth() + GetPaddingTop();
     m_sides.bottom = m_sides.marginBottom + GetBorderBottomWidth() + GetPaddingBottom();
-
     m_sides.style = style;
     m_sides.flags = m_boxFlags;
     m_sides.parent = parent;
     m_sides.kept = style && !HasPercentSide(*style);
+    if (m_sides.kept) {
+        StyleSides &slot = StyleSidesSlot(style->GetSerial(), m_boxFlags, parent);
+        slot = {style->GetSerial(), &typeid(*this),      m_boxFlags,        parent,
+                m_sides.left,       m_sides.right,       m_sides.top,       m_sides.bottom,
+                m_sides.marginLeft, m_sides.marginRight, m_sides.marginTop, m_sides.marginBottom,
+                m_sides.lines};
+    }
     return m_sides;
 }
 

@@ -78,8 +78,6 @@ private:
         float marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
         int lines = 0;
     };
-    // The sums kept for the view as it is now (its style given), or none.
-    const Sides *KeptSides(const CssStyle *style) const;
     const Sides &SideSums();
 
     Sides m_sides;

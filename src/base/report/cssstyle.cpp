@@ -1,5 +1,7 @@
 #include "cssstyle.h"
 
+#include <atomic>
+
 #include "cssborderstyle.h"
 #include "csscolor.h"
 #include "cssfontstyle.h"
@@ -228,6 +230,12 @@ const CssBreak &UnsetBreak()
 
 } // namespace
 
+quint64 CssStyle::NextSerial()
+{
+    static std::atomic<quint64> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 CssStyle::CssStyle() : m_texts(PropertyCount)
 {
     std::fill(std::begin(m_breaks), std::end(m_breaks), UnsetBreak());
@@ -330,6 +338,7 @@ void CssStyle::SetProperty(int id, const QString &text)
     }
     m_texts[id] = NonNull(text);
     SetTyped(id, m_texts.at(id));
+    m_serial = NextSerial();
 }
 
 void CssStyle::SetTyped(int id, const QString &text)

@@ -166,6 +166,10 @@ public:
     const CssVAlign &GetVerticalAlign() const { return m_verticalAlign; }
 
     const CssSelector &GetSelector() const { return m_selector; }
+    // Never the same for two styles of different properties in one run, never 0: what is
+    // worked out from a style's properties may be kept under it where views of many pages,
+    // made and freed, share the style.
+    quint64 GetSerial() const { return m_serial; }
     // Id of a property name, 0 when unknown; name of an id, null when none.
     static int PropertyId(const QString &name);
     static QString PropertyName(int id);
@@ -177,6 +181,9 @@ private:
     static constexpr int FirstBreakId = PropPageBreakAfter;
     static constexpr int LastBreakId = PropLineBreakInside;
 
+    static quint64 NextSerial();
+
+    quint64 m_serial = NextSerial();
     CssSelector m_selector;
     QVector<QString> m_texts;
     CssDisplay m_display;

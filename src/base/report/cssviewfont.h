@@ -5,6 +5,7 @@
 namespace Report {
 
 class AbstractView;
+class CssStyle;
 class IBaseDevice;
 
 // The font of one view on one device, from its computed style: the first family of
@@ -25,6 +26,8 @@ public:
     IBaseFont *GetDeviceFont() const { return m_font; }
 
 private:
+    static IBaseFont *FontOf(IBaseDevice *device, const CssStyle *style);
+
     IBaseFont *m_font = nullptr;
 };
 

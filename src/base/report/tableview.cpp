@@ -24,6 +24,8 @@
 #include <QHash>
 #include <QThread>
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -127,10 +129,20 @@ void ReportKeptCuts(LayoutContext *context, const AbstractView *cell)
 {
     if (!context)
         return;
-    QList<const AbstractView *> pending{cell};
+    // Walked for every cell a page keeps: a list on the heap for each cost more than the walk.
+    QVarLengthArray<const AbstractView *, 16> pending;
+    pending.append(cell);
     while (!pending.isEmpty()) {
-        const AbstractView *view = pending.takeLast();
-        if (const auto *text = dynamic_cast<const TextView *>(view)) {
+        const AbstractView *view = pending.last();
+        pending.removeLast();
+        // Most are a plain cell, which is no text, and its plain text: asked of their exact
+        // kind before the cast that walks the classes.
+        const TextView *text = nullptr;
+        if (typeid(*view) == typeid(TextView))
+            text = static_cast<const TextView *>(view);
+        else if (typeid(*view) != typeid(CellView))
+            text = dynamic_cast<const TextView *>(view);
+        if (text) {
             if (!text->IsTruncated())
                 continue;
             if (!context->HasMessage(text, LayoutMessage::TextCut)) {
@@ -457,14 +469,24 @@ bool HasPercentOnAnySide(const CssStyle *style)
     return false;
 }
 
-// A cell whose layout puts its one text, if it has one, alone on its first line at the
-// text's own size, the cell as large as that: no set size, nothing cut or shrunk, no
-// content taken from or given to elsewhere, no side resolved against a width.
-bool PlacesAsOneLine(CellView *cell)
+// What a style says of the views that have it, worked out once per style and thread: the
+// cells and texts of every row ask it again, of the same few styles.
+template <int Kind> bool StyleVerdict(const CssStyle *style, bool (*decide)(const CssStyle *))
 {
-    CssStyle *style = cell->GetStyle();
-    if (!style || typeid(*cell) != typeid(CellView) || cell->GetScale() != 1.0f)
-        return false;
+    struct Kept
+    {
+        quint64 serial = 0;
+        bool verdict = false;
+    };
+    thread_local Kept kept[16];
+    Kept &slot = kept[style->GetSerial() % 16];
+    if (slot.serial != style->GetSerial())
+        slot = {style->GetSerial(), decide(style)};
+    return slot.verdict;
+}
+
+bool CellStylePlacesAsOneLine(const CssStyle *style)
+{
     const CssOverflow &overflow = style->GetOverflow();
     return !overflow.IsHidden() && !overflow.IsShrink() && !IsSetLength(style->GetWidth()) &&
            !IsSetLength(style->GetHeight()) && !HasPercentOnAnySide(style) &&
@@ -474,14 +496,30 @@ bool PlacesAsOneLine(CellView *cell)
            style->GetProperty(CssStyle::PropClearContent).isNull();
 }
 
+bool TextStylePlacesAsOneLine(const CssStyle *style)
+{
+    return !HasPercentOnAnySide(style) && !style->GetDisplay().IsNone() &&
+           !style->GetDisplay().IsBlock() && style->GetPosition().IsStatic() &&
+           !style->GetOverflow().IsHidden();
+}
+
+// A cell whose layout puts its one text, if it has one, alone on its first line at the
+// text's own size, the cell as large as that: no set size, nothing cut or shrunk, no
+// content taken from or given to elsewhere, no side resolved against a width.
+bool PlacesAsOneLine(CellView *cell)
+{
+    CssStyle *style = cell->GetStyle();
+    if (!style || typeid(*cell) != typeid(CellView) || cell->GetScale() != 1.0f)
+        return false;
+    return StyleVerdict<0>(style, CellStylePlacesAsOneLine);
+}
+
 // A text that sits on its cell's line where the line puts it, at the size of its characters.
 bool PlacesAsOneLine(TextView *text)
 {
     CssStyle *style = text->GetStyle();
     return style && typeid(*text) == typeid(TextView) && text->GetScale() == 1.0f &&
-           !HasPercentOnAnySide(style) && !style->GetDisplay().IsNone() &&
-           !style->GetDisplay().IsBlock() &&
-           style->GetPosition().IsStatic() && !style->GetOverflow().IsHidden();
+           StyleVerdict<1>(style, TextStylePlacesAsOneLine);
 }
 
 // The characters of the longest word, words being what lies between spaces.
@@ -625,6 +663,33 @@ struct TableView::BodyRows
     // Rows made on other threads for the pages to come; it goes first, before what its
     // threads read.
     std::unique_ptr<RowsAhead> ahead;
+    // By column, the shapes found for the last cell met there: the cells of a column are
+    // mostly alike, and finding a shape compared the cell with every shape learnt.
+    struct ShapeMemo
+    {
+        bool known = false;
+        size_t shapeCount = 0;
+        const CssStyle *rowStyle = nullptr;
+        QString cellTag;
+        QStringList cellClasses;
+        QString cellId;
+        bool hasText = false;
+        QStringList textClasses;
+        QString textId;
+        int plain = -1;  // index of the plain shape, -1: none
+        int placed = -1; // index of the shape placing such cells, -1: none
+
+        bool Holds(const CssStyle *row, size_t count, const BaseNode *cellNode,
+                   const BaseNode *textNode) const
+        {
+            return known && shapeCount == count && rowStyle == row &&
+                   hasText == (textNode != nullptr) && cellClasses == cellNode->GetClassList() &&
+                   cellTag == cellNode->GetTag() && cellId == cellNode->GetId() &&
+                   (!textNode ||
+                    (textClasses == textNode->GetClassList() && textId == textNode->GetId()));
+        }
+    };
+    std::vector<ShapeMemo> shapeMemos;
 };
 
 // The columns each group of a table printed in column groups shows, key columns included.
@@ -722,8 +787,18 @@ BlockView *TableView::GetFooterView() const
     return m_tfoot.get();
 }
 
+namespace {
+thread_local qint64 t_columnLookups = 0;
+} // namespace
+
+qint64 TableView::ColumnLookupsOnThisThread()
+{
+    return t_columnLookups;
+}
+
 bool TableView::IsColumnInTable(int column) const
 {
+    ++t_columnLookups;
     AbstractView *view = GetColumnView(column);
     return view && view->IsDisplayed();
 }
@@ -745,12 +820,36 @@ int TableView::GetColumnGroupCount() const
 
 float TableView::GetColumnWidth(int column) const
 {
+    ++t_columnLookups;
     AbstractView *view = GetColumnView(column);
     return view && view->IsDisplayed() ? float(view->GetLayoutSize().width()) : 0;
 }
 
+void TableView::ReadColumnFacts(ColumnFacts &facts) const
+{
+    const size_t n = m_columnCount;
+    facts.shown.assign(n, 0);
+    facts.width.assign(n, 0);
+    facts.x.assign(n + 1, 0);
+    facts.laidOut.assign(n, 0);
+    // Summed as ColumnX sums, so that every x is the same to the bit.
+    double x = m_gap;
+    for (size_t i = 0; i < n; ++i) {
+        facts.x[i] = x;
+        facts.laidOut[i] = GetColumnWidth(int(i));
+        if (IsColumnDisplayed(int(i))) {
+            facts.shown[i] = 1;
+            facts.width[i] = GetColumnWidth(int(i));
+            x += double(facts.width[i]) + m_gap;
+        }
+    }
+    facts.x[n] = x;
+}
+
 double TableView::ColumnX(int n) const
 {
+    if (m_facts)
+        return m_facts->x[size_t(std::clamp(n, 0, int(m_columnCount)))];
     double x = m_gap;
     for (int i = 0; i < n && i < m_columnCount; ++i) {
         if (IsColumnDisplayed(i))
@@ -769,9 +868,15 @@ double TableView::SpanWidth(int first, int count) const
     double width = 0;
     int shown = 0;
     for (int i = first; i < first + count && i < m_columnCount; ++i) {
-        if (!IsColumnDisplayed(i))
-            continue;
-        width += double(GetColumnWidth(i));
+        if (m_facts) {
+            if (i < 0 || !m_facts->shown[size_t(i)])
+                continue;
+            width += double(m_facts->width[size_t(i)]);
+        } else {
+            if (!IsColumnDisplayed(i))
+                continue;
+            width += double(GetColumnWidth(i));
+        }
         ++shown;
     }
     return shown > 1 ? width + (shown - 1) * double(m_gap) : width;
@@ -781,7 +886,7 @@ int TableView::VisibleColumns(int first, int count) const
 {
     int shown = 0;
     for (int i = first; i < first + count && i < m_columnCount; ++i) {
-        if (IsColumnDisplayed(i))
+        if (ShownColumn(i))
             ++shown;
     }
     return shown;
@@ -1614,11 +1719,34 @@ bool TableView::LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, i
     BaseNode *textNode = nullptr;
     if (!cellNode || !cell->GetChildren().isEmpty() || !PlainContent(cellNode, textNode))
         return false;
-    const PlainCellShape *shape =
-        PlainCellShape::PlainOf(m_bodyRows->shapes, rowStyle, cellNode, textNode);
-    const PlainCellShape *placed =
-        shape && shape->placed ? shape
-                               : PlainCellShape::PlacedOf(m_bodyRows->shapes, cellNode, textNode);
+    const PlainCellShapes &shapes = m_bodyRows->shapes;
+    std::vector<BodyRows::ShapeMemo> &memos = m_bodyRows->shapeMemos;
+    if (c >= 0 && size_t(c) >= memos.size())
+        memos.resize(size_t(c) + 1);
+    BodyRows::ShapeMemo *memo = c >= 0 ? &memos[size_t(c)] : nullptr;
+    const PlainCellShape *shape = nullptr;
+    const PlainCellShape *placed = nullptr;
+    if (memo && memo->Holds(rowStyle, shapes.size(), cellNode, textNode)) {
+        shape = memo->plain >= 0 ? &shapes[size_t(memo->plain)] : nullptr;
+        placed = memo->placed >= 0 ? &shapes[size_t(memo->placed)] : nullptr;
+    } else {
+        shape = PlainCellShape::PlainOf(shapes, rowStyle, cellNode, textNode);
+        placed =
+            shape && shape->placed ? shape : PlainCellShape::PlacedOf(shapes, cellNode, textNode);
+        if (memo) {
+            memo->known = true;
+            memo->shapeCount = shapes.size();
+            memo->rowStyle = rowStyle;
+            memo->cellTag = cellNode->GetTag();
+            memo->cellClasses = cellNode->GetClassList();
+            memo->cellId = cellNode->GetId();
+            memo->hasText = textNode != nullptr;
+            memo->textClasses = textNode ? textNode->GetClassList() : QStringList();
+            memo->textId = textNode ? textNode->GetId() : QString();
+            memo->plain = shape ? int(shape - shapes.data()) : -1;
+            memo->placed = placed ? int(placed - shapes.data()) : -1;
+        }
+    }
     if (!shape && !placed)
         return false;
     const QString text = textNode ? textNode->GetText() : QString();
@@ -1686,8 +1814,10 @@ bool TableView::PlacePlainCell(const PlainCellShape &shape, AbstractView *view, 
             delete child;
             return false;
         }
-        textView->AddClass(QStringLiteral("first-child"));
-        textView->AddClass(QStringLiteral("first-view"));
+        // One list shared by all such texts, as a block's flow gives them.
+        static const QStringList firstOfNode{QStringLiteral("first-child"),
+                                             QStringLiteral("first-view")};
+        textView->AddClasses(firstOfNode);
         CssStyle *textStyle = textView->GetStyle();
         const bool learntText = learntCell && sameDevice && textStyle == shape.textStyle;
         if (!learntText && !PlacesAsOneLine(textView)) {
@@ -2023,7 +2153,8 @@ void TableView::RemeasureRow(AbstractView *row, IBaseDevice *device, LayoutConte
         const std::vector<float> &then = m_bodyRows->measureWidths;
         bool differ = false;
         for (int i = 0; i < m_columnCount && size_t(i) < then.size(); ++i)
-            differ = differ || then[size_t(i)] != GetColumnWidth(i);
+            differ = differ ||
+                     then[size_t(i)] != (m_facts ? m_facts->laidOut[size_t(i)] : GetColumnWidth(i));
         if (differ) {
             std::vector<QSizeF> now;
             for (int i = 0; i < m_columnCount; ++i) {
@@ -2034,7 +2165,11 @@ void TableView::RemeasureRow(AbstractView *row, IBaseDevice *device, LayoutConte
             }
             const double tableWidth = m_size.width();
             m_size.setWidth(m_bodyRows->measureTableWidth);
+            // The page's column facts are not those of the widths set back here.
+            const ColumnFacts *pageFacts = m_facts;
+            m_facts = nullptr;
             LayoutRow(row, device, context);
+            m_facts = pageFacts;
             m_size.setWidth(tableWidth);
             for (int i = 0; i < m_columnCount; ++i)
                 GetColumnView(i)->SetSize(now[size_t(i)]);
@@ -2294,7 +2429,9 @@ void TableView::LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext 
         double first;
         double last;
     };
-    QVector<Placed> placed;
+    // Held on the stack for rows of common width: a vector grown on the heap for every row
+    // cost more than placing its cells.
+    QVarLengthArray<Placed, 32> placed;
     int c = 0;
     for (AbstractView *cell : row->GetChildren()) {
         if (context && context->IsCancelled())
@@ -2445,6 +2582,8 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
             m_gap = MaxBorderWidth(context);
         if (!cancelled())
             ComputeColumnWidths(device, context, available);
+        if (m_bodyRows)
+            m_bodyRows->shapeMemos.clear(); // the shapes were learnt again
         if (!cancelled())
             FitColumns(available);
         if (m_bodyRows && (flags & NoPageBreaks)) {
@@ -2461,6 +2600,8 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
             // The record of the run that measured is gone with its context.
             incrementWithPos(true);
             ComputeColumnWidths(device, context, available);
+            if (m_bodyRows)
+                m_bodyRows->shapeMemos.clear(); // the shapes were learnt again
             incrementWithPos(false);
         }
         FitColumns(available);
@@ -2478,6 +2619,16 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
         BuildRows(m_thead.get(), context);
     if (m_tfoot && m_tfoot->Rows().isEmpty())
         BuildRows(m_tfoot.get(), context);
+
+    // The columns stay as fitted for the rest of this page: its rows and grid read them once.
+    ColumnFacts facts;
+    ReadColumnFacts(facts);
+    struct FactsInUse
+    {
+        const ColumnFacts *&slot;
+        ~FactsInUse() { slot = nullptr; }
+    } factsInUse{m_facts};
+    m_facts = &facts;
 
     const QString following = QStringLiteral("following-view");
     auto markFollowing = [&](AbstractView *view) {
@@ -2605,6 +2756,7 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
 
     if (!cancelled())
         ComputeBorderGrid(context);
+    m_facts = nullptr;
     m_size = GetTableSize();
     PassContentListsUp();
     if (m_tbody && m_rowPool && !splitAtEnd && !cancelled()) {
@@ -2622,15 +2774,86 @@ AbstractView *TableView::Layout(IBaseDevice *device, LayoutContext *context,
     return nullptr;
 }
 
+namespace {
+
+// A border side with its priority and visibility, worked out once: each cell of each row
+// compares several sides, and a side's priority compared its style's text with every line
+// style name at each comparison.
+struct RankedSide
+{
+    CssBorderSide side;
+    int priority = 0;
+    bool visible = false;
+
+    void Set(const CssBorderSide &from)
+    {
+        side = from;
+        priority = from.Priority();
+        visible = from.IsVisible();
+    }
+};
+
+// The four sides of the styles met while one grid is built: the rows of a page share a few
+// styles, and reading a side from a style copies and compares its texts.
+class SidesOfStyles
+{
+public:
+    const RankedSide &Of(AbstractView *view, int side)
+    {
+        const CssStyle *style = view ? view->GetStyle() : nullptr;
+        if (m_last && m_last->style == style)
+            return m_last->sides[side];
+        const auto found = m_index.constFind(style);
+        if (found != m_index.constEnd()) {
+            m_last = found.value();
+            return m_last->sides[side];
+        }
+        m_entries.emplace_back();
+        Entry &entry = m_entries.back();
+        m_index.insert(style, &entry);
+        m_last = &entry;
+        entry.style = style;
+        for (int i = 0; i < 4; ++i) {
+            CssBorderSide read;
+            read.FromStyle(style, i);
+            entry.sides[i].Set(read);
+        }
+        return entry.sides[side];
+    }
+
+private:
+    struct Entry
+    {
+        const CssStyle *style = nullptr;
+        RankedSide sides[4];
+    };
+    std::deque<Entry> m_entries; // stays where it is as it grows: sides are handed out
+    QHash<const CssStyle *, Entry *> m_index;
+    Entry *m_last = nullptr;
+};
+
+} // namespace
+
 void TableView::ComputeBorderGrid(LayoutContext *context)
 {
     m_grid.clear();
     const int n = m_columnCount;
     const double g = m_gap;
-    CssBorderSide T[4];
+    SidesOfStyles sides;
+    // The sides are pointed at where the styles' sides are kept, not copied at each turn.
+    using Side = const RankedSide *;
+    static const RankedSide none;
+    auto sideOf = [&sides](AbstractView *view, int side) -> Side { return &sides.Of(view, side); };
+    // As CssBorderSide::TakeStronger: the other side only when strictly stronger.
+    auto takeStronger = [](Side &side, Side other) {
+        if (side->priority < other->priority)
+            side = other;
+    };
+    Side T[4];
     for (int side = 0; side < 4; ++side)
-        T[side] = SideOf(this, side);
-    QVector<CssBorderSide> H(n), V(n + 1);
+        T[side] = sideOf(this, side);
+    std::vector<Side> H(static_cast<size_t>(n), &none);
+    std::vector<Side> V(static_cast<size_t>(n) + 1, &none);
     // The grid lines' x, summed as ColumnX sums them: each row asks for every one of them, and
     // ColumnX walks the columns before it each time.
     std::vector<double> lineX(size_t(n) + 1);
@@ -2638,96 +2861,121 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
         double x = m_gap;
         for (int i = 0; i < n; ++i) {
             lineX[size_t(i)] = x - m_gap / 2.0;
-            if (IsColumnDisplayed(i))
-                x += double(GetColumnWidth(i)) + m_gap;
+            if (ShownColumn(i))
+                x += double(m_facts ? m_facts->width[size_t(i)] : GetColumnWidth(i)) + m_gap;
         }
         lineX[size_t(n)] = x - m_gap / 2.0;
     }
     auto gridLineX = [&lineX](int j) { return lineX[size_t(j)]; };
     for (int i = 0; i < n; ++i) {
-        if (!IsColumnDisplayed(i))
+        if (!ShownColumn(i))
             continue;
         AbstractView *column = GetColumnView(i);
-        H[i].TakeStronger(T[CssBorderSide::Top]);
-        H[i].TakeStronger(SideOf(column, CssBorderSide::Top));
-        V[i].TakeStronger(SideOf(column, CssBorderSide::Left));
-        V[i + 1].TakeStronger(SideOf(column, CssBorderSide::Right));
+        takeStronger(H[size_t(i)], T[CssBorderSide::Top]);
+        takeStronger(H[size_t(i)], sideOf(column, CssBorderSide::Top));
+        takeStronger(V[size_t(i)], sideOf(column, CssBorderSide::Left));
+        takeStronger(V[size_t(i) + 1], sideOf(column, CssBorderSide::Right));
     }
-    auto add = [this](const CssBorderSide &side, const QPointF &from, const QPointF &to) {
-        if (side.IsVisible())
-            m_grid.append({side, from, to});
+    // The priorities of the segments, for the sort below.
+    std::vector<int> priorities;
+    auto add = [this, &priorities](Side side, const QPointF &from, const QPointF &to) {
+        if (side->visible) {
+            m_grid.append({side->side, from, to});
+            priorities.push_back(side->priority);
+        }
     };
     double y = g / 2;
     TableSectionView *last = nullptr;
+    bool stopped = false;
     for (TableSectionView *section : {m_thead.get(), m_tbody.get(), m_tfoot.get()}) {
+        if (stopped)
+            break;
         if (!section || section->Rows().isEmpty())
             continue;
         last = section;
-        const CssBorderSide sectionTop = SideOf(section, CssBorderSide::Top);
-        for (CssBorderSide &h : H)
-            h.TakeStronger(sectionTop);
+        const Side sectionTop = sideOf(section, CssBorderSide::Top);
+        for (Side &h : H)
+            takeStronger(h, sectionTop);
         for (AbstractView *row : section->Rows()) {
-            if (context && context->IsCancelled())
-                return;
+            if (context && context->IsCancelled()) {
+                stopped = true;
+                break;
+            }
             if (!row->IsDisplayed())
                 continue;
             const double step = g + row->GetLayoutSize().height();
             double x = gridLineX(0);
-            CssBorderSide d = T[CssBorderSide::Left];
-            d.TakeStronger(V[0]);
-            d.TakeStronger(SideOf(section, CssBorderSide::Left));
-            d.TakeStronger(SideOf(row, CssBorderSide::Left));
-            const CssBorderSide rowTop = SideOf(row, CssBorderSide::Top);
-            const CssBorderSide rowBottom = SideOf(row, CssBorderSide::Bottom);
+            Side d = T[CssBorderSide::Left];
+            takeStronger(d, V[0]);
+            takeStronger(d, sideOf(section, CssBorderSide::Left));
+            takeStronger(d, sideOf(row, CssBorderSide::Left));
+            const Side rowTop = sideOf(row, CssBorderSide::Top);
+            const Side rowBottom = sideOf(row, CssBorderSide::Bottom);
             int c = 0;
             for (AbstractView *cell : row->GetChildren()) {
                 const int s = SpanOf(cell);
                 const bool shown = VisibleColumns(c, s) > 0;
-                if (c < n && IsColumnDisplayed(c))
-                    d.TakeStronger(V[c]);
+                if (c < n && ShownColumn(c))
+                    takeStronger(d, V[size_t(c)]);
                 if (shown)
-                    d.TakeStronger(SideOf(cell, CssBorderSide::Left));
+                    takeStronger(d, sideOf(cell, CssBorderSide::Left));
                 add(d, QPointF(x, y), QPointF(x, y + step));
                 for (int k = c; k < c + s && k < n; ++k) {
                     x = gridLineX(k + 1);
-                    if (IsColumnDisplayed(k) && shown) {
-                        H[k].TakeStronger(rowTop);
-                        H[k].TakeStronger(SideOf(cell, CssBorderSide::Top));
-                        add(H[k], QPointF(gridLineX(k), y), QPointF(x, y));
+                    if (ShownColumn(k) && shown) {
+                        Side &h = H[size_t(k)];
+                        takeStronger(h, rowTop);
+                        takeStronger(h, sideOf(cell, CssBorderSide::Top));
+                        add(h, QPointF(gridLineX(k), y), QPointF(x, y));
                         // The line below starts from this row's and cell's bottoms.
-                        H[k] = rowBottom;
-                        H[k].TakeStronger(SideOf(cell, CssBorderSide::Bottom));
+                        h = rowBottom;
+                        takeStronger(h, sideOf(cell, CssBorderSide::Bottom));
                     }
                 }
                 if (shown)
-                    d = SideOf(cell, CssBorderSide::Right);
+                    d = sideOf(cell, CssBorderSide::Right);
                 c += s;
             }
-            d.TakeStronger(T[CssBorderSide::Right]);
+            takeStronger(d, T[CssBorderSide::Right]);
             if (c <= n)
-                d.TakeStronger(V[std::min(c, n)]);
-            d.TakeStronger(SideOf(section, CssBorderSide::Right));
-            d.TakeStronger(SideOf(row, CssBorderSide::Right));
+                takeStronger(d, V[size_t(std::min(c, n))]);
+            takeStronger(d, sideOf(section, CssBorderSide::Right));
+            takeStronger(d, sideOf(row, CssBorderSide::Right));
             add(d, QPointF(x, y), QPointF(x, y + step));
             y += step;
         }
-        const CssBorderSide sectionBottom = SideOf(section, CssBorderSide::Bottom);
-        for (CssBorderSide &h : H)
-            h.TakeStronger(sectionBottom);
+        if (stopped)
+            break;
+        const Side sectionBottom = sideOf(section, CssBorderSide::Bottom);
+        for (Side &h : H)
+            takeStronger(h, sectionBottom);
     }
+    // A cancel leaves the segments found so far, unsorted.
+    if (stopped)
+        return;
     for (int i = 0; i < n; ++i) {
-        if (!IsColumnDisplayed(i))
+        if (!ShownColumn(i))
             continue;
-        H[i].TakeStronger(T[CssBorderSide::Bottom]);
+        Side &h = H[size_t(i)];
+        takeStronger(h, T[CssBorderSide::Bottom]);
         if (last)
-            H[i].TakeStronger(SideOf(last, CssBorderSide::Bottom));
-        H[i].TakeStronger(SideOf(GetColumnView(i), CssBorderSide::Bottom));
+            takeStronger(h, sideOf(last, CssBorderSide::Bottom));
+        takeStronger(h, sideOf(GetColumnView(i), CssBorderSide::Bottom));
     }
     for (int j = 0; j < n; ++j)
-        add(H[j], QPointF(gridLineX(j), y), QPointF(gridLineX(j + 1), y));
-    std::stable_sort(m_grid.begin(), m_grid.end(), [](const GridSegment &a, const GridSegment &b) {
-        return a.side.Priority() < b.side.Priority();
+        add(H[size_t(j)], QPointF(gridLineX(j), y), QPointF(gridLineX(j + 1), y));
+    // Sorted by the priorities kept, in a stable order, as sorting by each side's own.
+    std::vector<int> order(size_t(m_grid.size()));
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k] = int(k);
+    std::stable_sort(order.begin(), order.end(), [&priorities](int a, int b) {
+        return priorities[size_t(a)] < priorities[size_t(b)];
     });
+    QVector<GridSegment> sorted;
+    sorted.reserve(m_grid.size());
+    for (int k : order)
+        sorted.append(m_grid.at(k));
+    m_grid.swap(sorted);
 }
 
 AbstractView *TableView::LayoutNextGroup(IBaseDevice *device, LayoutContext *context,

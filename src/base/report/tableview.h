@@ -119,6 +119,8 @@ public:
     static int RowMakingThreads();
     // Body rows made on threads other than the layout's since the program started.
     static qint64 RowsMadeAhead();
+    // Display and width lookups of column views made on this thread since it started.
+    static qint64 ColumnLookupsOnThisThread();
 
 private:
     using ColumnList = std::vector<std::unique_ptr<AbstractView>>;
@@ -128,6 +130,21 @@ private:
     struct PlainJob;
 
     struct ColumnGroups;
+    // What a page's rows and grid ask of the columns, read once for the page: a cell's x, its
+    // span's width and the grid lines walked the columns before it at every cell.
+    struct ColumnFacts
+    {
+        std::vector<char> shown;    // displayed, and in this page's column group
+        std::vector<float> width;   // as laid out, of the columns shown
+        std::vector<double> x;      // ColumnX of 0 .. column count
+        std::vector<float> laidOut; // GetColumnWidth of every column
+    };
+    void ReadColumnFacts(ColumnFacts &facts) const;
+    bool ShownColumn(int column) const
+    {
+        return m_facts ? column >= 0 && column < m_columnCount && m_facts->shown[size_t(column)]
+                       : IsColumnDisplayed(column);
+    }
 
     // Displayed, and in this page's column group.
     bool IsColumnDisplayed(int column) const;
@@ -246,6 +263,8 @@ private:
     std::unique_ptr<TableView> m_nextGroup;
     // Laid out below an earlier group: places no row unless the first one fits.
     bool m_needsRoom = false;
+    // Set while a page lays out its rows and grid, whose columns stay as they are meanwhile.
+    const ColumnFacts *m_facts = nullptr;
 };
 
 } // namespace Report

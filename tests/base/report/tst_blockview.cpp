@@ -354,34 +354,38 @@ private slots:
         QFETCH(bool, noBorders);
         QFETCH(QStringList, sides);
         Page page(css);
-        auto *box = new SectionNode(QStringLiteral("b"));
-        box->AddChild(new TextNode(QStringLiteral("ab")));
-        page.document.AddChild(box);
-        page.LayOut(box, QSizeF(200, 200));
-        auto *view = dynamic_cast<BoxView *>(page.view);
-        QVERIFY(view);
-        if (noBorders)
-            view->SetBoxFlags(view->GetBoxFlags() | BoxView::NoBorders);
-        // Painted twice: the second time from what the first kept.
-        for (int round = 0; round < 2; ++round) {
-            page.device.calls.clear();
-            view->PaintBox(&page.device);
-            const QRectF r = view->GetBorderRect();
-            QStringList drawn;
-            for (const DeviceCall &call : page.device.calls) {
-                if (call.op != QLatin1String("DrawLine"))
-                    continue;
-                QString side;
-                if (call.from.x() == call.to.x())
-                    side = call.from.x() < r.center().x() ? QStringLiteral("left")
-                                                          : QStringLiteral("right");
-                else
-                    side = call.from.y() < r.center().y() ? QStringLiteral("top")
-                                                          : QStringLiteral("bottom");
-                drawn << QStringLiteral("%1 %2 %3").arg(side).arg(call.style).arg(
-                             call.color.name());
+        // Two boxes of one style: the second takes its sides from what the first worked out
+        // for the style, and must draw the same sides.
+        for (int boxNr = 0; boxNr < 2; ++boxNr) {
+            auto *box = new SectionNode(QStringLiteral("b"));
+            box->AddChild(new TextNode(QStringLiteral("ab")));
+            page.document.AddChild(box);
+            page.LayOut(box, QSizeF(200, 200));
+            auto *view = dynamic_cast<BoxView *>(page.view);
+            QVERIFY(view);
+            if (noBorders)
+                view->SetBoxFlags(view->GetBoxFlags() | BoxView::NoBorders);
+            // Painted twice: the second time from what the first kept.
+            for (int round = 0; round < 2; ++round) {
+                page.device.calls.clear();
+                view->PaintBox(&page.device);
+                const QRectF r = view->GetBorderRect();
+                QStringList drawn;
+                for (const DeviceCall &call : page.device.calls) {
+                    if (call.op != QLatin1String("DrawLine"))
+                        continue;
+                    QString side;
+                    if (call.from.x() == call.to.x())
+                        side = call.from.x() < r.center().x() ? QStringLiteral("left")
+                                                              : QStringLiteral("right");
+                    else
+                        side = call.from.y() < r.center().y() ? QStringLiteral("top")
+                                                              : QStringLiteral("bottom");
+                    drawn << QStringLiteral("%1 %2 %3").arg(side).arg(call.style).arg(
+                                 call.color.name());
+                }
+                QCOMPARE(drawn, sides);
             }
-            QCOMPARE(drawn, sides);
         }
     }
 

@@ -92,6 +92,38 @@ private slots:
         QCOMPARE(BoxView::SidesResolved() - before, qint64(1));
     }
 
+    // Views of one style made one after the other, as the cells of the rows of every page:
+    // the sides are resolved from the style for the first alone, and every view gets them
+    // (6 a side, as above). Sides in percent follow each view's parent: 10% of 200 = 20,
+    // then 10% of 300 = 30 for views under a wider parent.
+    void viewsOfOneStyleShareItsSides()
+    {
+        Box box(QStringLiteral("fixed"));
+        QCOMPARE(box.view->ContentRect(QSizeF(100, 50)), QRectF(6, 6, 88, 38));
+        const qint64 before = BoxView::SidesResolved();
+        for (int i = 0; i < 100; ++i) {
+            std::unique_ptr<AbstractView> view(box.root->CreateChildView(box.node, box.root.get()));
+            auto *sibling = dynamic_cast<BoxView *>(view.get());
+            QVERIFY(sibling);
+            QCOMPARE(sibling->ContentRect(QSizeF(100, 50)), QRectF(6, 6, 88, 38));
+            QCOMPARE(sibling->GetOuterSize(QSizeF(10, 10)), QSizeF(22, 22));
+            // Without margins: 1 + 3 = 4 a side, once too.
+            sibling->SetBoxFlags(BoxView::NoMargins);
+            QCOMPARE(sibling->ContentRect(QSizeF(100, 50)), QRectF(4, 4, 92, 42));
+        }
+        QCOMPARE(BoxView::SidesResolved() - before, qint64(1));
+
+        Box pct(QStringLiteral("pct"));
+        for (const double width : {200.0, 300.0}) {
+            pct.root->SetSize(QSizeF(width, 100));
+            std::unique_ptr<AbstractView> view(pct.root->CreateChildView(pct.node, pct.root.get()));
+            auto *sibling = dynamic_cast<BoxView *>(view.get());
+            QVERIFY(sibling);
+            const double left = width / 10;
+            QCOMPARE(sibling->ContentRect(QSizeF(100, 50)), QRectF(left, 0, 100 - left, 50));
+        }
+    }
+
     // What the sides depend on, changed, gives the sides of the change.
     void sidesFollowWhatTheyDependOn()
     {

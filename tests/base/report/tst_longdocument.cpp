@@ -345,6 +345,45 @@ private slots:
         QCOMPARE(std::get<2>(many), std::get<2>(few));
     }
 
+    // A table's pages ask for the display and width of its column views once a page, not for
+    // every cell: a cell's x, its span's width and the grid lines were worked out by walking
+    // the columns before it. 2610 more rows (2900 against 290) make 90 more pages (100 against
+    // 10, 29 rows a page); a page asks for each of the 4 columns' display and width once for
+    // its rows and once for its grid, and a few times more for its size and fitting: at most
+    // 90 * 4 * 16 = 5760 more lookups, where each row asked about 40 (2610 * 40 = 104400).
+    // Counted while the pages are laid out: measuring and painting ask on their own.
+    void columnsLookedUpOncePerPage()
+    {
+        const auto run = [](int rows) {
+            std::unique_ptr<DocumentNode> document = LongTable(rows, true);
+            CssStyleSheet sheet;
+            sheet.ParseText(kSheet);
+            FakeDevice device;
+            LayoutContext context;
+            qint64 lookups = 0;
+            DocView view(document.get(), &sheet);
+            view.StartLayout(&device, &context, QSizeF(200, 300), 0);
+            for (;;) {
+                const qint64 before = TableView::ColumnLookupsOnThisThread();
+                const bool more = view.LayoutNextPage();
+                lookups += TableView::ColumnLookupsOnThisThread() - before;
+                if (!more)
+                    break;
+                const int n = view.GetPageCount();
+                view.PaintPage(&device, n);
+                view.ReleasePage(n);
+            }
+            return std::make_pair(lookups, view.GetPageCount());
+        };
+        const auto few = run(290);
+        const auto many = run(2900);
+        QCOMPARE(few.second, 10);
+        QCOMPARE(many.second, 100);
+        QVERIFY(few.first > 0);
+        const qint64 more = many.first - few.first;
+        QVERIFY2(more <= 90 * 4 * 16, qPrintable(QString::number(more)));
+    }
+
     // The views of a page go when the page is written and their blocks serve the next page's:
     // 2610 more rows, at least 9 views each (a row, 4 cells, 4 texts: 23490), take their
     // blocks from the pool and no more blocks from the heap than rows, whereas views of their

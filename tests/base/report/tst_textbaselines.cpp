@@ -200,6 +200,36 @@ private slots:
             qPrintable(
                 QStringLiteral("%1 fonts asked for %2 texts").arg(device.fontsAsked).arg(texts)));
     }
+
+    // The texts of every page are new views of the same three styles: the device is asked for
+    // the font of each style once on this thread, not once for every text, so ten times the
+    // rows ask for no more fonts. Three styles (header, bold and plain cells): a few asks.
+    void deviceAskedForAFewFontsWhateverTheRows()
+    {
+        const auto fontsAsked = [](int rows) {
+            std::unique_ptr<DocumentNode> document = Table(rows);
+            CssStyleSheet sheet;
+            sheet.ParseText(QStringLiteral("@page { margin: 0 } body { font-size: 10pt } "
+                                           "td { padding: 0 } table { margin: 0 } "
+                                           "tr.head td { font-size: 12pt } "
+                                           "td.b { font-weight: bold }"));
+            AscentDevice device(0.8f);
+            LayoutContext context;
+            DocView view(document.get(), &sheet);
+            view.StartLayout(&device, &context, QSizeF(200, 300), 0);
+            while (view.LayoutNextPage()) {
+                const int n = view.GetPageCount();
+                view.PaintPage(&device, n);
+                view.ReleasePage(n);
+            }
+            return device.fontsAsked;
+        };
+        const int few = fontsAsked(200);
+        const int many = fontsAsked(2000);
+        QVERIFY(few > 0);
+        QVERIFY2(few <= 16, qPrintable(QString::number(few)));
+        QCOMPARE(many, few);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTextBaselines)

@@ -4,7 +4,8 @@
 # the series calculator and the scan for a report's default period, the decoding of a large
 # file's rows; the cash book's income and expense report empties its journal on a thread of its
 # own; the PDF output compresses finished pages on workers and paints pages on a thread of its
-# own while the next ones are laid out. This builds those tests with
+# own while the next ones are laid out; a long table's body is measured on several threads.
+# This builds those tests with
 # ThreadSanitizer (build-tsan, or $KIV_TSAN_DIR) and runs the ones that force the workers onto
 # small books and files: any race the sanitizer sees fails the run. Slow (several minutes), so
 # it is run by hand after a change to the workers or to what they touch, not by CI.
@@ -33,6 +34,7 @@ run kivapp/contbase/kivtests_contbase tst_appextention
 run base/kivtests_base tst_filecartella
 run base/kivtests_base tst_listarighe
 run base/report/kivtests_report tst_pagecompressor
+run base/report/kivtests_report tst_longdocument
 run base/report/kivtests_report tst_pdfdevice
 run base/report/kivtests_report tst_pdfpaintthread
 run base/report/kivtests_report tst_reportpdfout

@@ -21,6 +21,13 @@ class ITextWidthMeter
 public:
     virtual ~ITextWidthMeter() = default;
     virtual double GetTextWidth(const QString &text) = 0;
+    // False, width untouched, for a text this meter cannot measure as the device would: only
+    // the device's own thread can then measure it.
+    virtual bool TryTextWidth(const QString &text, double &width)
+    {
+        width = GetTextWidth(text);
+        return true;
+    }
 };
 
 // The one drawing device the layout and painting code talk to. Units are points, origin

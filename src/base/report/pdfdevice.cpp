@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <typeinfo>
 
 namespace Report {
@@ -633,6 +634,56 @@ const std::vector<PdfDevice::Unit> &PdfDevice::Units(PdfFont *font, const QStrin
         at += length;
     }
     return m_units;
+}
+
+// Printable ASCII not followed by a mark is taken apart by Units as one unit per character,
+// with the face and advance its chain keeps once found: the same sum here, for another
+// thread. The chain is only read, while the device measures nothing (as a meter is used),
+// so it may still learn characters between uses; one it has not met is left to the device.
+class PdfDevice::AsciiWidthMeter final : public ITextWidthMeter
+{
+public:
+    AsciiWidthMeter(const Chain &chain, float size) : m_chain(chain), m_size(size) {}
+
+    double GetTextWidth(const QString &text) override
+    {
+        double width = std::numeric_limits<double>::quiet_NaN();
+        TryTextWidth(text, width);
+        return width;
+    }
+
+    bool TryTextWidth(const QString &text, double &width) override
+    {
+        qint64 total = 0;
+        const QChar *chars = text.constData();
+        const int size = text.size();
+        for (int at = 0; at < size; ++at) {
+            const ushort c = chars[at].unicode();
+            if (c < 0x20 || c >= 0x7F || !m_chain.asciiKnown[c])
+                return false;
+            total += m_chain.asciiWidth[c];
+        }
+        width = double(total) * double(m_size) / 1000.0;
+        return true;
+    }
+
+private:
+    const Chain &m_chain;
+    const float m_size;
+};
+
+std::unique_ptr<ITextWidthMeter> PdfDevice::MakeTextWidthMeter(IBaseFont *font)
+{
+    if (!MakesTextWidthMeters() || !CurrentPage() || HasError())
+        return nullptr;
+    PdfFont *pdfFont = FontOf(font);
+    if (!pdfFont)
+        return nullptr;
+    const Chain &chain = *m_chains[size_t(pdfFont->GetChain())];
+    // The standard fonts' widths are libharu's, read on the device's thread alone.
+    if (pdfFont->GetNativeFont() == chain.standard)
+        return nullptr;
+    return std::make_unique<AsciiWidthMeter>(chain, pdfFont->GetSize());
 }
 
 double PdfDevice::WidthOf(PdfFont *font, const std::vector<Unit> &units) const

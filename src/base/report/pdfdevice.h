@@ -49,6 +49,12 @@ public:
     IBaseImage *GetImage(const QString &path) override;
     QPair<double, double> GetTextSize(IBaseFont *font, const QString &text) override;
     int GetFittingLength(IBaseFont *font, const QString &text, float width) override;
+    // A meter of the widths GetTextSize gives for texts of printable ASCII in a font drawn
+    // with installed faces, from the characters the device has met in that font's faces
+    // (TryTextWidth is false for any other text); none for the standard fonts, before a page
+    // is begun, or while shared with a painting thread.
+    std::unique_ptr<ITextWidthMeter> MakeTextWidthMeter(IBaseFont *font) override;
+    bool MakesTextWidthMeters() const override { return m_document != nullptr && !m_shared; }
     float GetLeading(IBaseFont *font) override;
     float GetAscent(IBaseFont *font) override;
     void DrawText(const QString &text, const QPointF &topLeft, IBaseFont *font, QColor color,
@@ -156,6 +162,7 @@ private:
     };
     struct Face;
     struct Chain;
+    class AsciiWidthMeter;
     // One character of a text as it is drawn: the code point (after composing a base letter
     // with its marks where a face has the composed letter), how many UTF-16 units of the
     // text it stands for, the face of the chain that draws it (-1: the standard font when

@@ -26,10 +26,12 @@
 #include "stileriga.h"
 #include "tiporiga.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <numeric>
@@ -66,7 +68,27 @@ QString MarginText(double millimetres, double printablePoints, bool atLeastPrint
     return QString::asprintf("%gmm", double(single) * 25.4 / 72.0);
 }
 
+std::atomic<quint64> g_rowWriters{0};
+std::atomic<qint64> g_datesFormatted{0};
+
+// A book of a year has a few hundred dates over many thousand rows, and a date's text from
+// the locale costs more than the rest of its row: each thread keeps the texts of the dates
+// it met for the writer it last wrote for, per printed column (each has its own format).
+struct KeptDates
+{
+    quint64 writer = 0;
+    std::vector<QHash<QString, QString>> columns;
+};
+thread_local KeptDates t_keptDates;
+// Far more than the days of the years a book spans; past it the texts are kept anew.
+constexpr int kMostKeptDates = 4096;
+
 } // namespace
+
+qint64 ReportTabDati::DatesFormatted()
+{
+    return g_datesFormatted.load();
+}
 
 // What the tables of one build need to write their rows, read when the report is built: the
 // table's rows as they were then (a copy that shares them until the table is edited), the
@@ -87,12 +109,36 @@ struct ReportTabDati::RowWriter
     QVector<CellClasses> cellClasses;
     QStringList rowNumberClasses;
     const LangModuleInfo *language = nullptr;
+    // Tells this writer's kept dates from those of a writer gone before at the same address.
+    const quint64 serial = ++g_rowWriters;
     // Rows are made on several threads at once to be measured.
     mutable QMutex rowStyleMutex;
     mutable QHash<int, QString> rowStyleClasses;
 
     std::unique_ptr<TableRowNode> MakeRow(int index) const;
+    // The text of the stored date in printed column c, as the column's type shows it.
+    QString DateText(int c, const QString &stored) const;
 };
+
+QString ReportTabDati::RowWriter::DateText(int c, const QString &stored) const
+{
+    KeptDates &kept = t_keptDates;
+    if (kept.writer != serial) {
+        kept.writer = serial;
+        kept.columns.assign(size_t(columns.size()), QHash<QString, QString>());
+    }
+    QHash<QString, QString> &dates = kept.columns[size_t(c)];
+    auto found = dates.constFind(stored);
+    if (found != dates.constEnd())
+        return found.value();
+    const TipoDefCampo &column = columns.at(c);
+    const QString text = column.DatoCampo.DisplayText(stored, column.Format, language);
+    ++g_datesFormatted;
+    if (dates.size() >= kMostKeptDates)
+        dates.clear();
+    dates.insert(stored, text);
+    return text;
+}
 
 std::unique_ptr<TableRowNode> ReportTabDati::RowWriter::MakeRow(int index) const
 {
@@ -130,9 +176,11 @@ std::unique_ptr<TableRowNode> ReportTabDati::RowWriter::MakeRow(int index) const
         rowNode->AddChild(cell);
         const QString stored = row.GetCampo(column.Number);
         if (!stored.isEmpty()) {
-            const QString formatted =
-                column.DatoCampo.DisplayText(stored, column.Format, language);
             const int type = column.DatoCampo.Datatype;
+            const QString formatted =
+                type == TipoDatoCampo::Date
+                    ? DateText(c, stored)
+                    : column.DatoCampo.DisplayText(stored, column.Format, language);
             if (type == TipoDatoCampo::Text && !column.Format.isEmpty()) {
                 const TextFormat format(column.Format);
                 TextNode *text = cell->SetText(format.Format(formatted));

@@ -66,6 +66,9 @@ public:
 
     // Writes the rows of a build; each table's body makes its rows through it when asked.
     struct RowWriter;
+    // Date cells whose text was worked out from the stored date since the program started:
+    // a writer keeps the texts of the dates it met, per column and per thread.
+    static qint64 DatesFormatted();
 
 private:
     void AddPageHeader(DocumentNode *document) const;

@@ -1285,8 +1285,15 @@ void TableView::MeasureBody(IBaseDevice *device, LayoutContext *context)
         }
     } forget{shapes};
     const int total = BodyRowCount();
-    const int threads =
-        plainCells && device && device->MakesTextWidthMeters() ? MeasuringThreads() : 1;
+    // Rows made on the layout's thread alone would wait there in batches for the other
+    // threads: such a body is measured a row at a time here, holding one row.
+    const auto *source = dynamic_cast<const TableBodyNode *>(m_rowPool->GetNode());
+    const bool rowsAnywhere = !source || !source->MakesRows() || source->MakesRowsOnAnyThread();
+    // Rows made ahead, when asked for, serve this pass too.
+    const int threads = plainCells && rowsAnywhere && RowMakingThreads() <= 1 && device &&
+                                device->MakesTextWidthMeters()
+                            ? MeasuringThreads()
+                            : 1;
     const int batch = s_measuringBatch > 0 ? int(s_measuringBatch) : kMeasuringBatch;
     if (threads > 1 && total > batch) {
         MeasureBodyOnThreads(device, context, threads, batch);
@@ -1382,6 +1389,7 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
     };
     struct RowPlan
     {
+        bool present = false;
         RowKind kind = RowKind::Unknown;
         int firstResult = 0;
         int results = 0;
@@ -1491,6 +1499,21 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
                 plan = RowPlan();
                 if (!node)
                     continue;
+                plan.present = true;
+                // A row made here goes here once read: the threads hold a row each, not a
+                // batch. The layout's thread makes again the few it has to measure itself.
+                struct Drop
+                {
+                    std::unique_ptr<BaseNode> &row;
+                    BaseNode *&node;
+                    ~Drop()
+                    {
+                        if (row) {
+                            row.reset();
+                            node = nullptr;
+                        }
+                    }
+                } drop{made[size_t(k)], nodes[size_t(k)]};
                 const RowStyle *rowStyle = findRowStyle(node);
                 if (!rowStyle)
                     continue;
@@ -1526,7 +1549,11 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
                         }
                         CellMeasure measure;
                         PlainJob noted;
-                        PlainWidths(*shape, text, device, measure, meter, &noted);
+                        if (!PlainWidths(*shape, text, device, measure, meter, &noted)) {
+                            plan.stopCell = index;
+                            plan.stopColumn = c;
+                            break;
+                        }
                         own.texts += noted.texts;
                         for (int i = 0; i < noted.measured; ++i)
                             own.noted.push_back({int(shapeIndex), noted.lines[i], noted.widths[i]});
@@ -1568,7 +1595,7 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
                     return;
                 BaseNode *node = nodes[size_t(k)];
                 const RowPlan &plan = plans[size_t(k)];
-                if (!node || plan.kind == RowKind::Hidden)
+                if (!plan.present || plan.kind == RowKind::Hidden)
                     continue;
                 for (int r = plan.firstResult; r < plan.firstResult + plan.results; ++r) {
                     const CellResult &cell = own.results[size_t(r)];
@@ -1599,6 +1626,11 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
                     continue;
                 // The rest of the row as the one-thread pass measures it, on its view.
                 raiseWaiting();
+                std::unique_ptr<BaseNode> again;
+                if (!node)
+                    node = source->GetRow(first + k, again);
+                if (!node)
+                    continue;
                 const quint64 mark = context ? context->GetMessageMark() : 0;
                 std::unique_ptr<AbstractView> row(CreateChildView(node, m_rowPool.get()));
                 if (row) {
@@ -2001,12 +2033,13 @@ int TableView::MeasuringThreads()
 // As the text lays itself out: an empty text takes no room; the minimum runs up to as many
 // characters as the longest word has, and when that is not the whole text the preferred width
 // is the whole text on one line. Widths summed as the text's box and the cell's box sum them.
-void TableView::PlainWidths(const PlainCellShape &shape, const QString &text, IBaseDevice *device,
+bool TableView::PlainWidths(const PlainCellShape &shape, const QString &text, IBaseDevice *device,
                             CellMeasure &measure, ITextWidthMeter *meter, PlainJob *job)
 {
     const int count = shape.keepsWhole ? int(text.size()) : LongestWord(text);
     const bool both = count < text.size();
     measure.both = both;
+    bool measurable = true;
     auto cellWidth = [&](const QString &line) {
         double width = 0;
         if (!text.isEmpty()) {
@@ -2015,8 +2048,12 @@ void TableView::PlainWidths(const PlainCellShape &shape, const QString &text, IB
             if (known != shape.textWidths.constEnd()) {
                 measured = known.value();
             } else {
-                measured = meter ? meter->GetTextWidth(line)
-                                 : device->GetTextSize(shape.font.get(), line).first;
+                if (!meter) {
+                    measured = device->GetTextSize(shape.font.get(), line).first;
+                } else if (!meter->TryTextWidth(line, measured)) {
+                    measurable = false;
+                    return 0.0f;
+                }
                 if (job) {
                     ++job->texts;
                     if (shape.textWidths.size() < PlainCellShape::kMaxTextWidths) {
@@ -2035,7 +2072,10 @@ void TableView::PlainWidths(const PlainCellShape &shape, const QString &text, IB
         return float(double(shape.cell.left) + width + double(shape.cell.right));
     };
     measure.minimum = cellWidth(both ? text.left(count) : text);
+    if (!measurable)
+        return false;
     measure.preferred = both ? cellWidth(text) : measure.minimum;
+    return measurable;
 }
 
 // The steps the text and the cell count in each pass: an empty text counts none.

@@ -227,8 +227,8 @@ private:
     // Texts the shape does not know are measured by the meter when one is given, else by the
     // device; kept in the shape, or noted in the job when one is given (the shape's texts
     // are then only read, as other threads read them; notes stop once the shape keeps all
-    // it may).
-    static void PlainWidths(const PlainCellShape &shape, const QString &text, IBaseDevice *device,
+    // it may). False when the meter cannot measure a text: the measure is then not whole.
+    static bool PlainWidths(const PlainCellShape &shape, const QString &text, IBaseDevice *device,
                             CellMeasure &measure, ITextWidthMeter *meter = nullptr,
                             PlainJob *job = nullptr);
     static int PlainSteps(const QString &text, bool both);

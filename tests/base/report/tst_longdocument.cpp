@@ -640,6 +640,49 @@ private slots:
         QCOMPARE(PageTexts(b.bytes), PageTexts(c.bytes));
     }
 
+    // The body of a long table measured on several threads: each thread lets a row go as
+    // soon as it has read it, so the nodes alive grow by a row per thread at most, not by
+    // the rows of a batch, and every cell but those of the first rows is measured there.
+    void pdfMeasuredOnThreadsHoldsOnePageAndARowPerThread_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::addRow("1 thread") << 1;
+        QTest::addRow("2 threads") << 2;
+        QTest::addRow("4 threads") << 4;
+    }
+
+    void pdfMeasuredOnThreadsHoldsOnePageAndARowPerThread()
+    {
+        QFETCH(int, threads);
+        std::unique_ptr<DocumentNode> large = LongTableOnAnyThread(5000);
+        const int nodesBefore = BaseNode::LiveCount();
+        const qint64 chunksBefore = TableView::PlainCellsMeasuredInChunks();
+        TableView::SetMeasuringThreads(threads);
+        const PdfRun b = WritePdf(large.get());
+        TableView::SetMeasuringThreads(0);
+        const qint64 inChunks = TableView::PlainCellsMeasuredInChunks() - chunksBefore;
+        QCOMPARE(BaseNode::LiveCount(), nodesBefore);
+        QCOMPARE(b.pages, 173);
+        // The first 32 rows teach the cells' shape and every character of "r<row>c<column>"
+        // (r, c and the ten digits: "r10c1" has the 0) on the layout's thread; the other
+        // 4,968 rows of 4 cells go to the threads: 4,968 x 4 = 19,872.
+        QCOMPARE(inChunks, threads > 1 ? qint64(19872) : qint64(0));
+        // One page as on one thread (536 nodes, above), a row of 9 nodes that each measuring
+        // thread is making, and one the layout's thread makes again to measure a cell the
+        // threads could not: 4 threads, 536 + 4 x 9 + 9 = 581; 2 threads, 563; 1, 545.
+        const int bound = 536 + threads * 9 + 9;
+        QVERIFY2(
+            b.peakNodes <= bound,
+            qPrintable(QStringLiteral("%1 nodes alive, at most %2").arg(b.peakNodes).arg(bound)));
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        std::unique_ptr<DocumentNode> held = LongTable(5000, true);
+        TableView::SetMeasuringThreads(1);
+        const PdfRun c = WritePdf(held.get());
+        TableView::SetMeasuringThreads(0);
+        QCOMPARE(PageTexts(b.bytes), PageTexts(c.bytes));
+    }
+
     // A table too wide for its page goes in column groups, each from the first row again:
     // the rows made ahead start again with each group, and the file is the one of the rows
     // made on the layout's thread but for its creation date. 16 columns "r123c16" of about

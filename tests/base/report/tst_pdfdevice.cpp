@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -214,6 +215,65 @@ private slots:
                 pdf.device.GetTextSize(font, other);
         }
         QVERIFY(pdf.device.GetMissingCharacters().isEmpty());
+    }
+
+    // A meter for other threads gives the device's widths of printable ASCII texts whose
+    // characters the device has met in the font, and leaves every other text to the device.
+    // Widths by hand from the advances above.
+    void widthMeterOfAsciiTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("measured");
+        QTest::addColumn<double>("width");
+        QTest::newRow("letters") << QStringLiteral("abc") << true << 16.12;
+        QTest::newRow("amount") << QStringLiteral("1.234,50") << true << 38.90;
+        QTest::newRow("space") << QStringLiteral("A B") << true << 16.09;
+        QTest::newRow("empty") << QString() << true << 0.0;
+        QTest::newRow("combining mark") << QStringLiteral("ae\u0301b") << false << 0.0;
+        QTest::newRow("composed") << QStringLiteral("a\u00E9b") << false << 0.0;
+        QTest::newRow("tab") << QStringLiteral("x\tx") << false << 0.0;
+        QTest::newRow("cyrillic") << kCyrillic << false << 0.0;
+        // x is printable ASCII the device has not met yet in this font.
+        QTest::newRow("not met yet") << QStringLiteral("ax") << false << 0.0;
+    }
+    void widthMeterOfAsciiTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, measured);
+        QFETCH(double, width);
+        if (PdfDevice::FontChain(QStringLiteral("Arial"), false, false).isEmpty())
+            QSKIP("no Liberation face installed");
+        PdfFixture pdf;
+        IBaseFont *font = pdf.device.GetFont(QStringLiteral("Arial"), 10, false, false);
+        QVERIFY(pdf.device.MakesTextWidthMeters());
+        // No page yet: nothing is measured, not even by the device.
+        QVERIFY(!pdf.device.MakeTextWidthMeter(font));
+        pdf.device.NewPage(595, 842);
+        pdf.device.GetTextSize(font, QStringLiteral("abc 1.234,50 AB"));
+        std::unique_ptr<ITextWidthMeter> meter = pdf.device.MakeTextWidthMeter(font);
+        QVERIFY(meter);
+        double got = -1;
+        QCOMPARE(meter->TryTextWidth(text, got), measured);
+        if (measured) {
+            QVERIFY2(qAbs(got - width) < 1e-4, qPrintable(QString::number(got)));
+            QCOMPARE(got, pdf.device.GetTextSize(font, text).first);
+        } else {
+            QCOMPARE(got, -1.0);
+            // Once the device has measured the text on its thread, an ASCII one is known.
+            pdf.device.GetTextSize(font, text);
+            const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+                return c.unicode() >= 0x20 && c.unicode() < 0x7F;
+            });
+            QCOMPARE(meter->TryTextWidth(text, got), ascii);
+            if (ascii)
+                QCOMPARE(got, pdf.device.GetTextSize(font, text).first);
+        }
+        // Shared with a painting thread, the device gives no meters.
+        pdf.device.SetSharedWithPainter(true, [] {});
+        QVERIFY(!pdf.device.MakesTextWidthMeters());
+        QVERIFY(!pdf.device.MakeTextWidthMeter(font));
+        pdf.device.SetSharedWithPainter(false);
+        QVERIFY(!pdf.errors.HasError());
     }
 
     void oneRequestOneFontWhateverTheScript()

@@ -144,7 +144,8 @@ QByteArray WithoutDate(QByteArray pdf)
 {
     static const QRegularExpression date(QStringLiteral("/CreationDate \\([^)]*\\)"));
     static const QRegularExpression id(QStringLiteral("/ID \\[[^\\]]*\\]"));
-    QString text = QString::fromLatin1(pdf);
+    // Every byte: the conversion of a whole byte array stops at its first zero byte.
+    QString text = QString::fromLatin1(pdf.constData(), pdf.size());
     text.replace(date, QString());
     text.replace(id, QString());
     return text.toLatin1();

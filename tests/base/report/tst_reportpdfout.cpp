@@ -10,9 +10,16 @@
 #include "pdfdevice.h"
 #include "reportpdfout.h"
 #include "sectionnode.h"
+#include "tablebodynode.h"
+#include "tablecellnode.h"
+#include "tablenode.h"
+#include "tablerownode.h"
+#include "tablerowsource.h"
+#include "tableview.h"
 
 #include <QBuffer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -34,6 +41,110 @@ void AddNumberedBlocks(DocumentNode &document, int count)
 }
 
 const QString kBlocks = QStringLiteral("div.h { height: 100 }");
+
+// Seeded cells of a table of four columns, a text and a class each: ASCII amounts and words,
+// texts of the fallback faces, marks and a character no face has.
+struct SeededCells
+{
+    QStringList texts;
+    QStringList classes;
+    int rows = 0;
+};
+
+SeededCells MakeSeededCells(quint32 seed, int rows)
+{
+    static const QStringList texts = {
+        QString(), QStringLiteral("1'234.50"), QStringLiteral("-17.05"),
+        QStringLiteral("Office rent for March"),
+        QStringLiteral("A long description of a transaction that wraps in a narrow column"),
+        QStringLiteral("\u00DCberweisung \u00E0 Z\u00FCrich"), QStringLiteral("Cafe\u0301"),
+        QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442 \u03B1\u03B2\u03B3"),
+        QStringLiteral("\u4E2D\u6587 \u0645\u0631\u062D\u0628\u0627"),
+        QStringLiteral("\u0E2A\u0E27\u0E31 \uE000"), QStringLiteral("Quiz ~{|}` 9^_@")};
+    static const QStringList classes = {QString(), QString(), QStringLiteral("b"),
+                                        QStringLiteral("i"), QStringLiteral("big"),
+                                        QStringLiteral("mono")};
+    QRandomGenerator random(seed);
+    SeededCells cells;
+    cells.rows = rows;
+    for (int i = 0; i < rows * 4; ++i) {
+        // Numbers of 1 to 40 digits that differ from row to row: the widest of a column, a
+        // single word, sets its width and is most often met by the threads.
+        QString text = texts.at(int(random.bounded(quint32(texts.size()))));
+        if (text.startsWith(QLatin1Char('1'))) {
+            text.clear();
+            for (int digits = 1 + int(random.bounded(40)); digits > 0; --digits)
+                text += QChar('0' + int(random.bounded(10)));
+        }
+        cells.texts << text;
+        cells.classes << classes.at(int(random.bounded(quint32(classes.size()))));
+    }
+    return cells;
+}
+
+TableRowNode *MakeSeededRow(const SeededCells &cells, int r)
+{
+    auto *row = new TableRowNode;
+    for (int c = 0; c < 4; ++c) {
+        const int i = r * 4 + c;
+        TableCellNode *cell = row->AddCell(QString(), QString(), 1);
+        cell->SetText(cells.texts.at(i));
+        if (!cells.classes.at(i).isEmpty())
+            cell->AddClass(cells.classes.at(i));
+    }
+    return row;
+}
+
+// The same rows made when asked for, on any thread.
+class SeededRows final : public TableRowSource
+{
+public:
+    explicit SeededRows(SeededCells cells) : m_cells(std::move(cells)) {}
+    int GetRowCount() const override { return m_cells.rows; }
+    bool MakesRowsOnAnyThread() const override { return true; }
+    std::unique_ptr<BaseNode> MakeRow(int index) const override
+    {
+        return std::unique_ptr<BaseNode>(MakeSeededRow(m_cells, index));
+    }
+    int GetWidestRow() const override { return 4; }
+    int CountNodes() const override { return m_cells.rows * 13; }
+
+private:
+    SeededCells m_cells;
+};
+
+// A seeded table, its rows held or made when asked for.
+std::unique_ptr<DocumentNode> SeededTable(quint32 seed, int rows, bool made)
+{
+    SeededCells cells = MakeSeededCells(seed, rows);
+    auto document = std::make_unique<DocumentNode>(QStringLiteral("Table"));
+    auto *table = new TableNode;
+    document->AddChild(table);
+    if (made) {
+        table->GetBody()->SetRowSource(std::make_unique<SeededRows>(std::move(cells)));
+    } else {
+        for (int r = 0; r < rows; ++r)
+            table->AddChild(MakeSeededRow(cells, r));
+    }
+    return document;
+}
+
+const QString kTableSheet = QStringLiteral(
+    "body { font-size: 8pt } td { padding: 1pt } td.b { font-weight: bold } "
+    "td.i { font-style: italic } td.big { font-size: 11pt } "
+    "td.mono { font-family: courier } ");
+
+// The file but for the two entries that come from the time of writing.
+QByteArray WithoutDateAndId(QByteArray file)
+{
+    static const QRegularExpression date(QStringLiteral("/CreationDate \\([^)]*\\)"));
+    static const QRegularExpression id(QStringLiteral("/ID \\[[^\\]]*\\]"));
+    // Every byte: the conversion of a whole byte array stops at its first zero byte.
+    QString text = QString::fromLatin1(file.constData(), file.size());
+    text.remove(date);
+    text.remove(id);
+    return text.toLatin1();
+}
 
 // An output whose file is not compressed, so that its text can be read back.
 struct PlainPdf
@@ -256,6 +367,60 @@ private slots:
         QVERIFY2(match.captured(1) == local
                      || match.captured(1) == now.addSecs(-60).toString(QStringLiteral("yyyyMMddhhmm")),
                  qPrintable(match.captured(1) + " " + local));
+    }
+
+    // A long table's body measured on the layout's thread and on several threads, a few
+    // rows at a time, makes the same file but for its date and ID, and the threads did
+    // measure most of it: rows held by the body and rows made when asked for.
+    void tableMeasuredOnThreadsSameFile_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<bool>("made");
+        QTest::addRow("seed 97, 4 threads, held") << 97u << 4 << false;
+        QTest::addRow("seed 97, 4 threads, made") << 97u << 4 << true;
+        QTest::addRow("seed 5, 2 threads, made") << 5u << 2 << true;
+        QTest::addRow("seed 2024, 3 threads, made") << 2024u << 3 << true;
+    }
+
+    void tableMeasuredOnThreadsSameFile()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, threads);
+        QFETCH(bool, made);
+        const std::unique_ptr<DocumentNode> document = SeededTable(seed, 1500, made);
+        CssStyleSheet sheet;
+        sheet.ParseText(kTableSheet);
+        QByteArray files[2];
+        qint64 inChunks[2] = {};
+        int pages[2] = {};
+        const int threadCounts[2] = {1, threads};
+        const int nodesBefore = BaseNode::LiveCount();
+        for (int run = 0; run < 2; ++run) {
+            TableView::SetMeasuringThreads(threadCounts[run], 200);
+            const qint64 before = TableView::PlainCellsMeasuredInChunks();
+            ReportPdfOut out;
+            const bool written = out.Write(document.get(), &sheet);
+            inChunks[run] = TableView::PlainCellsMeasuredInChunks() - before;
+            TableView::SetMeasuringThreads(0);
+            QVERIFY(written);
+            pages[run] = out.GetPagesWritten();
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(out.SaveToDevice(&buffer));
+            files[run] = WithoutDateAndId(buffer.data());
+        }
+        QCOMPARE(BaseNode::LiveCount(), nodesBefore);
+        QVERIFY(pages[0] > 10);
+        QCOMPARE(pages[1], pages[0]);
+        QCOMPARE(inChunks[0], qint64(0));
+        // Of the 1,500 x 4 cells, those of the first 32 rows are measured on the layout's
+        // thread, and so are those of a row from its first cell the threads cannot measure
+        // on: a text met for the first time with a character outside printable ASCII. About
+        // half of the cells at least go to the threads.
+        QVERIFY2(inChunks[1] > 3000, qPrintable(QString::number(inChunks[1])));
+        QCOMPARE(files[1].size(), files[0].size());
+        QVERIFY(files[1] == files[0]);
     }
 
     void informationEntries()

@@ -347,6 +347,52 @@ private slots:
         QVERIFY(Tables(noNames.document)[0]->GetCaption()->GetChildren().isEmpty());
     }
 
+    // A date's text is worked out once per printed column and thread, and each column keeps
+    // its own: the same stored date in two columns of different formats, over many rows.
+    void datesKeptPerColumn()
+    {
+        KivTestDocument doc;
+        StruVista columns = MovColumns(doc);
+        TipoDefCampo date;
+        QVERIFY(columns.GetDefCampo(kDate, date));
+        date.Format = QStringLiteral("yyyy-mm-dd");
+        QVERIFY(columns.SetDefCampo(date, true));
+        // The same stored date printed again in another column of another format.
+        TipoDefCampo again = date;
+        again.Number = columns.NextFreeColumnId();
+        again.XmlName = QStringLiteral("DateAgain");
+        again.Format = QStringLiteral("dd.mm.yyyy");
+        QVERIFY(columns.InsertColumn(again));
+        QVector<TipoRiga> rows;
+        const char *const dates[3] = {"20240315", "20241231", "20240229"};
+        for (int i = 0; i < 3000; ++i) {
+            TipoRiga row = Row({{kDoc, "d"}, {kDate, dates[i % 3]}});
+            row.SetCampo(again.Number, QString::fromLatin1(dates[(i + 1) % 3]));
+            rows << row;
+        }
+        SetRows(doc.mov, rows);
+        const qint64 before = ReportTabDati::DatesFormatted();
+        Build build(doc, VistaStampa(columns));
+        const auto tables = Tables(build.document);
+        QCOMPARE(tables.size(), 1);
+        // Row number, Doc, Amount, Date, Notes, Account, then the date again.
+        const QStringList first = {QStringLiteral("2024-03-15"), QStringLiteral("2024-12-31"),
+                                   QStringLiteral("2024-02-29")};
+        const QStringList second = {QStringLiteral("31.12.2024"), QStringLiteral("29.02.2024"),
+                                    QStringLiteral("15.03.2024")};
+        const QList<BaseNode *> made = tables[0]->GetBody()->GetChildren();
+        QCOMPARE(made.size(), 3000);
+        for (int i : {0, 1, 2, 3, 1000, 2999}) {
+            const QList<BaseNode *> cells = made[i]->GetChildren();
+            QCOMPARE(cells.size(), 7);
+            QCOMPARE(cells[3]->GetText(), first[i % 3]);
+            QCOMPARE(cells[6]->GetText(), second[i % 3]);
+        }
+        // Every row made on this thread: 3 dates in each of the 2 columns, 6 texts for 6,000
+        // date cells.
+        QCOMPARE(ReportTabDati::DatesFormatted() - before, qint64(6));
+    }
+
     void cellClasses()
     {
         KivTestDocument doc;

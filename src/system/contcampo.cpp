@@ -6,20 +6,72 @@
 
 #include <QByteArray>
 #include <QDebug>
+#include <QSet>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 namespace {
+
+// Short texts a book repeats, kept for as long as the program runs and never counted: a
+// shared text counts its copies in its own memory, so every thread that copies a date,
+// account id or currency of the book writes to that memory, and threads reading rows side
+// by side (a recheck reads a hundred such copies per row) took turns for it, each copy
+// waiting for the memory to come back from another core. A text that is never counted is
+// only read. They are never freed (any cell of any book may hold one), so their room is
+// bounded: beyond it texts are shared and counted as before.
+class TestiPermanenti
+{
+public:
+    // The permanent text equal to text, or text itself once the room is used up.
+    static QString Di(const QString &text)
+    {
+        // Never destroyed, and reachable for as long as the program runs.
+        static TestiPermanenti *const testi = new TestiPermanenti;
+        const std::lock_guard<std::mutex> lock(testi->m_mutex);
+        const auto found = testi->m_testi.constFind(text);
+        if (found != testi->m_testi.constEnd())
+            return *found;
+        const size_t bytes = sizeof(QStringData) + size_t(text.size() + 1) * sizeof(ushort);
+        if (testi->m_byte + bytes > kMaxByte)
+            return text;
+        testi->m_byte += bytes;
+        auto *data = static_cast<QStringData *>(::operator new(bytes));
+        // As a literal's text: a count of -1 is neither raised nor lowered by a copy, and the
+        // text is never freed; writing to a copy makes a text of its own first.
+        data->ref.atomic.storeRelaxed(-1);
+        data->size = text.size();
+        data->alloc = 0;
+        data->capacityReserved = 0;
+        data->offset = sizeof(QStringData);
+        std::memcpy(data->data(), text.constData(), size_t(text.size()) * sizeof(ushort));
+        data->data()[text.size()] = 0;
+        const QString permanent{QStringDataPtr{data}};
+        testi->m_testi.insert(permanent);
+        return permanent;
+    }
+
+private:
+    // About 60,000 texts of a dozen units with their entries: all the repeated short texts
+    // of several large books.
+    static constexpr size_t kMaxByte = size_t(4) << 20;
+
+    std::mutex m_mutex;
+    QSet<QString> m_testi;
+    size_t m_byte = 0;
+};
 
 // Values read from a file. Short values repeat all over a book (dates, account ids,
 // currencies, codes, and an amount in the several columns of its row): equal ones share one
 // text, which spares an allocation, and the pages it would fill, for most cells of a large
 // file. A table per thread remembers the two texts last read for each hash set, the more
-// recent first; its texts are ordinary shared texts, so a cell written later detaches as any
-// copy does. The table keeps at most 16384 short texts alive between loads.
+// recent first. A text is read the first time into an ordinary shared text, and from its
+// second reading on shares a permanent one (TestiPermanenti): values seen once (most
+// amounts) stay freeable. Either way a cell written later detaches as any copy does. The
+// table keeps at most 16384 short texts alive between loads.
 class TestiLetti
 {
 public:
@@ -46,6 +98,7 @@ public:
         Insieme &insieme = m_insiemi[h >> (64 - kBitInsiemi)];
         // The hash kept beside each text decides most comparisons without reading the text,
         // which lies elsewhere in memory and is seldom in the cache for a value seen once.
+        bool ripetuto = true;
         if (!Uguale(insieme.recente, h, parole, length)) {
             // Two ways rather than one: a book's account ids and dates are read between its
             // many amounts seen once, which would otherwise push them out of their slots.
@@ -55,7 +108,15 @@ public:
                 insieme.precedente = std::move(insieme.recente);
                 insieme.recente.hash = h;
                 insieme.recente.testo = QString(reinterpret_cast<const QChar *>(units), length);
+                insieme.recente.permanente = false;
+                ripetuto = false;
             }
+        }
+        // An empty value stays as the table gives it (a null text from an unused slot).
+        if (ripetuto && length > 0 && !insieme.recente.permanente) {
+            insieme.recente.testo = TestiPermanenti::Di(insieme.recente.testo);
+            // Once asked, also when there was no room left: not asked again for every cell.
+            insieme.recente.permanente = true;
         }
         // A copy moved in: inline, where assigning would call into the library for each cell.
         dest = QString(insieme.recente.testo);
@@ -66,6 +127,8 @@ private:
     {
         quint64 hash = 0;
         QString testo;
+        // testo is the permanent text, or there was no room for one.
+        bool permanente = false;
     };
 
     struct Insieme

@@ -245,6 +245,67 @@ private slots:
         for (const QString &copia : copie)
             QCOMPARE(copia.at(0), QChar(u'#'));
     }
+
+    // A short text read again is kept for good, so that copying it, as readers on several
+    // threads do for every row, writes nothing to the text's memory; a text read once stays an
+    // ordinary one, freed with its last cell.
+    void textReadAgainCopiedWithoutCounting()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString nome = dir.filePath(QStringLiteral("ripetuti.bin"));
+        // Texts no other test reads, so that the reading thread has not met them before.
+        const QString ripetuto = QStringLiteral("rQ7x-2026");
+        const QString unico = QStringLiteral("uW3z-2026");
+        const QString lungo = QStringLiteral("lK5y-2026-0123456789");
+        std::vector<RigaScritta> righe(4);
+        for (RigaScritta &riga : righe)
+            riga.voci = {{1, ripetuto}, {2, lungo}};
+        righe[2].voci.emplace_back(3, unico);
+        {
+            TipoFile file(nome);
+            QVERIFY(file.Apri(1, false));
+            for (const RigaScritta &riga : righe) {
+                const QVector<quint16> units = Unita(riga);
+                QVERIFY(file.ScriviUnita(units.constData(), units.size()));
+            }
+            QVERIFY(file.Chiudi());
+        }
+        std::vector<ContCampo> lette(righe.size());
+        {
+            TipoFile file(nome);
+            QVERIFY(file.Apri(0, false));
+            for (size_t r = 0; r < righe.size(); ++r)
+                QVERIFY(file.LeggiCampi(lette[r], Unita(righe[r]).size(), false));
+        }
+        const auto testo = [&](size_t r, int colonna) {
+            QString text;
+            lette[r].GetString(colonna, text);
+            return text;
+        };
+        const auto contato = [](QString text) { return !text.data_ptr()->ref.isStatic(); };
+        // The first reading makes an ordinary text; the second and later share one text that
+        // is never counted.
+        QCOMPARE(testo(0, 1), ripetuto);
+        QVERIFY(contato(testo(0, 1)));
+        for (size_t r = 1; r < righe.size(); ++r) {
+            QCOMPARE(testo(r, 1), ripetuto);
+            QVERIFY2(!contato(testo(r, 1)), qPrintable(QStringLiteral("row %1").arg(r)));
+            QCOMPARE(testo(r, 1).constData(), testo(1, 1).constData());
+        }
+        QCOMPARE(testo(2, 3), unico);
+        QVERIFY(contato(testo(2, 3)));
+        // Longer texts are never shared at all.
+        for (size_t r = 0; r < righe.size(); ++r) {
+            QCOMPARE(testo(r, 2), lungo);
+            QVERIFY(contato(testo(r, 2)));
+        }
+        // A copy written to leaves every cell as it was.
+        QString copia = testo(3, 1);
+        copia[0] = QChar(u'#');
+        QCOMPARE(testo(3, 1), ripetuto);
+        QCOMPARE(testo(1, 1), ripetuto);
+    }
 };
 
 int main(int argc, char **argv)

@@ -26,8 +26,9 @@ namespace {
 class TestiPermanenti
 {
 public:
-    // The permanent text equal to text, or text itself once the room is used up.
-    static QString Di(const QString &text)
+    // The permanent text equal to text, or text itself once the room is used up. Asked a
+    // few thousand times per book: kept out of the reading of every value.
+    Q_NEVER_INLINE static QString Di(const QString &text)
     {
         // Never destroyed, and reachable for as long as the program runs.
         static TestiPermanenti *const testi = new TestiPermanenti;
@@ -68,9 +69,9 @@ private:
 // currencies, codes, and an amount in the several columns of its row): equal ones share one
 // text, which spares an allocation, and the pages it would fill, for most cells of a large
 // file. A table per thread remembers the two texts last read for each hash set, the more
-// recent first. A text is read the first time into an ordinary shared text, and from its
-// second reading on shares a permanent one (TestiPermanenti): values seen once (most
-// amounts) stay freeable. Either way a cell written later detaches as any copy does. The
+// recent first. A text is read into an ordinary shared text, and from its sixteenth reading
+// on shares a permanent one (TestiPermanenti): an amount, repeated in the few amount columns
+// of its row, stays freeable, and the room goes to dates, accounts, currencies and codes. Either way a cell written later detaches as any copy does. The
 // table keeps at most 16384 short texts alive between loads.
 class TestiLetti
 {
@@ -85,20 +86,20 @@ public:
     }
 
     // dest (a null text, or one to replace) takes the value of the length units.
-    void Leggi(QString &dest, const quint16 *units, int length)
+    Q_ALWAYS_INLINE void Leggi(QString &dest, const quint16 *units, int length)
     {
         if (length > kMaxCondiviso) {
             dest = QString(reinterpret_cast<const QChar *>(units), length);
             return;
         }
         const Parole parole = LeggiParole(units, length);
-        const quint64 h = ((parole.a * 0x9E3779B97F4A7C15u) ^ (parole.b * 0xC2B2AE3D27D4EB4Fu) ^
-                           (parole.c * 0x165667B19E3779F9u) ^ quint64(length)) *
-                          0x9E3779B97F4A7C15u;
+        const quint64 h = (((parole.a * 0x9E3779B97F4A7C15u) ^ (parole.b * 0xC2B2AE3D27D4EB4Fu) ^
+                            (parole.c * 0x165667B19E3779F9u) ^ quint64(length)) *
+                           0x9E3779B97F4A7C15u) &
+                          ~kLetture;
         Insieme &insieme = m_insiemi[h >> (64 - kBitInsiemi)];
         // The hash kept beside each text decides most comparisons without reading the text,
         // which lies elsewhere in memory and is seldom in the cache for a value seen once.
-        bool ripetuto = true;
         if (!Uguale(insieme.recente, h, parole, length)) {
             // Two ways rather than one: a book's account ids and dates are read between its
             // many amounts seen once, which would otherwise push them out of their slots.
@@ -108,16 +109,15 @@ public:
                 insieme.precedente = std::move(insieme.recente);
                 insieme.recente.hash = h;
                 insieme.recente.testo = QString(reinterpret_cast<const QChar *>(units), length);
-                insieme.recente.permanente = false;
-                ripetuto = false;
             }
         }
-        // An empty value stays as the table gives it (a null text from an unused slot).
-        if (ripetuto && length > 0 && !insieme.recente.permanente) {
-            insieme.recente.testo = TestiPermanenti::Di(insieme.recente.testo);
-            // Once asked, also when there was no room left: not asked again for every cell.
-            insieme.recente.permanente = true;
-        }
+        // Counted up to the reading that asks for the permanent text, once (also when there
+        // was no room left). An empty value stays as the table gives it (a null text from an
+        // unused slot).
+        Voce &voce = insieme.recente;
+        if ((voce.hash & kLetture) < kLetturePermanente &&
+            (++voce.hash & kLetture) == kLetturePermanente && length > 0)
+            voce.testo = TestiPermanenti::Di(voce.testo);
         // A copy moved in: inline, where assigning would call into the library for each cell.
         dest = QString(insieme.recente.testo);
     }
@@ -125,11 +125,14 @@ public:
 private:
     struct Voce
     {
+        // The text's hash but for its lowest bits, which count its readings while in the
+        // table, up to kLetturePermanente: the table stays as small.
         quint64 hash = 0;
         QString testo;
-        // testo is the permanent text, or there was no room for one.
-        bool permanente = false;
     };
+
+    static constexpr quint64 kLetture = 31;
+    static constexpr quint64 kLetturePermanente = 16;
 
     struct Insieme
     {
@@ -147,7 +150,7 @@ private:
         quint64 c = 0;
     };
 
-    static Parole LeggiParole(const quint16 *units, int length)
+    Q_ALWAYS_INLINE static Parole LeggiParole(const quint16 *units, int length)
     {
         const auto *bytes = reinterpret_cast<const char *>(units);
         const size_t n = size_t(length) * 2;
@@ -170,9 +173,10 @@ private:
         return parole;
     }
 
-    static bool Uguale(const Voce &voce, quint64 hash, const Parole &parole, int length)
+    Q_ALWAYS_INLINE static bool Uguale(const Voce &voce, quint64 hash, const Parole &parole,
+                                       int length)
     {
-        if (voce.hash != hash)
+        if ((voce.hash & ~kLetture) != hash)
             return false;
         const QString &testo = voce.testo;
         if (testo.size() != length)

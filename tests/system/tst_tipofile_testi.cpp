@@ -246,9 +246,10 @@ private slots:
             QCOMPARE(copia.at(0), QChar(u'#'));
     }
 
-    // A short text read again is kept for good, so that copying it, as readers on several
-    // threads do for every row, writes nothing to the text's memory; a text read once stays an
-    // ordinary one, freed with its last cell.
+    // A short text read over and over (a date, an account) is kept for good from its
+    // sixteenth reading on, so that copying it, as readers on several threads do for every
+    // row, writes nothing to the text's memory; a text read once, or an amount read in the
+    // few amount columns of its row, stays an ordinary one, freed with its last cell.
     void textReadAgainCopiedWithoutCounting()
     {
         QTemporaryDir dir;
@@ -258,10 +259,15 @@ private slots:
         const QString ripetuto = QStringLiteral("rQ7x-2026");
         const QString unico = QStringLiteral("uW3z-2026");
         const QString lungo = QStringLiteral("lK5y-2026-0123456789");
-        std::vector<RigaScritta> righe(4);
+        const QString importo = QStringLiteral("98765.43");
+        constexpr size_t kRighe = 24;
+        std::vector<RigaScritta> righe(kRighe);
         for (RigaScritta &riga : righe)
             riga.voci = {{1, ripetuto}, {2, lungo}};
         righe[2].voci.emplace_back(3, unico);
+        // One amount in four columns of a row, as a row's amount and its registered sides.
+        for (int colonna = 4; colonna <= 7; ++colonna)
+            righe[5].voci.emplace_back(colonna, importo);
         {
             TipoFile file(nome);
             QVERIFY(file.Apri(1, false));
@@ -284,27 +290,33 @@ private slots:
             return text;
         };
         const auto contato = [](QString text) { return !text.data_ptr()->ref.isStatic(); };
-        // The first reading makes an ordinary text; the second and later share one text that
-        // is never counted.
-        QCOMPARE(testo(0, 1), ripetuto);
-        QVERIFY(contato(testo(0, 1)));
-        for (size_t r = 1; r < righe.size(); ++r) {
+        // Readings 1 to 15 (rows 0 to 14) make ordinary texts; the sixteenth (row 15) and
+        // later share one text that is never counted.
+        for (size_t r = 0; r < kRighe; ++r) {
             QCOMPARE(testo(r, 1), ripetuto);
-            QVERIFY2(!contato(testo(r, 1)), qPrintable(QStringLiteral("row %1").arg(r)));
-            QCOMPARE(testo(r, 1).constData(), testo(1, 1).constData());
+            const bool permanente = r >= 15;
+            QVERIFY2(contato(testo(r, 1)) == !permanente,
+                     qPrintable(QStringLiteral("row %1").arg(r)));
+            if (permanente)
+                QCOMPARE(testo(r, 1).constData(), testo(15, 1).constData());
         }
         QCOMPARE(testo(2, 3), unico);
         QVERIFY(contato(testo(2, 3)));
+        for (int colonna = 4; colonna <= 7; ++colonna) {
+            QCOMPARE(testo(5, colonna), importo);
+            QVERIFY(contato(testo(5, colonna)));
+        }
         // Longer texts are never shared at all.
         for (size_t r = 0; r < righe.size(); ++r) {
             QCOMPARE(testo(r, 2), lungo);
             QVERIFY(contato(testo(r, 2)));
         }
         // A copy written to leaves every cell as it was.
-        QString copia = testo(3, 1);
+        QString copia = testo(20, 1);
         copia[0] = QChar(u'#');
-        QCOMPARE(testo(3, 1), ripetuto);
-        QCOMPARE(testo(1, 1), ripetuto);
+        QCOMPARE(copia, QStringLiteral("#Q7x-2026"));
+        QCOMPARE(testo(20, 1), ripetuto);
+        QCOMPARE(testo(21, 1), ripetuto);
     }
 };
 

@@ -36,11 +36,14 @@ public:
         const auto found = testi->m_testi.constFind(text);
         if (found != testi->m_testi.constEnd())
             return *found;
-        const size_t bytes = sizeof(QStringData) + size_t(text.size() + 1) * sizeof(ushort);
+        // The text and about what its entry in the set takes.
+        const size_t bytes =
+            sizeof(QStringData) + size_t(text.size() + 1) * sizeof(ushort) + kEntryByte;
         if (testi->m_byte + bytes > kMaxByte)
             return text;
         testi->m_byte += bytes;
-        auto *data = static_cast<QStringData *>(::operator new(bytes));
+        auto *data = static_cast<QStringData *>(
+            ::operator new(sizeof(QStringData) + size_t(text.size() + 1) * sizeof(ushort)));
         // As a literal's text: a count of -1 is neither raised nor lowered by a copy, and the
         // text is never freed; writing to a copy makes a text of its own first.
         data->ref.atomic.storeRelaxed(-1);
@@ -56,9 +59,10 @@ public:
     }
 
 private:
-    // About 60,000 texts of a dozen units with their entries: all the repeated short texts
-    // of several large books.
+    // About 50,000 texts of a dozen units with their entries: all the texts a large book
+    // repeats (a 100,000-transaction book makes about 2,400), several books over.
     static constexpr size_t kMaxByte = size_t(4) << 20;
+    static constexpr size_t kEntryByte = 32;
 
     std::mutex m_mutex;
     QSet<QString> m_testi;
@@ -71,8 +75,9 @@ private:
 // file. A table per thread remembers the two texts last read for each hash set, the more
 // recent first. A text is read into an ordinary shared text, and from its sixteenth reading
 // on shares a permanent one (TestiPermanenti): an amount, repeated in the few amount columns
-// of its row, stays freeable, and the room goes to dates, accounts, currencies and codes. Either way a cell written later detaches as any copy does. The
-// table keeps at most 16384 short texts alive between loads.
+// of its row, stays freeable, and the room goes to dates, accounts, currencies and codes. Either
+// way a cell written later detaches as any copy does. The table keeps at most 16384 short texts
+// alive between loads.
 class TestiLetti
 {
 public:

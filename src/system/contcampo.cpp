@@ -6,20 +6,78 @@
 
 #include <QByteArray>
 #include <QDebug>
+#include <QSet>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 namespace {
+
+// Short texts a book repeats, kept for as long as the program runs and never counted: a
+// shared text counts its copies in its own memory, so every thread that copies a date,
+// account id or currency of the book writes to that memory, and threads reading rows side
+// by side (a recheck reads a hundred such copies per row) took turns for it, each copy
+// waiting for the memory to come back from another core. A text that is never counted is
+// only read. They are never freed (any cell of any book may hold one), so their room is
+// bounded: beyond it texts are shared and counted as before.
+class TestiPermanenti
+{
+public:
+    // The permanent text equal to text, or text itself once the room is used up. Asked a
+    // few thousand times per book: kept out of the reading of every value.
+    Q_NEVER_INLINE static QString Di(const QString &text)
+    {
+        // Never destroyed, and reachable for as long as the program runs.
+        static TestiPermanenti *const testi = new TestiPermanenti;
+        const std::lock_guard<std::mutex> lock(testi->m_mutex);
+        const auto found = testi->m_testi.constFind(text);
+        if (found != testi->m_testi.constEnd())
+            return *found;
+        // The text and about what its entry in the set takes.
+        const size_t bytes =
+            sizeof(QStringData) + size_t(text.size() + 1) * sizeof(ushort) + kEntryByte;
+        if (testi->m_byte + bytes > kMaxByte)
+            return text;
+        testi->m_byte += bytes;
+        auto *data = static_cast<QStringData *>(
+            ::operator new(sizeof(QStringData) + size_t(text.size() + 1) * sizeof(ushort)));
+        // As a literal's text: a count of -1 is neither raised nor lowered by a copy, and the
+        // text is never freed; writing to a copy makes a text of its own first.
+        data->ref.atomic.storeRelaxed(-1);
+        data->size = text.size();
+        data->alloc = 0;
+        data->capacityReserved = 0;
+        data->offset = sizeof(QStringData);
+        std::memcpy(data->data(), text.constData(), size_t(text.size()) * sizeof(ushort));
+        data->data()[text.size()] = 0;
+        const QString permanent{QStringDataPtr{data}};
+        testi->m_testi.insert(permanent);
+        return permanent;
+    }
+
+private:
+    // About 50,000 texts of a dozen units with their entries: all the texts a large book
+    // repeats (a 100,000-transaction book makes about 2,400), several books over.
+    static constexpr size_t kMaxByte = size_t(4) << 20;
+    static constexpr size_t kEntryByte = 32;
+
+    std::mutex m_mutex;
+    QSet<QString> m_testi;
+    size_t m_byte = 0;
+};
 
 // Values read from a file. Short values repeat all over a book (dates, account ids,
 // currencies, codes, and an amount in the several columns of its row): equal ones share one
 // text, which spares an allocation, and the pages it would fill, for most cells of a large
 // file. A table per thread remembers the two texts last read for each hash set, the more
-// recent first; its texts are ordinary shared texts, so a cell written later detaches as any
-// copy does. The table keeps at most 16384 short texts alive between loads.
+// recent first. A text is read into an ordinary shared text, and from its sixteenth reading
+// on shares a permanent one (TestiPermanenti): an amount, repeated in the few amount columns
+// of its row, stays freeable, and the room goes to dates, accounts, currencies and codes. Either
+// way a cell written later detaches as any copy does. The table keeps at most 16384 short texts
+// alive between loads.
 class TestiLetti
 {
 public:
@@ -33,16 +91,17 @@ public:
     }
 
     // dest (a null text, or one to replace) takes the value of the length units.
-    void Leggi(QString &dest, const quint16 *units, int length)
+    Q_ALWAYS_INLINE void Leggi(QString &dest, const quint16 *units, int length)
     {
         if (length > kMaxCondiviso) {
             dest = QString(reinterpret_cast<const QChar *>(units), length);
             return;
         }
         const Parole parole = LeggiParole(units, length);
-        const quint64 h = ((parole.a * 0x9E3779B97F4A7C15u) ^ (parole.b * 0xC2B2AE3D27D4EB4Fu) ^
-                           (parole.c * 0x165667B19E3779F9u) ^ quint64(length)) *
-                          0x9E3779B97F4A7C15u;
+        const quint64 h = (((parole.a * 0x9E3779B97F4A7C15u) ^ (parole.b * 0xC2B2AE3D27D4EB4Fu) ^
+                            (parole.c * 0x165667B19E3779F9u) ^ quint64(length)) *
+                           0x9E3779B97F4A7C15u) &
+                          ~kLetture;
         Insieme &insieme = m_insiemi[h >> (64 - kBitInsiemi)];
         // The hash kept beside each text decides most comparisons without reading the text,
         // which lies elsewhere in memory and is seldom in the cache for a value seen once.
@@ -57,6 +116,13 @@ public:
                 insieme.recente.testo = QString(reinterpret_cast<const QChar *>(units), length);
             }
         }
+        // Counted up to the reading that asks for the permanent text, once (also when there
+        // was no room left). An empty value stays as the table gives it (a null text from an
+        // unused slot).
+        Voce &voce = insieme.recente;
+        if ((voce.hash & kLetture) < kLetturePermanente &&
+            (++voce.hash & kLetture) == kLetturePermanente && length > 0)
+            voce.testo = TestiPermanenti::Di(voce.testo);
         // A copy moved in: inline, where assigning would call into the library for each cell.
         dest = QString(insieme.recente.testo);
     }
@@ -64,9 +130,14 @@ public:
 private:
     struct Voce
     {
+        // The text's hash but for its lowest bits, which count its readings while in the
+        // table, up to kLetturePermanente: the table stays as small.
         quint64 hash = 0;
         QString testo;
     };
+
+    static constexpr quint64 kLetture = 31;
+    static constexpr quint64 kLetturePermanente = 16;
 
     struct Insieme
     {
@@ -84,7 +155,7 @@ private:
         quint64 c = 0;
     };
 
-    static Parole LeggiParole(const quint16 *units, int length)
+    Q_ALWAYS_INLINE static Parole LeggiParole(const quint16 *units, int length)
     {
         const auto *bytes = reinterpret_cast<const char *>(units);
         const size_t n = size_t(length) * 2;
@@ -107,9 +178,10 @@ private:
         return parole;
     }
 
-    static bool Uguale(const Voce &voce, quint64 hash, const Parole &parole, int length)
+    Q_ALWAYS_INLINE static bool Uguale(const Voce &voce, quint64 hash, const Parole &parole,
+                                       int length)
     {
-        if (voce.hash != hash)
+        if ((voce.hash & ~kLetture) != hash)
             return false;
         const QString &testo = voce.testo;
         if (testo.size() != length)

@@ -245,6 +245,79 @@ private slots:
         for (const QString &copia : copie)
             QCOMPARE(copia.at(0), QChar(u'#'));
     }
+
+    // A short text read over and over (a date, an account) is kept for good from its
+    // sixteenth reading on, so that copying it, as readers on several threads do for every
+    // row, writes nothing to the text's memory; a text read once, or an amount read in the
+    // few amount columns of its row, stays an ordinary one, freed with its last cell.
+    void textReadAgainCopiedWithoutCounting()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString nome = dir.filePath(QStringLiteral("ripetuti.bin"));
+        // Texts no other test reads, so that the reading thread has not met them before.
+        const QString ripetuto = QStringLiteral("rQ7x-2026");
+        const QString unico = QStringLiteral("uW3z-2026");
+        const QString lungo = QStringLiteral("lK5y-2026-0123456789");
+        const QString importo = QStringLiteral("98765.43");
+        constexpr size_t kRighe = 24;
+        std::vector<RigaScritta> righe(kRighe);
+        for (RigaScritta &riga : righe)
+            riga.voci = {{1, ripetuto}, {2, lungo}};
+        righe[2].voci.emplace_back(3, unico);
+        // One amount in four columns of a row, as a row's amount and its registered sides.
+        for (int colonna = 4; colonna <= 7; ++colonna)
+            righe[5].voci.emplace_back(colonna, importo);
+        {
+            TipoFile file(nome);
+            QVERIFY(file.Apri(1, false));
+            for (const RigaScritta &riga : righe) {
+                const QVector<quint16> units = Unita(riga);
+                QVERIFY(file.ScriviUnita(units.constData(), units.size()));
+            }
+            QVERIFY(file.Chiudi());
+        }
+        std::vector<ContCampo> lette(righe.size());
+        {
+            TipoFile file(nome);
+            QVERIFY(file.Apri(0, false));
+            for (size_t r = 0; r < righe.size(); ++r)
+                QVERIFY(file.LeggiCampi(lette[r], Unita(righe[r]).size(), false));
+        }
+        const auto testo = [&](size_t r, int colonna) {
+            QString text;
+            lette[r].GetString(colonna, text);
+            return text;
+        };
+        const auto contato = [](QString text) { return !text.data_ptr()->ref.isStatic(); };
+        // Readings 1 to 15 (rows 0 to 14) make ordinary texts; the sixteenth (row 15) and
+        // later share one text that is never counted.
+        for (size_t r = 0; r < kRighe; ++r) {
+            QCOMPARE(testo(r, 1), ripetuto);
+            const bool permanente = r >= 15;
+            QVERIFY2(contato(testo(r, 1)) == !permanente,
+                     qPrintable(QStringLiteral("row %1").arg(r)));
+            if (permanente)
+                QCOMPARE(testo(r, 1).constData(), testo(15, 1).constData());
+        }
+        QCOMPARE(testo(2, 3), unico);
+        QVERIFY(contato(testo(2, 3)));
+        for (int colonna = 4; colonna <= 7; ++colonna) {
+            QCOMPARE(testo(5, colonna), importo);
+            QVERIFY(contato(testo(5, colonna)));
+        }
+        // Longer texts are never shared at all.
+        for (size_t r = 0; r < righe.size(); ++r) {
+            QCOMPARE(testo(r, 2), lungo);
+            QVERIFY(contato(testo(r, 2)));
+        }
+        // A copy written to leaves every cell as it was.
+        QString copia = testo(20, 1);
+        copia[0] = QChar(u'#');
+        QCOMPARE(copia, QStringLiteral("#Q7x-2026"));
+        QCOMPARE(testo(20, 1), ripetuto);
+        QCOMPARE(testo(21, 1), ripetuto);
+    }
 };
 
 int main(int argc, char **argv)

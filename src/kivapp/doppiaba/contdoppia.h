@@ -605,7 +605,9 @@ private:
     std::unique_ptr<CardRowIndex> ReadCardRowIndex();
     // A pass begun and not yet finished; only over rows copied when it began.
     struct CardIndexPass;
-    [[nodiscard]] std::shared_ptr<CardIndexPass> BeginCardIndexPass();
+    // key: what the rows' reading depends on now, when the caller has it at hand.
+    [[nodiscard]] std::shared_ptr<CardIndexPass>
+    BeginCardIndexPass(const CardSourceKey *key = nullptr);
     // Reads the ids of the pass's rows up to end; with progress, false when the user
     // cancelled.
     bool ReadCardIndexPass(CardIndexPass &pass, int end, bool progress);

@@ -743,14 +743,14 @@ void ContDoppia::SetCardIndexWorkers(int fromRows, int workers, int leastRows)
     g_cardIndexLeastRows = std::max(1, leastRows);
 }
 
-std::shared_ptr<ContDoppia::CardIndexPass> ContDoppia::BeginCardIndexPass()
+std::shared_ptr<ContDoppia::CardIndexPass> ContDoppia::BeginCardIndexPass(const CardSourceKey *key)
 {
     KDTabDati *transactions = GetTabMovimenti();
     if (!transactions)
         return nullptr;
     UpdateCurrency2Info();
     auto pass = std::make_shared<CardIndexPass>();
-    pass->key = CurrentCardSourceKey();
+    pass->key = key ? *key : CurrentCardSourceKey();
     // Storage still being made is left to a later pass: waiting for it would cost the card
     // more than making its own.
     if (m_cardIndexStorage.valid() &&
@@ -1163,7 +1163,7 @@ bool ContDoppia::PrepareCardIndexPart(int rows)
     if (m_keptCardPass && !(m_keptCardPass->key == key))
         m_keptCardPass.reset();
     if (!m_keptCardPass) {
-        m_keptCardPass = BeginCardIndexPass();
+        m_keptCardPass = BeginCardIndexPass(&key);
         if (!m_keptCardPass)
             return false;
     }
@@ -1210,7 +1210,7 @@ ContDoppia::CardRowIndex *ContDoppia::CardIndexInUse()
     if (pass && !(pass->key == key))
         pass.reset();
     if (!pass)
-        pass = BeginCardIndexPass();
+        pass = BeginCardIndexPass(&key);
     if (!pass || !ReadCardIndexPass(*pass, pass->index->rowCount, true))
         return nullptr;
     ++m_keptCardIndexReads;
@@ -1252,7 +1252,7 @@ ContDoppia::CardRowIndex *ContDoppia::CardIndexBeforeReady(const QString &id, QV
                            m_keptCardPass->index->rowCount != current.GetCount()))
         return nullptr;
     if (!m_keptCardPass) {
-        m_keptCardPass = BeginCardIndexPass();
+        m_keptCardPass = BeginCardIndexPass(&key);
         if (!m_keptCardPass)
             return nullptr;
     }

@@ -588,6 +588,11 @@ int main(int argc, char *argv[])
                     if (!atOnce)
                         QTest::qWait(1000);
                     cards[atOnce][which].append(card(which == 0 ? busiest : typical));
+                    // Under callgrind each of the four cards in a file of its own.
+                    BENCH_DUMP_COUNT(atOnce ? (which == 0 ? "first card at once, busiest"
+                                                          : "first card at once, 213 rows")
+                                            : (which == 0 ? "first card after a second, busiest"
+                                                          : "first card after a second, 213 rows"));
                 }
             }
         }

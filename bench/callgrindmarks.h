@@ -9,7 +9,10 @@
 #include <valgrind/callgrind.h>
 #define BENCH_START_COUNTING() CALLGRIND_START_INSTRUMENTATION
 #define BENCH_STOP_COUNTING() CALLGRIND_STOP_INSTRUMENTATION
+// Writes what was counted so far to a file of its own, named by text, and counts from zero.
+#define BENCH_DUMP_COUNT(text) CALLGRIND_DUMP_STATS_AT(text)
 #else
 #define BENCH_START_COUNTING() ((void)0)
 #define BENCH_STOP_COUNTING() ((void)0)
+#define BENCH_DUMP_COUNT(text) ((void)(text))
 #endif

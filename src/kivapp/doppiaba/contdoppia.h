@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 class KDTabDati;
@@ -197,6 +198,9 @@ public:
     [[nodiscard]] int KeptCardIndexReads() const { return m_keptCardIndexReads; }
     // How many transaction rows the cards' index has read whole (their amounts worked out).
     [[nodiscard]] qint64 CardRowsReadWhole() const { return m_cardRowsReadWhole; }
+    // How many rows the kept index's unfinished pass has read the ids of so far; -1 when no
+    // pass is going on.
+    [[nodiscard]] int CardIndexPassRows() const;
     // How many amounts of a side were read from their texts where a recheck posts them.
     [[nodiscard]] int RecheckSidesReadWhilePosting() const
     {
@@ -547,6 +551,9 @@ private:
         // Whether more than the ids were taken from the row's reader; the ids come first
         // from the row's cells.
         bool read = false;
+        // Whether the ids are taken: a card asked before the pass reached the row takes
+        // them itself for the rows it reads.
+        bool ids = false;
     };
     static void TakeCardRowFacts(const TipoMovDoppia &record, CardRowFacts &facts);
     // The accounts (debit, credit, VAT) and cost centres a row names, from its cells as the
@@ -598,7 +605,9 @@ private:
     std::unique_ptr<CardRowIndex> ReadCardRowIndex();
     // A pass begun and not yet finished; only over rows copied when it began.
     struct CardIndexPass;
-    [[nodiscard]] std::shared_ptr<CardIndexPass> BeginCardIndexPass();
+    // key: what the rows' reading depends on now, when the caller has it at hand.
+    [[nodiscard]] std::shared_ptr<CardIndexPass>
+    BeginCardIndexPass(const CardSourceKey *key = nullptr);
     // Reads the ids of the pass's rows up to end; with progress, false when the user
     // cancelled.
     bool ReadCardIndexPass(CardIndexPass &pass, int end, bool progress);
@@ -611,11 +620,24 @@ private:
     int m_keptCardFactsNext = 0;
     // The unfinished pass of the kept index, or null.
     std::shared_ptr<CardIndexPass> m_keptCardPass;
+    // Blank storage for the rows of the kept index's next pass, made on a thread of its own
+    // when the index is first kept: made when the pass begins, it held a card asked at once
+    // after opening a large book for some ten milliseconds.
+    std::future<std::unique_ptr<CardRowIndex>> m_cardIndexStorage;
     // Brings index in step with rows when few rows differ; false when it must be read again.
     bool TakeInCardRows(CardRowIndex &index, const ListaRighe &rows);
     // The index the cards use now: the batch's, else the kept one brought in step; null to
     // walk every row.
     CardRowIndex *CardIndexInUse();
+    // While the kept index is not read yet, the card of one account need not wait for it:
+    // the pass going on (begun here if none is) gives the rows it has read, and the rows after
+    // them whose cells name the account are found and their ids taken. Null where that
+    // cannot be trusted (a batch, rows edited since the pass began, the index ready already);
+    // else rows holds the account's rows, rising.
+    CardRowIndex *CardIndexBeforeReady(const QString &id, QVector<int> &rows);
+    // The ids of a row of index, taken from its cells unless they are.
+    static void TakeCardRowIdsOnce(CardRowIndex &index, int row, bool vat,
+                                   const TipoCampoConParti &parts);
     std::unique_ptr<CardRowIndex> m_cardIndex;
     std::unique_ptr<CardRowIndex> m_keptCardIndex;
     std::unique_ptr<CardSourceKey> m_keptCardKey;

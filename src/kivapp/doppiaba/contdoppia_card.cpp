@@ -32,7 +32,10 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <numeric>
 #include <optional>
@@ -400,9 +403,18 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
     // Without segments the index gives the rows that can post to the card; the others
     // cannot change it, as the contra of a multi-row transaction is kept per row.
     QVector<int> merged;
-    CardRowIndex *index = segmentLevel > 0 ? nullptr : CardIndexInUse();
-    const QVector<int> *indexed =
-        index ? CardRows(index, QStringList(ids.cbegin(), ids.cend()), -1, merged) : nullptr;
+    CardRowIndex *index = nullptr;
+    const QVector<int> *indexed = nullptr;
+    if (segmentLevel == 0 && !group) {
+        index = CardIndexBeforeReady(id, merged);
+        if (index)
+            indexed = &merged;
+    }
+    if (!index && segmentLevel == 0) {
+        index = CardIndexInUse();
+        indexed =
+            index ? CardRows(index, QStringList(ids.cbegin(), ids.cend()), -1, merged) : nullptr;
+    }
     const int walked = indexed ? indexed->size() : source.GetCount();
     // The rows of the card no card has read yet, all at once, on several threads when many.
     if (indexed)
@@ -624,11 +636,13 @@ void ContDoppia::TakeCardRowFacts(const TipoMovDoppia &record, CardRowFacts &fac
     for (int level = 0; level < 3; ++level)
         facts.centreIds[level] = record.cc[level].ccId;
     facts.read = true;
+    facts.ids = true;
 }
 
 void ContDoppia::TakeCardRowIds(const TipoRiga &row, bool vat, const TipoCampoConParti &parts,
                                 CardRowFacts &facts)
 {
+    facts.ids = true;
     // A row the program generated posts nothing.
     if (IsGeneratedRow(row))
         return;
@@ -729,20 +743,27 @@ void ContDoppia::SetCardIndexWorkers(int fromRows, int workers, int leastRows)
     g_cardIndexLeastRows = std::max(1, leastRows);
 }
 
-std::shared_ptr<ContDoppia::CardIndexPass> ContDoppia::BeginCardIndexPass()
+std::shared_ptr<ContDoppia::CardIndexPass> ContDoppia::BeginCardIndexPass(const CardSourceKey *key)
 {
     KDTabDati *transactions = GetTabMovimenti();
     if (!transactions)
         return nullptr;
     UpdateCurrency2Info();
     auto pass = std::make_shared<CardIndexPass>();
-    pass->key = CurrentCardSourceKey();
-    pass->index = std::make_unique<CardRowIndex>();
+    pass->key = key ? *key : CurrentCardSourceKey();
+    // Storage still being made is left to a later pass: waiting for it would cost the card
+    // more than making its own.
+    if (m_cardIndexStorage.valid() &&
+        m_cardIndexStorage.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        pass->index = m_cardIndexStorage.get();
+    if (!pass->index)
+        pass->index = std::make_unique<CardRowIndex>();
     CardRowIndex &index = *pass->index;
     // The rows as they are now, shared: later writes to the table leave them as they were.
     index.source = transactions->GetRighe();
     const int count = index.source.GetCount();
     index.rowCount = count;
+    // Blank storage made ahead holds the rows of its moment: only the difference is made here.
     index.facts.resize(count);
     index.contra.resize(count);
     index.dates.resize(count);
@@ -825,6 +846,8 @@ void ContDoppia::ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows)
         FillAccountCellCache();
     }
     const ListaRighe &source = index.source;
+    const bool vat = GetDatiBaseConta().ConIva;
+    const TipoCampoConParti accountParts = NewTipoCampoConto();
     // Written by one thread per row, so the storage is made the index's own first.
     CardRowFacts *facts = index.facts.data();
     const auto readPart = [&](int part) {
@@ -835,6 +858,9 @@ void ContDoppia::ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows)
             const int i = unread.at(k);
             ReadTransactionRow(i, source.At(i), record);
             CardRowFacts &read = facts[i];
+            // A row the pass has not reached yet, of a card asked before it.
+            if (!read.ids)
+                TakeCardRowIds(source.At(i), vat, accountParts, read);
             // The lists were made from the ids the cells give: they must be the reader's.
             Q_ASSERT(read.debitAccount == record.debitAccount &&
                      read.creditAccount == record.creditAccount &&
@@ -861,11 +887,15 @@ void ContDoppia::TakeCardRowOpened(CardRowIndex &index, int row)
         accountCells.emplace(*this);
     const ListaRighe &source = index.source;
     const CArrotonda rounding = CardBaseRounding(GetDocument());
+    const bool vat = GetDatiBaseConta().ConIva;
+    const TipoCampoConParti accountParts = NewTipoCampoConto();
     const auto readOne = [&](int i) {
         if (!index.facts.at(i).read)
             ReadCardRowFacts(index, QVector<int>{i});
     };
     const auto sides = [&](int i) {
+        // Rows the pass has not reached yet, of a card asked before it.
+        TakeCardRowIdsOnce(index, i, vat, accountParts);
         const CardRowFacts &facts = index.facts.at(i);
         return int(!facts.debitAccount.isEmpty()) + int(!facts.creditAccount.isEmpty());
     };
@@ -1077,6 +1107,27 @@ void ContDoppia::KeepCardIndex(bool keep)
         m_keptCardIndex.reset();
         m_keptCardKey.reset();
         m_keptCardPass.reset();
+        m_cardIndexStorage = {};
+        return;
+    }
+    // Where the rows are many enough to be read on several threads, the storage of the first
+    // pass is made on a thread of its own meanwhile; it shares nothing until the pass takes it.
+    KDTabDati *transactions = GetTabMovimenti();
+    if (m_keptCardIndex || m_keptCardPass || m_cardIndexStorage.valid() || !transactions)
+        return;
+    const int count = transactions->GetRowCount();
+    if (CardIndexWorkerCount(count) == 0)
+        return;
+    try {
+        m_cardIndexStorage = std::async(std::launch::async, [count] {
+            auto index = std::make_unique<CardRowIndex>();
+            index->facts.resize(count);
+            index->contra.resize(count);
+            index->dates.resize(count);
+            return index;
+        });
+    } catch (const std::system_error &) {
+        // No thread to be had: the pass makes its storage when it begins.
     }
 }
 
@@ -1112,7 +1163,7 @@ bool ContDoppia::PrepareCardIndexPart(int rows)
     if (m_keptCardPass && !(m_keptCardPass->key == key))
         m_keptCardPass.reset();
     if (!m_keptCardPass) {
-        m_keptCardPass = BeginCardIndexPass();
+        m_keptCardPass = BeginCardIndexPass(&key);
         if (!m_keptCardPass)
             return false;
     }
@@ -1159,7 +1210,7 @@ ContDoppia::CardRowIndex *ContDoppia::CardIndexInUse()
     if (pass && !(pass->key == key))
         pass.reset();
     if (!pass)
-        pass = BeginCardIndexPass();
+        pass = BeginCardIndexPass(&key);
     if (!pass || !ReadCardIndexPass(*pass, pass->index->rowCount, true))
         return nullptr;
     ++m_keptCardIndexReads;
@@ -1181,6 +1232,101 @@ ContDoppia::CardRowIndex *ContDoppia::CardIndexInUse()
         }
     }
     return m_keptCardIndex.get();
+}
+
+ContDoppia::CardRowIndex *ContDoppia::CardIndexBeforeReady(const QString &id, QVector<int> &rows)
+{
+    rows.clear();
+    KDTabDati *transactions = GetTabMovimenti();
+    // A kept index is brought in step with the rows, or read again, the usual way.
+    if (m_cardIndex || m_keptCardIndex || !m_keepCardIndex || !transactions || id.isEmpty())
+        return nullptr;
+    UpdateCurrency2Info();
+    const CardSourceKey key = CurrentCardSourceKey();
+    if (m_keptCardPass && !(m_keptCardPass->key == key))
+        m_keptCardPass.reset();
+    const ListaRighe &current = transactions->GetRighe();
+    // A pass over rows edited since it began is finished and the edits taken in, as after
+    // any edit: its rows are not the table's.
+    if (m_keptCardPass && (m_keptCardPass->index->source.GetStamp() != current.GetStamp() ||
+                           m_keptCardPass->index->rowCount != current.GetCount()))
+        return nullptr;
+    if (!m_keptCardPass) {
+        m_keptCardPass = BeginCardIndexPass(&key);
+        if (!m_keptCardPass)
+            return nullptr;
+    }
+    CardIndexPass &pass = *m_keptCardPass;
+    CardRowIndex &index = *pass.index;
+    // The rows the pass has read are in its lists.
+    rows = index.accounts.value(id);
+    const int from = pass.next;
+    const int count = index.rowCount - from;
+    if (count <= 0)
+        return &index;
+    // The rest: a row whose account cells do not hold the id cannot name it, as the account a
+    // cell names is a part of its text; the others have their ids taken as the pass takes
+    // them, and are the card's when these name it.
+    const bool vat = GetDatiBaseConta().ConIva;
+    const TipoCampoConParti parts = NewTipoCampoConto();
+    const ListaRighe &source = index.source;
+    CardRowFacts *facts = index.facts.data();
+    static const kiv::RowColumns<3> columns(
+        {Transactions::AccountDebit, Transactions::AccountCredit, Transactions::VatAccount});
+    // Ids and account texts are short: a plain look costs less than the library's search.
+    const QChar *const idFirst = id.constData();
+    const QChar *const idEnd = idFirst + id.size();
+    const auto holds = [&](const QString &text) {
+        if (text.size() < id.size())
+            return false;
+        const QChar *at = text.constData();
+        const QChar *const last = at + text.size() - id.size();
+        for (; at <= last; ++at) {
+            if (*at == *idFirst && std::equal(idFirst + 1, idEnd, at + 1))
+                return true;
+        }
+        return false;
+    };
+    const int threads =
+        std::max(1, std::min(CardIndexWorkerCount(count) + 1, count / g_cardIndexLeastRows));
+    std::vector<QVector<int>> found(static_cast<std::size_t>(threads));
+    const auto scanPart = [&](int part) {
+        const int first = from + int(qint64(count) * part / threads);
+        const int last = from + int(qint64(count) * (part + 1) / threads);
+        QVector<int> &mine = found[std::size_t(part)];
+        std::array<const QString *, 3> value;
+        for (int i = first; i < last; ++i) {
+            const TipoRiga &row = source.At(i);
+            columns.Read(row.CampiValori(), value);
+            if (!holds(*value[0]) && !holds(*value[1]) && !(vat && holds(*value[2])))
+                continue;
+            CardRowFacts &one = facts[i];
+            if (!one.ids)
+                TakeCardRowIds(row, vat, parts, one);
+            if (one.debitAccount == id || one.creditAccount == id || one.vatAccount == id)
+                mine.append(i);
+        }
+    };
+    if (threads > 1)
+        kiv::LavoroInParti(threads, scanPart);
+    else
+        scanPart(0);
+    for (const QVector<int> &part : found)
+        rows += part;
+    return &index;
+}
+
+void ContDoppia::TakeCardRowIdsOnce(CardRowIndex &index, int row, bool vat,
+                                    const TipoCampoConParti &parts)
+{
+    CardRowFacts &facts = index.facts[row];
+    if (!facts.ids)
+        TakeCardRowIds(index.source.At(row), vat, parts, facts);
+}
+
+int ContDoppia::CardIndexPassRows() const
+{
+    return m_keptCardPass ? m_keptCardPass->next : -1;
 }
 
 bool ContDoppia::TakeInCardRows(CardRowIndex &index, const ListaRighe &rows)

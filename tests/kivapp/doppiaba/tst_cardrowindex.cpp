@@ -291,6 +291,9 @@ private slots:
     void firstCardReadsOnlyWhatItShows();
     void keptIndexReadAgainAfterAnAccountOrVatCodeEdit_data();
     void keptIndexReadAgainAfterAnAccountOrVatCodeEdit();
+    void cardAskedAtEveryStageOfTheIndexEqualsFullWalk_data();
+    void cardAskedAtEveryStageOfTheIndexEqualsFullWalk();
+    void firstCardAskedAtOnceReadsOnlyItsRows();
 };
 
 void TestCardRowIndex::init()
@@ -770,6 +773,193 @@ void TestCardRowIndex::keptIndexReadAgainAfterAnAccountOrVatCodeEdit()
         for (int r = 0; r < a.GetCount(); ++r)
             QVERIFY2(a.At(r) == b.At(r), qPrintable(ids.at(c)));
     }
+    logic->KeepCardIndex(false);
+}
+
+// A card asked while the kept index is still being read, at every stage of its reading (not
+// begun, part read, read, its amounts read ahead), and with rows or accounts edited between
+// the parts and the card: every card as a walk over every row gives it, and the index the
+// pass finishes afterwards still gives the same cards.
+void TestCardRowIndex::cardAskedAtEveryStageOfTheIndexEqualsFullWalk_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<int>("workers");
+    QTest::addColumn<bool>("odd");
+    QTest::newRow("plain") << 100 << 20261216u << 0 << false;
+    QTest::newRow("VAT and currencies") << 130 << 81u << 0 << false;
+    QTest::newRow("VAT and currencies, 3 workers") << 130 << 82u << 3 << false;
+    QTest::newRow("VAT, 2 workers") << 110 << 83u << 2 << false;
+    QTest::newRow("VAT and currencies, odd ids") << 130 << 84u << 0 << true;
+    QTest::newRow("VAT and currencies, odd ids, 3 workers") << 130 << 85u << 3 << true;
+}
+
+void TestCardRowIndex::cardAskedAtEveryStageOfTheIndexEqualsFullWalk()
+{
+    QFETCH(int, kind);
+    QFETCH(unsigned, seed);
+    QFETCH(int, workers);
+    QFETCH(bool, odd);
+    // Threads of a few rows each, so that the rows after the pass are looked at by several.
+    ContDoppia::SetCardIndexWorkers(0, workers, 3);
+    Accounting book(kind);
+    QVERIFY(book.Fill());
+    QRandomGenerator random(seed);
+    FillRandomBook(book, random, 150, odd);
+    ContDoppia *logic = book.logic;
+    const QStringList ids = CardIds(logic);
+    constexpr int PartRows = 16;
+    // 150 rows in parts of 16: the ids in 10 parts, then the amounts read ahead in 10 more.
+    constexpr int Stages = 22;
+
+    int movements = 0;
+    int beforeReady = 0;
+    int edited = 0;
+    for (int stage = 0; stage <= Stages; ++stage) {
+        logic->KeepCardIndex(false);
+        logic->KeepCardIndex(true);
+        for (int part = 0; part < stage; ++part) {
+            if (!logic->PrepareCardIndexPart(PartRows))
+                break;
+        }
+        QString change = QStringLiteral("none");
+        if (stage % 3 == 1) {
+            bool transactionsOnly = true;
+            change = RandomChange(logic, random, stage, transactionsOnly, odd);
+            QVERIFY2(!change.isEmpty(), "no change made");
+            ++edited;
+        }
+        if (!logic->HasKeptCardIndex())
+            ++beforeReady;
+        // Each stage asks first for another card.
+        QStringList order = ids.mid(stage % ids.size()) + ids.mid(0, stage % ids.size());
+        const QVector<ListaRighe> early = BuildCards(logic, order, stage % 2 == 1);
+        while (logic->PrepareCardIndexPart(PartRows)) {
+        }
+        QVERIFY(logic->HasKeptCardIndex());
+        const QVector<ListaRighe> later = BuildCards(logic, order, stage % 2 == 1);
+        logic->KeepCardIndex(false);
+        const QVector<ListaRighe> walked = BuildCards(logic, order, stage % 2 == 1);
+        for (int c = 0; c < order.size(); ++c) {
+            for (const bool first : {true, false}) {
+                const ListaRighe &a = walked.at(c);
+                const ListaRighe &b = first ? early.at(c) : later.at(c);
+                const QString context =
+                    QStringLiteral("seed %1 stage %2 (%3) card %4 %5")
+                        .arg(seed)
+                        .arg(stage)
+                        .arg(change, order.at(c),
+                             first ? QStringLiteral("while read") : QStringLiteral("once read"));
+                QVERIFY2(
+                    a.GetCount() == b.GetCount(),
+                    qPrintable(
+                        context +
+                        QStringLiteral(": %1 rows vs %2").arg(a.GetCount()).arg(b.GetCount())));
+                for (int r = 0; r < a.GetCount(); ++r) {
+                    QVERIFY2(a.At(r) == b.At(r) && a.At(r).GetTrailing() == b.At(r).GetTrailing(),
+                             qPrintable(context + QStringLiteral(" row %1").arg(r)));
+                    if (first && a.At(r).GetRigaOrigine() >= 0)
+                        ++movements;
+                }
+            }
+        }
+    }
+    // The comparison means something only with movements, with cards asked before the index
+    // was ready, and with edits between the parts and the cards.
+    QVERIFY2(movements > 1000, qPrintable(QString::number(movements)));
+    QVERIFY2(beforeReady >= 10, qPrintable(QString::number(beforeReady)));
+    QVERIFY(edited >= 5);
+}
+
+// A card asked as soon as the book is open, before any idle part ran: it reads whole only the
+// rows it shows and those that tell its multi-row transactions apart, and leaves the reading
+// of every row's ids to the idle parts.
+void TestCardRowIndex::firstCardAskedAtOnceReadsOnlyItsRows()
+{
+    Accounting book(100);
+    QVERIFY(book.Fill());
+    ContDoppia *logic = book.logic;
+    ListaRighe rows;
+    rows.AppendRiga(Row({{Transactions::Date, "20260105"},
+                         {Transactions::AccountDebit, "1000"},
+                         {Transactions::AccountCredit, "3000"},
+                         {Transactions::Amount, "100.00"}}),
+                    true);
+    rows.AppendRiga(Row({{Transactions::Date, "20260105"},
+                         {Transactions::AccountDebit, "1010"},
+                         {Transactions::AccountCredit, "3000"},
+                         {Transactions::Amount, "50.00"}}),
+                    true);
+    // One transaction over two rows: 1000 on the first, 3010 on the second.
+    rows.AppendRiga(Row({{Transactions::Date, "20260110"},
+                         {Transactions::AccountDebit, "1000"},
+                         {Transactions::Amount, "30.00"}}),
+                    true);
+    rows.AppendRiga(Row({{Transactions::Date, "20260110"},
+                         {Transactions::AccountCredit, "3010"},
+                         {Transactions::Amount, "30.00"}}),
+                    true);
+    // 10000, whose cell holds the text 1000 without naming it.
+    rows.AppendRiga(Row({{Transactions::Date, "20260201"},
+                         {Transactions::AccountDebit, "4000"},
+                         {Transactions::AccountCredit, "10000"},
+                         {Transactions::Amount, "20.00"}}),
+                    true);
+    rows.AppendRiga(Row({{Transactions::Date, "20260202"},
+                         {Transactions::AccountDebit, "1000"},
+                         {Transactions::AccountCredit, "4000"},
+                         {Transactions::Amount, "10.00"}}),
+                    true);
+    KDTabDati *moves = logic->GetTabMovimenti();
+    moves->SetRighe(rows);
+    moves->RebuildKeyIndexes(true);
+    logic->RecheckAll();
+
+    logic->KeepCardIndex(true);
+    QCOMPARE(logic->CardIndexPassRows(), -1);
+    QCOMPARE(logic->CardRowsReadWhole(), qint64(0));
+    const auto card = [&](const QString &id) {
+        SchedaConto_Parametri params;
+        params.csConto = id;
+        KDTabDati *built = logic->CallBuildAccountCard(params);
+        QStringList shown;
+        const ListaRighe &list = built->GetRighe();
+        for (int r = 0; r < list.GetCount(); ++r) {
+            if (list.At(r).GetRigaOrigine() >= 0)
+                shown << QStringLiteral("%1 %2")
+                             .arg(list.At(r).GetRigaOrigine())
+                             .arg(list.At(r).GetCampo(AccountCard::ContraAccount));
+        }
+        return shown.join(QStringLiteral(", "));
+    };
+    // 1000: its rows 0, 2 and 5; row 1 shows that no transaction is open before row 2 (50.00 -
+    // 50.00 = 0), row 3 closes the one row 2 opens (30.00 - 30.00 = 0): 5 rows read whole.
+    QCOMPARE(card(QStringLiteral("1000")), QStringLiteral("0 3000, 2 [*], 5 4000"));
+    QCOMPARE(logic->CardRowsReadWhole(), qint64(5));
+    // The pass began and read no row's ids yet: the card waited for none of it.
+    QCOMPARE(logic->CardIndexPassRows(), 0);
+    QVERIFY(!logic->HasKeptCardIndex());
+    QCOMPARE(logic->KeptCardIndexReads(), 0);
+    // 3010: row 3, read already; its contra the account that opened the transaction.
+    QCOMPARE(card(QStringLiteral("3010")), QStringLiteral("3 [1000]"));
+    QCOMPARE(logic->CardRowsReadWhole(), qint64(5));
+    // Half the ids read by an idle part: 4000 from its list (row 4) and the rows after it (row
+    // 5); row 4 is new.
+    QVERIFY(logic->PrepareCardIndexPart(3));
+    QCOMPARE(logic->CardIndexPassRows(), 3);
+    QCOMPARE(card(QStringLiteral("4000")), QStringLiteral("4 10000, 5 1000"));
+    QCOMPARE(logic->CardRowsReadWhole(), qint64(6));
+    QCOMPARE(logic->KeptCardIndexReads(), 0);
+    // The pass goes on from there; the rows the cards read are not read again ahead.
+    while (!logic->HasKeptCardIndex())
+        QVERIFY(logic->PrepareCardIndexPart(3));
+    QCOMPARE(logic->KeptCardIndexReads(), 1);
+    while (logic->PrepareCardIndexPart(3)) {
+    }
+    // Every row was read whole by a card already: nothing left to read ahead.
+    QCOMPARE(logic->CardRowsReadWhole(), qint64(6));
+    QCOMPARE(card(QStringLiteral("1000")), QStringLiteral("0 3000, 2 [*], 5 4000"));
+    QCOMPARE(logic->CardRowsReadWhole(), qint64(6));
     logic->KeepCardIndex(false);
 }
 

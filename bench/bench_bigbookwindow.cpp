@@ -22,6 +22,8 @@
 //        firstcard)
 //        runs that action alone, for a profiler; under valgrind --tool=callgrind
 //        --instr-atstart=no only the timed steps are counted
+//   BENCH_PARTS=1 in the environment prints each idle part of the card index over 4 ms with
+//   its number (the parts of a run follow those of the run before)
 #include "benchutil.h"
 #include "callgrindmarks.h"
 

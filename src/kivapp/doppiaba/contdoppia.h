@@ -7,7 +7,6 @@
 #include <QVector>
 
 #include <functional>
-#include <future>
 #include <memory>
 
 class KDTabDati;
@@ -620,10 +619,6 @@ private:
     int m_keptCardFactsNext = 0;
     // The unfinished pass of the kept index, or null.
     std::shared_ptr<CardIndexPass> m_keptCardPass;
-    // Blank storage for the rows of the kept index's next pass, made on a thread of its own
-    // when the index is first kept: made when the pass begins, it held a card asked at once
-    // after opening a large book for some ten milliseconds.
-    std::future<std::unique_ptr<CardRowIndex>> m_cardIndexStorage;
     // Brings index in step with rows when few rows differ; false when it must be read again.
     bool TakeInCardRows(CardRowIndex &index, const ListaRighe &rows);
     // The index the cards use now: the batch's, else the kept one brought in step; null to

@@ -33,9 +33,7 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <functional>
-#include <future>
 #include <iterator>
 #include <numeric>
 #include <optional>
@@ -751,19 +749,12 @@ std::shared_ptr<ContDoppia::CardIndexPass> ContDoppia::BeginCardIndexPass(const 
     UpdateCurrency2Info();
     auto pass = std::make_shared<CardIndexPass>();
     pass->key = key ? *key : CurrentCardSourceKey();
-    // Storage still being made is left to a later pass: waiting for it would cost the card
-    // more than making its own.
-    if (m_cardIndexStorage.valid() &&
-        m_cardIndexStorage.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        pass->index = m_cardIndexStorage.get();
-    if (!pass->index)
-        pass->index = std::make_unique<CardRowIndex>();
+    pass->index = std::make_unique<CardRowIndex>();
     CardRowIndex &index = *pass->index;
     // The rows as they are now, shared: later writes to the table leave them as they were.
     index.source = transactions->GetRighe();
     const int count = index.source.GetCount();
     index.rowCount = count;
-    // Blank storage made ahead holds the rows of its moment: only the difference is made here.
     index.facts.resize(count);
     index.contra.resize(count);
     index.dates.resize(count);
@@ -1107,27 +1098,6 @@ void ContDoppia::KeepCardIndex(bool keep)
         m_keptCardIndex.reset();
         m_keptCardKey.reset();
         m_keptCardPass.reset();
-        m_cardIndexStorage = {};
-        return;
-    }
-    // Where the rows are many enough to be read on several threads, the storage of the first
-    // pass is made on a thread of its own meanwhile; it shares nothing until the pass takes it.
-    KDTabDati *transactions = GetTabMovimenti();
-    if (m_keptCardIndex || m_keptCardPass || m_cardIndexStorage.valid() || !transactions)
-        return;
-    const int count = transactions->GetRowCount();
-    if (CardIndexWorkerCount(count) == 0)
-        return;
-    try {
-        m_cardIndexStorage = std::async(std::launch::async, [count] {
-            auto index = std::make_unique<CardRowIndex>();
-            index->facts.resize(count);
-            index->contra.resize(count);
-            index->dates.resize(count);
-            return index;
-        });
-    } catch (const std::system_error &) {
-        // No thread to be had: the pass makes its storage when it begins.
     }
 }
 

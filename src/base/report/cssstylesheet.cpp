@@ -200,16 +200,22 @@ CssStyle *CssStyleSheet::GetStyle(const ICssNode *view)
     const CssStyle *parent = parentView ? GetStyle(parentView) : nullptr;
     if (memo->known && memo->generation == m_generation && memo->parent == parent)
         return memo->style;
-    std::vector<Level> &levels = m_levels[parent];
+    LevelsOfParent &kept = m_levels[parent];
+    std::vector<Level> &levels = kept.levels;
     const QStringList &pseudoClasses = view->GetPseudoClasses();
     const QStringList &classes = view->GetClassList();
     const QString id = view->GetId();
     const QString tag = view->GetTag();
     CssStyle *style = nullptr;
-    for (const Level &level : levels) {
+    const size_t count = levels.size();
+    for (size_t n = 0, i = kept.next; n < count; ++n, ++i) {
+        if (i == count)
+            i = 0;
+        const Level &level = levels[i];
         if (level.classes == classes && level.pseudoClasses == pseudoClasses &&
             level.tag == tag && level.id == id) {
             style = level.style;
+            kept.next = i + 1 == count ? 0 : i + 1;
             break;
         }
     }
@@ -232,8 +238,10 @@ CssStyle *CssStyleSheet::GetStyle(const ICssNode *view)
                 style = Compute(view, key, parent);
             below.insert(QString(own.constData(), own.size()), style);
         }
-        if (int(levels.size()) < LevelsKeptPerParent)
+        if (int(levels.size()) < LevelsKeptPerParent) {
             levels.push_back({pseudoClasses, classes, id, tag, style});
+            kept.next = 0;
+        }
     }
     memo->style = style;
     memo->parent = parent;

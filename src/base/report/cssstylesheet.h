@@ -87,8 +87,16 @@ private:
         QString tag;
         CssStyle *style;
     };
-    static constexpr int LevelsKeptPerParent = 8;
-    QHash<const CssStyle *, std::vector<Level>> m_levels;
+    // A table row holds a cell of its own kind for each column, and its cells come in the
+    // same order row after row: the search starts after the level found last, so each cell
+    // is found at the first comparison, and enough are kept for a wide table's columns.
+    struct LevelsOfParent
+    {
+        std::vector<Level> levels;
+        size_t next = 0;
+    };
+    static constexpr int LevelsKeptPerParent = 48;
+    QHash<const CssStyle *, LevelsOfParent> m_levels;
     // Styles that views keep are theirs only while the sheet's computed styles stay.
     quint64 m_generation = 0;
     std::unordered_set<const CssStyle *> m_owned; // the added rules, to own each once

@@ -345,6 +345,48 @@ private slots:
         QCOMPARE(std::get<2>(many), std::get<2>(few));
     }
 
+    // A row of a wide table has a cell of a class of its own for each column, all below the
+    // row's style. Each cell's style is found from the levels kept for that parent whatever
+    // the number of columns, so more rows write no more levels: 2610 more rows (2900 against
+    // 290) of 12 cells each would write 2610 * 12 = 31320 levels, or 2610 * 4 = 10440 if only
+    // 8 of the 12 kinds were kept. What more pages write (each page's own classes, its table
+    // and row above the cells, at most about 16 levels a page) stays under 2610.
+    void wideRowsFindTheirCellsStylesWithoutWritingThem()
+    {
+        const auto run = [](int rows) {
+            auto document = std::make_unique<DocumentNode>(QStringLiteral("Wide"));
+            auto *table = new TableNode;
+            for (int r = 0; r < rows; ++r) {
+                auto *row = new TableRowNode;
+                for (int c = 0; c < 12; ++c)
+                    row->AddCell(QStringLiteral("x"), QStringLiteral("column%1").arg(c + 1));
+                table->AddChild(row);
+            }
+            document->AddChild(table);
+            CssStyleSheet sheet;
+            sheet.ParseText(kSheet);
+            FakeDevice device;
+            LayoutContext context;
+            const quint64 levelsBefore = CssStyleSheet::LevelsKeyed();
+            DocView view(document.get(), &sheet);
+            view.StartLayout(&device, &context, QSizeF(200, 300), 0);
+            while (view.LayoutNextPage()) {
+                const int n = view.GetPageCount();
+                view.PaintPage(&device, n);
+                view.ReleasePage(n);
+            }
+            return std::make_pair(CssStyleSheet::LevelsKeyed() - levelsBefore,
+                                  view.GetPageCount());
+        };
+        const auto few = run(290);
+        const auto many = run(2900);
+        QVERIFY(many.second > few.second);
+        const quint64 moreLevels = many.first - few.first;
+        QVERIFY2(moreLevels < 2610, qPrintable(QStringLiteral("%1 levels for %2 more pages")
+                                                   .arg(moreLevels)
+                                                   .arg(many.second - few.second)));
+    }
+
     // A table's pages ask for the display and width of its column views once a page, not for
     // every cell: a cell's x, its span's width and the grid lines were worked out by walking
     // the columns before it. 2610 more rows (2900 against 290) make 90 more pages (100 against

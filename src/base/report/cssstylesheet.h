@@ -58,9 +58,13 @@ public:
     // The levels (an element's tag, id and classes) written into keys so far in the program:
     // a view whose parent's style is known writes its own level alone, however deep it is.
     static quint64 LevelsKeyed();
+    // The parents' styles checked so far in the program for the lookups of elements below
+    // them: one for a new element whose parent's style is known, however deep it is.
+    static quint64 ParentsChecked();
 
 private:
     void BuildDefaults();
+    CssStyle *LookUp(const ICssNode *view, bool aboveOthers);
     // By the key of every level, for elements that keep no style of their own.
     CssStyle *StyleByWholeKey(const ICssNode *view);
     // Works out and keeps the style of a key not seen yet; parent is the parent's style.

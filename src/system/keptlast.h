@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 namespace kiv {
@@ -15,6 +18,14 @@ template <typename Key, typename Value, int Size> class KeptLast
 public:
     [[nodiscard]] const Value *Find(const Key &key) const
     {
+        if constexpr (std::is_same_v<Key, QString>) {
+            // The texts looked up are mostly copies of the very texts kept (a style's values
+            // handed out again): the same data is found without comparing characters.
+            for (int i = 0; i < m_count; ++i) {
+                if (m_kept[i].key.isSharedWith(key))
+                    return &m_kept[i].value;
+            }
+        }
         for (int i = 0; i < m_count; ++i) {
             if (m_kept[i].key == key)
                 return &m_kept[i].value;

@@ -79,14 +79,14 @@ void AbstractView::SetParent(AbstractView *view)
         m_parent->RemoveChildView(this);
     m_parent = view;
     m_styleStale = true;
-    m_styleMemo.known = false;
+    m_styleMemo.Forget();
 }
 
 void AbstractView::AddClass(const QString &text)
 {
     m_pseudoClasses.append(text);
     m_styleStale = true;
-    m_styleMemo.known = false;
+    m_styleMemo.Forget();
 }
 
 void AbstractView::AddClasses(const QStringList &words)
@@ -96,7 +96,7 @@ void AbstractView::AddClasses(const QStringList &words)
     else
         m_pseudoClasses += words;
     m_styleStale = true;
-    m_styleMemo.known = false;
+    m_styleMemo.Forget();
 }
 
 void AbstractView::SetRootField(const QString &name, const QString &value)
@@ -259,7 +259,7 @@ void AbstractView::RefreshStyle()
     m_styleStale = false;
     // Called too when what the key is made of changed without SetParent or AddClass (a
     // page's classes).
-    m_styleMemo.known = false;
+    m_styleMemo.Forget();
     m_style = m_styleSheet ? m_styleSheet->GetStyle(this) : nullptr;
 }
 

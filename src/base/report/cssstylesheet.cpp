@@ -118,6 +118,9 @@ namespace {
 
 std::atomic<quint64> g_keysMade{0};
 std::atomic<quint64> g_levelsKeyed{0};
+std::atomic<quint64> g_parentsChecked{0};
+// Taken anew whenever a style others below were checked against is let go.
+std::atomic<quint64> g_checkRound{1};
 // Every sheet and every reset of one takes a number of its own, so a style a view kept from
 // another sheet, or from before the reset, is never taken for one of this sheet's.
 std::atomic<quint64> g_nextGeneration{1};
@@ -173,6 +176,21 @@ quint64 CssStyleSheet::LevelsKeyed()
     return g_levelsKeyed.load();
 }
 
+quint64 CssStyleSheet::ParentsChecked()
+{
+    return g_parentsChecked.load();
+}
+
+void StyleMemo::StylesBelowChanged()
+{
+    g_checkRound.fetch_add(1, std::memory_order_relaxed);
+}
+
+quint64 StyleMemo::CheckRound()
+{
+    return g_checkRound.load(std::memory_order_relaxed);
+}
+
 bool CssStyleSheet::DeclaresProperty(int id) const
 {
     for (const auto *rules : {&m_rules, &m_defaults}) {
@@ -188,28 +206,48 @@ bool CssStyleSheet::DeclaresProperty(int id) const
 
 CssStyle *CssStyleSheet::GetStyle(const ICssNode *view)
 {
-    if (!view)
-        return nullptr;
+    return view ? LookUp(view, false) : nullptr;
+}
+
+CssStyle *CssStyleSheet::LookUp(const ICssNode *view, bool aboveOthers)
+{
+    if (aboveOthers)
+        g_parentsChecked.fetch_add(1, std::memory_order_relaxed);
     StyleMemo *memo = view->StyleMemoFor(this);
     if (!memo)
         return StyleByWholeKey(view);
+    if (aboveOthers)
+        memo->aboveOthers = true;
+    // Read before the levels above are: a style let go while they are checked makes this
+    // check count for the round that was current then.
+    const quint64 round = StyleMemo::CheckRound();
+    if (memo->known && memo->generation == m_generation && memo->checkedAt == round)
+        return memo->style;
     // The key of a view is its own level followed by its parent's key, so the parent's style
     // (kept on the parent, checked the same way up to the root) stands for all the levels
     // above.
     const ICssNode *parentView = view->GetParent();
-    const CssStyle *parent = parentView ? GetStyle(parentView) : nullptr;
-    if (memo->known && memo->generation == m_generation && memo->parent == parent)
+    const CssStyle *parent = parentView ? LookUp(parentView, true) : nullptr;
+    if (memo->known && memo->generation == m_generation && memo->parent == parent) {
+        memo->checkedAt = round;
         return memo->style;
-    std::vector<Level> &levels = m_levels[parent];
+    }
+    LevelsOfParent &kept = m_levels[parent];
+    std::vector<Level> &levels = kept.levels;
     const QStringList &pseudoClasses = view->GetPseudoClasses();
     const QStringList &classes = view->GetClassList();
     const QString id = view->GetId();
     const QString tag = view->GetTag();
     CssStyle *style = nullptr;
-    for (const Level &level : levels) {
+    const size_t count = levels.size();
+    for (size_t n = 0, i = kept.next; n < count; ++n, ++i) {
+        if (i == count)
+            i = 0;
+        const Level &level = levels[i];
         if (level.classes == classes && level.pseudoClasses == pseudoClasses &&
             level.tag == tag && level.id == id) {
             style = level.style;
+            kept.next = i + 1 == count ? 0 : i + 1;
             break;
         }
     }
@@ -232,12 +270,15 @@ CssStyle *CssStyleSheet::GetStyle(const ICssNode *view)
                 style = Compute(view, key, parent);
             below.insert(QString(own.constData(), own.size()), style);
         }
-        if (int(levels.size()) < LevelsKeptPerParent)
+        if (int(levels.size()) < LevelsKeptPerParent) {
             levels.push_back({pseudoClasses, classes, id, tag, style});
+            kept.next = 0;
+        }
     }
     memo->style = style;
     memo->parent = parent;
     memo->generation = m_generation;
+    memo->checkedAt = round;
     memo->known = true;
     return style;
 }
@@ -252,7 +293,7 @@ CssStyle *CssStyleSheet::StyleByWholeKey(const ICssNode *view)
     // cache shared with the buffer would make the next write allocate.
     const QString key(scratch.constData(), scratch.size());
     const ICssNode *parentView = view->GetParent();
-    return Compute(view, key, parentView ? GetStyle(parentView) : nullptr);
+    return Compute(view, key, parentView ? LookUp(parentView, true) : nullptr);
 }
 
 CssStyle *CssStyleSheet::Compute(const ICssNode *view, const QString &key, const CssStyle *parent)

@@ -58,9 +58,13 @@ public:
     // The levels (an element's tag, id and classes) written into keys so far in the program:
     // a view whose parent's style is known writes its own level alone, however deep it is.
     static quint64 LevelsKeyed();
+    // The parents' styles checked so far in the program for the lookups of elements below
+    // them: one for a new element whose parent's style is known, however deep it is.
+    static quint64 ParentsChecked();
 
 private:
     void BuildDefaults();
+    CssStyle *LookUp(const ICssNode *view, bool aboveOthers);
     // By the key of every level, for elements that keep no style of their own.
     CssStyle *StyleByWholeKey(const ICssNode *view);
     // Works out and keeps the style of a key not seen yet; parent is the parent's style.
@@ -87,8 +91,16 @@ private:
         QString tag;
         CssStyle *style;
     };
-    static constexpr int LevelsKeptPerParent = 8;
-    QHash<const CssStyle *, std::vector<Level>> m_levels;
+    // A table row holds a cell of its own kind for each column, and its cells come in the
+    // same order row after row: the search starts after the level found last, so each cell
+    // is found at the first comparison, and enough are kept for a wide table's columns.
+    struct LevelsOfParent
+    {
+        std::vector<Level> levels;
+        size_t next = 0;
+    };
+    static constexpr int LevelsKeptPerParent = 48;
+    QHash<const CssStyle *, LevelsOfParent> m_levels;
     // Styles that views keep are theirs only while the sheet's computed styles stay.
     quint64 m_generation = 0;
     std::unordered_set<const CssStyle *> m_owned; // the added rules, to own each once

@@ -17,7 +17,23 @@ struct StyleMemo
     CssStyle *style = nullptr;
     const CssStyle *parent = nullptr;
     quint64 generation = 0;
+    // While no kept style an element below another depends on has been let go anywhere, a
+    // style checked against its parent's stays right without looking at the levels above.
+    quint64 checkedAt = 0;
     bool known = false;
+    // Whether an element's style was looked up through this one's.
+    bool aboveOthers = false;
+
+    // To be called when the element's tag, id, classes or parent change: the kept styles of
+    // the elements below it are checked again on their next lookup.
+    void Forget()
+    {
+        known = false;
+        if (aboveOthers)
+            StylesBelowChanged();
+    }
+    static void StylesBelowChanged();
+    static quint64 CheckRound();
 };
 
 // What a CSS selector matches: document nodes and layout views both answer it, so one

@@ -345,6 +345,86 @@ private slots:
         QCOMPARE(std::get<2>(many), std::get<2>(few));
     }
 
+    // A new view's style is checked against its parent's alone when the parent's was checked
+    // already and no style above has changed since: a text in a cell of a row of the table of
+    // a page's body (7 levels) does not check the six above it again. So the parents checked
+    // for 2610 more rows are about one a view made for them (at least 9 a row: the row, 4
+    // cells and 4 texts), where every level above each view would be 2610 * (4 * 6 + 4 * 5 +
+    // 4) = 125280 at least; each of the 87 more pages (as counted by the wide table below)
+    // checks its own levels again as its classes change, about 20 a page.
+    void parentStylesCheckedOncePerView()
+    {
+        const auto run = [](int rows) {
+            std::unique_ptr<DocumentNode> document = LongTable(rows, true);
+            CssStyleSheet sheet;
+            sheet.ParseText(kSheet);
+            FakeDevice device;
+            LayoutContext context;
+            const quint64 parentsBefore = CssStyleSheet::ParentsChecked();
+            const quint64 viewsBefore = AbstractView::MadeCount();
+            DocView view(document.get(), &sheet);
+            view.StartLayout(&device, &context, QSizeF(200, 300), 0);
+            while (view.LayoutNextPage()) {
+                const int n = view.GetPageCount();
+                view.PaintPage(&device, n);
+                view.ReleasePage(n);
+            }
+            return std::make_pair(CssStyleSheet::ParentsChecked() - parentsBefore,
+                                  AbstractView::MadeCount() - viewsBefore);
+        };
+        const auto few = run(290);
+        const auto many = run(2900);
+        const quint64 moreParents = many.first - few.first;
+        const quint64 moreViews = many.second - few.second;
+        QVERIFY2(moreViews >= 2610 * 9, qPrintable(QString::number(moreViews)));
+        QVERIFY2(moreParents <= moreViews + 90 * 20,
+                 qPrintable(QStringLiteral("%1 parents checked for %2 views")
+                                .arg(moreParents)
+                                .arg(moreViews)));
+    }
+
+    // A row of a wide table has a cell of a class of its own for each column, all below the
+    // row's style. Each cell's style is found from the levels kept for that parent whatever
+    // the number of columns, so more rows write no more levels: 2610 more rows (2900 against
+    // 290) of 12 cells each would write 2610 * 12 = 31320 levels, or 2610 * 4 = 10440 if only
+    // 8 of the 12 kinds were kept. What more pages write (each page's own classes, its table
+    // and row above the cells, at most about 16 levels a page) stays under 2610.
+    void wideRowsFindTheirCellsStylesWithoutWritingThem()
+    {
+        const auto run = [](int rows) {
+            auto document = std::make_unique<DocumentNode>(QStringLiteral("Wide"));
+            auto *table = new TableNode;
+            for (int r = 0; r < rows; ++r) {
+                auto *row = new TableRowNode;
+                for (int c = 0; c < 12; ++c)
+                    row->AddCell(QStringLiteral("x"), QStringLiteral("column%1").arg(c + 1));
+                table->AddChild(row);
+            }
+            document->AddChild(table);
+            CssStyleSheet sheet;
+            sheet.ParseText(kSheet);
+            FakeDevice device;
+            LayoutContext context;
+            const quint64 levelsBefore = CssStyleSheet::LevelsKeyed();
+            DocView view(document.get(), &sheet);
+            view.StartLayout(&device, &context, QSizeF(200, 300), 0);
+            while (view.LayoutNextPage()) {
+                const int n = view.GetPageCount();
+                view.PaintPage(&device, n);
+                view.ReleasePage(n);
+            }
+            return std::make_pair(CssStyleSheet::LevelsKeyed() - levelsBefore,
+                                  view.GetPageCount());
+        };
+        const auto few = run(290);
+        const auto many = run(2900);
+        QVERIFY(many.second > few.second);
+        const quint64 moreLevels = many.first - few.first;
+        QVERIFY2(moreLevels < 2610, qPrintable(QStringLiteral("%1 levels for %2 more pages")
+                                                   .arg(moreLevels)
+                                                   .arg(many.second - few.second)));
+    }
+
     // A table's pages ask for the display and width of its column views once a page, not for
     // every cell: a cell's x, its span's width and the grid lines were worked out by walking
     // the columns before it. 2610 more rows (2900 against 290) make 90 more pages (100 against

@@ -989,7 +989,10 @@ AbstractView *TableView::MakeRow(BaseNode *rowNode, AbstractView *parent)
     AbstractView *row = parent->CreateChildView(rowNode, parent);
     if (!row)
         return nullptr;
-    for (BaseNode *cellNode : rowNode->GetChildren())
+    const QList<BaseNode *> &cells = rowNode->GetChildren();
+    if (auto *block = dynamic_cast<BlockView *>(row))
+        block->ReserveChildViews(cells.size());
+    for (BaseNode *cellNode : cells)
         row->AddChildView(row->CreateChildView(cellNode, row));
     return row;
 }

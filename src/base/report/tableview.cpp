@@ -15,6 +15,7 @@
 #include "layoutcontext.h"
 #include "pageview.h"
 #include "tablebodynode.h"
+#include "tablecellnode.h"
 #include "tablecolumnnode.h"
 #include "tablenode.h"
 #include "textview.h"
@@ -992,8 +993,13 @@ AbstractView *TableView::MakeRow(BaseNode *rowNode, AbstractView *parent)
     const QList<BaseNode *> &cells = rowNode->GetChildren();
     if (auto *block = dynamic_cast<BlockView *>(row))
         block->ReserveChildViews(cells.size());
-    for (BaseNode *cellNode : cells)
-        row->AddChildView(row->CreateChildView(cellNode, row));
+    for (BaseNode *cellNode : cells) {
+        // A plain cell node gets the view the factory gives a "td", without asking its tag.
+        AbstractView *cell = cellNode && typeid(*cellNode) == typeid(TableCellNode)
+                                 ? new CellView(cellNode, row->GetStyleSheet(), row)
+                                 : row->CreateChildView(cellNode, row);
+        row->AddChildView(cell);
+    }
     return row;
 }
 
@@ -1732,8 +1738,7 @@ bool TableView::IsMeasured(int c, int s) const
     if (s > 1)
         return true;
     // Cells of columns of a set width are not measured.
-    const ColumnLayout::Entry entry = m_columnLayout->GetColumn(c);
-    return entry.fixedWidth < 0 && entry.percentage < 0;
+    return !m_columnLayout->HasSetWidth(c);
 }
 
 void TableView::RaiseColumns(int c, int s, const CellMeasure &measure)

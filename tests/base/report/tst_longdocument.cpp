@@ -9,6 +9,7 @@
 #include "kivtest.h"
 
 #include "abstractview.h"
+#include "columnlayout.h"
 #include "csskeywordvalue.h"
 #include "cssstyle.h"
 #include "cssstylesheet.h"
@@ -462,6 +463,42 @@ private slots:
         QVERIFY(few.first > 0);
         const qint64 more = many.first - few.first;
         QVERIFY2(more <= 90 * 4 * 16, qPrintable(QString::number(more)));
+    }
+
+    // Whether a column's cells are measured is read from the table's shared column record
+    // without copying the column's entry out of it; only a cell's width is still read as a
+    // copy. 2,610 more rows of 4 cells: at most one entry copied per cell, 2610 x 4 = 10,440,
+    // where the question, asked when a cell is measured and again on its page, copied two
+    // more: 3 x 10,440 = 31,320.
+    void columnEntriesCopiedOncePerCell()
+    {
+        const auto run = [](int rows) {
+            std::unique_ptr<DocumentNode> document = LongTable(rows, true);
+            auto *table = dynamic_cast<TableNode *>(document->GetChildren().value(0));
+            CssStyleSheet sheet;
+            sheet.ParseText(kSheet);
+            FakeDevice device;
+            LayoutContext context;
+            DocView view(document.get(), &sheet);
+            view.StartLayout(&device, &context, QSizeF(200, 300), 0);
+            while (view.LayoutNextPage()) {
+                const int n = view.GetPageCount();
+                view.PaintPage(&device, n);
+                view.ReleasePage(n);
+            }
+            // The record the table was laid out with: its key is the table's unique id.
+            const ColumnLayout *record =
+                table ? context.GetColumnLayout(table->GetUniqueId(), 0) : nullptr;
+            return std::make_pair(record ? record->EntriesCopied() : quint64(0),
+                                  view.GetPageCount());
+        };
+        const auto few = run(290);
+        const auto many = run(2900);
+        QCOMPARE(few.second, 10);
+        QCOMPARE(many.second, 100);
+        QVERIFY(many.first > few.first);
+        const quint64 more = many.first - few.first;
+        QVERIFY2(more <= 2610 * 4, qPrintable(QString::number(more)));
     }
 
     // The views of a page go when the page is written and their blocks serve the next page's:

@@ -51,6 +51,22 @@ bool HasPageBreak(const TipoRiga &row)
     return (row.GetFlag() & 0x01) != 0;
 }
 
+// The decimal text of a row's number, as QString::number writes it: written digit by digit,
+// as every row of a long table needs one, instead of through the general number formatter.
+QString RowNumberText(int number)
+{
+    if (number < 0)
+        return QString::number(number);
+    QChar digits[10];
+    int first = 10;
+    auto rest = unsigned(number);
+    do {
+        digits[--first] = QChar(ushort(u'0' + rest % 10));
+        rest /= 10;
+    } while (rest != 0);
+    return QString(digits + first, 10 - first);
+}
+
 QString RowStyleClass(int styleCode)
 {
     return QStringLiteral("rs%1").arg(styleCode);
@@ -162,7 +178,7 @@ std::unique_ptr<TableRowNode> ReportTabDati::RowWriter::MakeRow(int index) const
         rowNode->AddClass(QStringLiteral("tablepagebreak"));
     // The row's list gets its room once; each cell is made with its text, not given it after.
     rowNode->ReserveChildren(1 + columns.size());
-    auto *rowNumber = new TableCellNode(QString::number(index + 1), 1);
+    auto *rowNumber = new TableCellNode(RowNumberText(index + 1), 1);
     rowNumber->SetClassList(rowNumberClasses);
     rowNode->AddChild(rowNumber);
 

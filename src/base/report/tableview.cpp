@@ -1792,7 +1792,7 @@ bool TableView::LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, i
     const QString text = textNode ? textNode->GetText() : QString();
     double width = 0;
     if (s == 1) {
-        width = m_columnLayout->GetColumn(c).width;
+        width = m_columnLayout->GetWidth(c);
     } else {
         for (int i = c; i < c + s; ++i)
             width += double(m_columnLayout->GetWidth(i));

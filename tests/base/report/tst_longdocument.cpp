@@ -465,12 +465,12 @@ private slots:
         QVERIFY2(more <= 90 * 4 * 16, qPrintable(QString::number(more)));
     }
 
-    // Whether a column's cells are measured is read from the table's shared column record
-    // without copying the column's entry out of it; only a cell's width is still read as a
-    // copy. 2,610 more rows of 4 cells: at most one entry copied per cell, 2610 x 4 = 10,440,
-    // where the question, asked when a cell is measured and again on its page, copied two
-    // more: 3 x 10,440 = 31,320.
-    void columnEntriesCopiedOncePerCell()
+    // A page's cells read their columns' widths, and whether their columns are measured,
+    // from the table's shared column record without copying the columns' entries out of it.
+    // 2,610 more rows of 4 cells on 90 more pages: at most one copy per column and page,
+    // 90 x 4 = 360, where the start copied three per cell (the width, and the question
+    // asked when a cell is measured and again on its page): 3 x 2610 x 4 = 31,320.
+    void columnEntriesNotCopiedPerCell()
     {
         const auto run = [](int rows) {
             std::unique_ptr<DocumentNode> document = LongTable(rows, true);
@@ -489,16 +489,17 @@ private slots:
             // The record the table was laid out with: its key is the table's unique id.
             const ColumnLayout *record =
                 table ? context.GetColumnLayout(table->GetUniqueId(), 0) : nullptr;
-            return std::make_pair(record ? record->EntriesCopied() : quint64(0),
-                                  view.GetPageCount());
+            return std::make_tuple(record != nullptr && record->GetColumnCount() == 4,
+                                   record ? qint64(record->EntriesCopied()) : qint64(0),
+                                   view.GetPageCount());
         };
-        const auto few = run(290);
-        const auto many = run(2900);
-        QCOMPARE(few.second, 10);
-        QCOMPARE(many.second, 100);
-        QVERIFY(many.first > few.first);
-        const quint64 more = many.first - few.first;
-        QVERIFY2(more <= 2610 * 4, qPrintable(QString::number(more)));
+        const auto [fewFound, fewCopied, fewPages] = run(290);
+        const auto [manyFound, manyCopied, manyPages] = run(2900);
+        QVERIFY(fewFound && manyFound);
+        QCOMPARE(fewPages, 10);
+        QCOMPARE(manyPages, 100);
+        const qint64 more = manyCopied - fewCopied;
+        QVERIFY2(more <= 90 * 4, qPrintable(QString::number(more)));
     }
 
     // The views of a page go when the page is written and their blocks serve the next page's:

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <utility>
 
 namespace Report {
 
@@ -191,6 +192,9 @@ int BaseNode::GetDataIndex() const
 
 QString BaseNode::GetAttribute(const QString &name) const
 {
+    // Most nodes have none, and a page's cells are asked for their id again and again.
+    if (m_attributes.isEmpty())
+        return QString();
     const auto it = m_attributes.constFind(name);
     return it == m_attributes.constEnd() ? QString() : it.value();
 }
@@ -268,8 +272,11 @@ void BaseNode::SetUrlLink(const QString &text)
 
 void BaseNode::RemoveChildren()
 {
-    while (!m_children.isEmpty())
-        DestroyOwned(m_children.takeLast());
+    // The list is taken whole and freed once: a child destroyed here has no parent to leave,
+    // so nothing reads the list meanwhile. The last child goes first, as it always has.
+    const QList<BaseNode *> children = std::exchange(m_children, QList<BaseNode *>());
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        DestroyOwned(*it);
 }
 
 TextNode *BaseNode::AddText(const QString &text, const QString &classes)

@@ -74,6 +74,9 @@ public:
     // Replaces the classes by a list the caller keeps for many nodes: the nodes share its
     // words instead of holding copies, which counts in tables of many thousand cells.
     void SetClassList(const QStringList &classes) { m_classes = classes; }
+    // Room for count children before they are added: a builder that knows how many a node
+    // gets (a table row's cells) grows the list once instead of step by step.
+    void ReserveChildren(int count) { m_children.reserve(count); }
 
     int GetSerialNumber() const { return m_serial; }
     // The nodes alive in the program now: a long table's layout holds the rows of a page,

@@ -44,6 +44,9 @@ public:
     void AddChildView(AbstractView *view) override;
     const QList<AbstractView *> &GetChildren() const override { return m_children; }
     bool RemoveChildView(AbstractView *view) override { return m_children.removeOne(view); }
+    // Room for count child views before they are added (a table row's cells): the list grows
+    // once instead of step by step.
+    void ReserveChildViews(int count) { m_children.reserve(count); }
 
     virtual const QList<AbstractView *> &GetChildList() const { return m_children; }
     // Width and height spanned by the children that are not absolutely positioned.

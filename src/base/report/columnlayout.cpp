@@ -63,12 +63,29 @@ void ColumnLayout::EnsureColumnCount(int count)
 ColumnLayout::Entry ColumnLayout::GetColumn(int column) const
 {
     Locker lock(&m_mutex);
+    ++m_entriesCopied;
     return column >= 0 && column < m_columns.size() ? m_columns.at(column) : Entry();
 }
 
 float ColumnLayout::GetWidth(int column) const
 {
-    return GetColumn(column).width;
+    Locker lock(&m_mutex);
+    return column >= 0 && column < m_columns.size() ? m_columns.at(column).width : Entry().width;
+}
+
+quint64 ColumnLayout::EntriesCopied() const
+{
+    Locker lock(&m_mutex);
+    return m_entriesCopied;
+}
+
+bool ColumnLayout::HasSetWidth(int column) const
+{
+    Locker lock(&m_mutex);
+    if (column < 0 || column >= m_columns.size())
+        return false;
+    const Entry &entry = m_columns.at(column);
+    return entry.fixedWidth >= 0 || entry.percentage >= 0;
 }
 
 float ColumnLayout::GetTotalWidth() const

@@ -40,6 +40,11 @@ public:
     void EnsureColumnCount(int count);
     Entry GetColumn(int column) const;
     float GetWidth(int column) const;
+    // True when the column has a fixed width or a percentage: its cells are not measured.
+    // Read for every cell of a page, so without copying the entry.
+    bool HasSetWidth(int column) const;
+    // The entries GetColumn copied out of this record so far.
+    quint64 EntriesCopied() const;
     float GetTotalWidth() const;
 
     // Negative widths and fractions are ignored.
@@ -72,6 +77,7 @@ private:
     QList<Entry> m_spans;
     QMap<QString, Entry> m_widthSyms;
     mutable QRecursiveMutex m_mutex;
+    mutable quint64 m_entriesCopied = 0; // under the lock
 };
 
 } // namespace Report

@@ -27,7 +27,6 @@
 #include "tiporiga.h"
 
 #include <QHash>
-#include <QMutex>
 #include <QSet>
 
 #include <algorithm>
@@ -50,6 +49,27 @@ const QString kNoColumnHeaders = QStringLiteral("NO_INTCOLSEZ");
 bool HasPageBreak(const TipoRiga &row)
 {
     return (row.GetFlag() & 0x01) != 0;
+}
+
+// The decimal text of a row's number, as QString::number writes it: written digit by digit,
+// as every row of a long table needs one, instead of through the general number formatter.
+QString RowNumberText(int number)
+{
+    if (number < 0)
+        return QString::number(number);
+    QChar digits[10];
+    int first = 10;
+    auto rest = unsigned(number);
+    do {
+        digits[--first] = QChar(ushort(u'0' + rest % 10));
+        rest /= 10;
+    } while (rest != 0);
+    return QString(digits + first, 10 - first);
+}
+
+QString RowStyleClass(int styleCode)
+{
+    return QStringLiteral("rs%1").arg(styleCode);
 }
 
 QString PointSizeText(int styleCode)
@@ -111,9 +131,9 @@ struct ReportTabDati::RowWriter
     const LangModuleInfo *language = nullptr;
     // Tells this writer's kept dates from those of a writer gone before at the same address.
     const quint64 serial = ++g_rowWriters;
-    // Rows are made on several threads at once to be measured.
-    mutable QMutex rowStyleMutex;
-    mutable QHash<int, QString> rowStyleClasses;
+    // The class of each row style met in the rows, made while the report is built: rows are
+    // made on several threads at once to be measured, and only read it.
+    QHash<int, QString> rowStyleClasses;
 
     std::unique_ptr<TableRowNode> MakeRow(int index) const;
     // The text of the stored date in printed column c, as the column's type shows it.
@@ -148,22 +168,17 @@ std::unique_ptr<TableRowNode> ReportTabDati::RowWriter::MakeRow(int index) const
     const TipoRiga &row = rows.At(index);
     const int style = row.GetStile();
     if (style != 0) {
-        QString styleClass;
-        {
-            QMutexLocker lock(&rowStyleMutex);
-            auto it = rowStyleClasses.find(style);
-            if (it == rowStyleClasses.end())
-                it = rowStyleClasses.insert(style, QStringLiteral("rs%1").arg(style));
-            styleClass = it.value();
-        }
-        rowNode->AddClass(styleClass);
+        const auto it = rowStyleClasses.constFind(style);
+        rowNode->AddClass(it != rowStyleClasses.constEnd() ? it.value() : RowStyleClass(style));
     }
     bool empty = row.IsEmpty();
     if (empty)
         rowNode->AddClass(QStringLiteral("empty"));
     if (HasPageBreak(row))
         rowNode->AddClass(QStringLiteral("tablepagebreak"));
-    auto *rowNumber = new TableCellNode(QString::number(index + 1), 1);
+    // The row's list gets its room once; each cell is made with its text, not given it after.
+    rowNode->ReserveChildren(1 + columns.size());
+    auto *rowNumber = new TableCellNode(RowNumberText(index + 1), 1);
     rowNumber->SetClassList(rowNumberClasses);
     rowNode->AddChild(rowNumber);
 
@@ -171,32 +186,35 @@ std::unique_ptr<TableRowNode> ReportTabDati::RowWriter::MakeRow(int index) const
     for (int c = 0; c < columns.size(); ++c) {
         const TipoDefCampo &column = columns.at(c);
         const CellClasses &classes = cellClasses.at(c);
-        bool negative = false;
-        auto *cell = new TableCellNode(1);
-        rowNode->AddChild(cell);
         const QString stored = row.GetCampo(column.Number);
-        if (!stored.isEmpty()) {
-            const int type = column.DatoCampo.Datatype;
-            const QString formatted =
-                type == TipoDatoCampo::Date
-                    ? DateText(c, stored)
-                    : column.DatoCampo.DisplayText(stored, column.Format, language);
-            if (type == TipoDatoCampo::Text && !column.Format.isEmpty()) {
-                const TextFormat format(column.Format);
-                TextNode *text = cell->SetText(format.Format(formatted));
-                if (format.IsLink() && text) {
-                    text->SetUrlLink(formatted);
-                    text->AddClass(QStringLiteral("urllink"));
-                }
-            } else {
-                cell->SetText(formatted);
+        if (stored.isEmpty()) {
+            auto *cell = new TableCellNode(1);
+            cell->SetClassList(classes.plain);
+            rowNode->AddChild(cell);
+            continue;
+        }
+        const int type = column.DatoCampo.Datatype;
+        const QString formatted =
+            type == TipoDatoCampo::Date
+                ? DateText(c, stored)
+                : column.DatoCampo.DisplayText(stored, column.Format, language);
+        const bool negative = (type == TipoDatoCampo::Number || type == TipoDatoCampo::Amount) &&
+                              formatted.startsWith(QLatin1Char('-'));
+        TableCellNode *cell = nullptr;
+        if (type == TipoDatoCampo::Text && !column.Format.isEmpty()) {
+            const TextFormat format(column.Format);
+            cell = new TableCellNode(1);
+            TextNode *text = cell->SetText(format.Format(formatted));
+            if (format.IsLink() && text) {
+                text->SetUrlLink(formatted);
+                text->AddClass(QStringLiteral("urllink"));
             }
-            if ((type == TipoDatoCampo::Number || type == TipoDatoCampo::Amount) &&
-                formatted.startsWith(QLatin1Char('-')))
-                negative = true;
-            hasContent = true;
+        } else {
+            cell = new TableCellNode(formatted, 1);
         }
         cell->SetClassList(negative ? classes.negative : classes.plain);
+        rowNode->AddChild(cell);
+        hasContent = true;
     }
     if (!hasContent && !empty)
         rowNode->AddClass(QStringLiteral("empty"));
@@ -505,8 +523,12 @@ void ReportTabDati::AddRows(DocumentNode *document)
             AddColumnHeaders(table);
             headersWanted = false;
         }
-        if (mark != kNoPrint)
+        if (mark != kNoPrint) {
             tableRows.append(i);
+            const int style = row.GetStile();
+            if (style != 0 && !writer->rowStyleClasses.contains(style))
+                writer->rowStyleClasses.insert(style, RowStyleClass(style));
+        }
     }
     giveRows(table);
 }

@@ -15,6 +15,7 @@
 #include "layoutcontext.h"
 #include "pageview.h"
 #include "tablebodynode.h"
+#include "tablecellnode.h"
 #include "tablecolumnnode.h"
 #include "tablenode.h"
 #include "textview.h"
@@ -989,8 +990,16 @@ AbstractView *TableView::MakeRow(BaseNode *rowNode, AbstractView *parent)
     AbstractView *row = parent->CreateChildView(rowNode, parent);
     if (!row)
         return nullptr;
-    for (BaseNode *cellNode : rowNode->GetChildren())
-        row->AddChildView(row->CreateChildView(cellNode, row));
+    const QList<BaseNode *> &cells = rowNode->GetChildren();
+    if (auto *block = dynamic_cast<BlockView *>(row))
+        block->ReserveChildViews(cells.size());
+    for (BaseNode *cellNode : cells) {
+        // A plain cell node gets the view the factory gives a "td", without asking its tag.
+        AbstractView *cell = cellNode && typeid(*cellNode) == typeid(TableCellNode)
+                                 ? new CellView(cellNode, row->GetStyleSheet(), row)
+                                 : row->CreateChildView(cellNode, row);
+        row->AddChildView(cell);
+    }
     return row;
 }
 
@@ -1729,8 +1738,7 @@ bool TableView::IsMeasured(int c, int s) const
     if (s > 1)
         return true;
     // Cells of columns of a set width are not measured.
-    const ColumnLayout::Entry entry = m_columnLayout->GetColumn(c);
-    return entry.fixedWidth < 0 && entry.percentage < 0;
+    return !m_columnLayout->HasSetWidth(c);
 }
 
 void TableView::RaiseColumns(int c, int s, const CellMeasure &measure)
@@ -1784,7 +1792,7 @@ bool TableView::LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, i
     const QString text = textNode ? textNode->GetText() : QString();
     double width = 0;
     if (s == 1) {
-        width = m_columnLayout->GetColumn(c).width;
+        width = m_columnLayout->GetWidth(c);
     } else {
         for (int i = c; i < c + s; ++i)
             width += double(m_columnLayout->GetWidth(i));

@@ -9,6 +9,7 @@
 #include "kivtest.h"
 
 #include "abstractview.h"
+#include "columnlayout.h"
 #include "csskeywordvalue.h"
 #include "cssstyle.h"
 #include "cssstylesheet.h"
@@ -462,6 +463,43 @@ private slots:
         QVERIFY(few.first > 0);
         const qint64 more = many.first - few.first;
         QVERIFY2(more <= 90 * 4 * 16, qPrintable(QString::number(more)));
+    }
+
+    // A page's cells read their columns' widths, and whether their columns are measured,
+    // from the table's shared column record without copying the columns' entries out of it.
+    // 2,610 more rows of 4 cells on 90 more pages: at most one copy per column and page,
+    // 90 x 4 = 360, where the start copied three per cell (the width, and the question
+    // asked when a cell is measured and again on its page): 3 x 2610 x 4 = 31,320.
+    void columnEntriesNotCopiedPerCell()
+    {
+        const auto run = [](int rows) {
+            std::unique_ptr<DocumentNode> document = LongTable(rows, true);
+            auto *table = dynamic_cast<TableNode *>(document->GetChildren().value(0));
+            CssStyleSheet sheet;
+            sheet.ParseText(kSheet);
+            FakeDevice device;
+            LayoutContext context;
+            DocView view(document.get(), &sheet);
+            view.StartLayout(&device, &context, QSizeF(200, 300), 0);
+            while (view.LayoutNextPage()) {
+                const int n = view.GetPageCount();
+                view.PaintPage(&device, n);
+                view.ReleasePage(n);
+            }
+            // The record the table was laid out with: its key is the table's unique id.
+            const ColumnLayout *record =
+                table ? context.GetColumnLayout(table->GetUniqueId(), 0) : nullptr;
+            return std::make_tuple(record != nullptr && record->GetColumnCount() == 4,
+                                   record ? qint64(record->EntriesCopied()) : qint64(0),
+                                   view.GetPageCount());
+        };
+        const auto [fewFound, fewCopied, fewPages] = run(290);
+        const auto [manyFound, manyCopied, manyPages] = run(2900);
+        QVERIFY(fewFound && manyFound);
+        QCOMPARE(fewPages, 10);
+        QCOMPARE(manyPages, 100);
+        const qint64 more = manyCopied - fewCopied;
+        QVERIFY2(more <= 90 * 4, qPrintable(QString::number(more)));
     }
 
     // The views of a page go when the page is written and their blocks serve the next page's:

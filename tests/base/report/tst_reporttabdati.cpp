@@ -910,6 +910,23 @@ private slots:
         QCOMPARE(table->GetBody()->GetChildren().at(0)->GetText(), QStringLiteral("1first1.00"));
     }
 
+    void rowNumbersOfEveryWidth()
+    {
+        // A row's number cell reads its position in the table, 1 for the first row: row
+        // index i reads i + 1, whatever its count of digits.
+        KivTestDocument doc;
+        SetRows(doc.mov, ManyRows(1001));
+        Build build(doc, VistaStampa(MovColumns(doc)));
+        TableNode *table = Tables(build.document).value(0);
+        QVERIFY(table);
+        const QStringList numbers = RowNumbers(table);
+        QCOMPARE(numbers.size(), 1001);
+        const QVector<QPair<int, QString>> expected = {
+            {0, "1"}, {8, "9"}, {9, "10"}, {98, "99"}, {99, "100"}, {999, "1000"}, {1000, "1001"}};
+        for (const auto &[index, text] : expected)
+            QCOMPARE(numbers.at(index), text);
+    }
+
     void columnNamesCannotBreakTheSheet()
     {
         // A file may carry any column name; braces in it must not end or open a rule.

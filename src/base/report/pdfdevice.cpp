@@ -264,6 +264,8 @@ struct PdfDevice::Face
     HPDF_Font font = nullptr;
     std::unique_ptr<QTemporaryFile> copy;
     QSet<uint> drawn;
+    // The ASCII characters already in drawn: nearly every character of a table is one.
+    bool drawnAscii[0x80] = {};
     QHash<uint, int> widths;
 };
 
@@ -296,6 +298,9 @@ PdfDevice::~PdfDevice()
     // The workers hold no libharu object; what they still compress is not needed any more.
     m_compressor.reset();
     ReleasePageStates();
+    for (HPDF_GState level : m_freeLevels)
+        HPDF_FreeMem(m_levelsMemory, level);
+    m_freeLevels.clear();
     qDeleteAll(m_images);
     m_images.clear();
     m_fonts.clear();
@@ -779,6 +784,11 @@ HPDF_Page PdfDevice::CurrentPage() const
 {
     if (!m_document || HasError())
         return nullptr;
+    // Every drawing call asks: a sound document answers its page here, and only what
+    // libharu would refuse goes through its call, which reports it.
+    if (m_document->sig_bytes == HPDF_SIG_BYTES && m_document->catalog &&
+        m_document->error.error_no == HPDF_NOERROR)
+        return m_document->cur_page;
     return HPDF_GetCurrentPage(m_document);
 }
 
@@ -810,6 +820,42 @@ QPointF PdfDevice::ToPageSpace(HPDF_Page page, const QPointF &point) const
     return QPointF(m.a * x + m.c * y + m.x, m.b * x + m.d * y + m.y);
 }
 
+namespace {
+
+// The matrix of a pure translation, bit for bit (a negative zero writes as another number).
+bool IsTranslationMatrix(float a, float b, float c, float d)
+{
+    static const float one = 1.0f, zero = 0.0f;
+    return std::memcmp(&a, &one, sizeof a) == 0 && std::memcmp(&b, &zero, sizeof b) == 0 &&
+           std::memcmp(&c, &zero, sizeof c) == 0 && std::memcmp(&d, &one, sizeof d) == 0;
+}
+
+} // namespace
+
+bool PdfDevice::IsTranslation(const StateChange &change)
+{
+    return IsTranslationMatrix(change.a, change.b, change.c, change.d);
+}
+
+HPDF_GState PdfDevice::NewLevel(HPDF_Page page, HPDF_GState current)
+{
+    if (m_freeLevels.empty() || page->mmgr != m_levelsMemory) {
+        HPDF_GState level = HPDF_GState_New(page->mmgr, current);
+        if (level) {
+            ++m_stateLevelsMade;
+            m_levelsMemory = page->mmgr;
+        }
+        return level;
+    }
+    // As libharu's new level: every value of the current one, one deeper.
+    HPDF_GState level = m_freeLevels.back();
+    m_freeLevels.pop_back();
+    *level = *current;
+    level->prev = current;
+    level->depth = current->depth + 1;
+    return level;
+}
+
 void PdfDevice::WriteStateChanges()
 {
     if (m_stateChanges.empty())
@@ -829,7 +875,7 @@ void PdfDevice::WriteStateChanges()
         for (const StateChange &change : changes) {
             if (change.save) {
                 HPDF_GState level = attributes->gstate->depth < HPDF_LIMIT_MAX_GSTATE
-                                        ? HPDF_GState_New(page->mmgr, attributes->gstate)
+                                        ? NewLevel(page, attributes->gstate)
                                         : nullptr;
                 if (!level) {
                     // Too deep: libharu's own call reports it.
@@ -850,9 +896,27 @@ void PdfDevice::WriteStateChanges()
             const float a = change.a, b = -change.b, c = -change.c, d = change.d;
             const float x = change.dx, y = -change.dy;
             char *out = Room(attributes->stream, 6 * (kRealRoom + 1) + 3);
-            for (float value : {a, b, c, d, x, y}) {
-                out = m_reals.Put(out, value);
-                *out++ = ' ';
+            if (IsTranslation(change)) {
+                // Nearly every change moves the origin: the matrix part is written alike.
+                if (m_translationLength == 0) {
+                    char *text = m_translation;
+                    for (float value : {a, b, c, d}) {
+                        text = m_reals.Put(text, value);
+                        *text++ = ' ';
+                    }
+                    m_translationLength = size_t(text - m_translation);
+                }
+                std::memcpy(out, m_translation, m_translationLength);
+                out += m_translationLength;
+                for (float value : {x, y}) {
+                    out = m_reals.Put(out, value);
+                    *out++ = ' ';
+                }
+            } else {
+                for (float value : {a, b, c, d, x, y}) {
+                    out = m_reals.Put(out, value);
+                    *out++ = ' ';
+                }
             }
             *out++ = 'c';
             *out++ = 'm';
@@ -1302,14 +1366,22 @@ void PdfDevice::WriteText(HPDF_Page page, const std::vector<Unit> &units, double
     const float size = pdfFont->GetSize();
     const HPDF_RGBColor fill = {Channel(color.red()), Channel(color.green()),
                                 Channel(color.blue())};
-    char *out = Room(attributes->stream, 3 * (kRealRoom + 1) + 8);
+    char *out = Room(attributes->stream, sizeof m_textStart.text);
     // Nothing of a text that fails half-way is kept.
     const size_t begin = m_content.size;
-    for (float value : {fill.r, fill.g, fill.b}) {
-        out = m_reals.Put(out, value);
-        *out++ = ' ';
+    // The texts of a page are nearly all of one colour: its operators are kept as written.
+    if (!m_textStart.valid || std::memcmp(&m_textStart.fill, &fill, sizeof fill) != 0) {
+        char *text = m_textStart.text;
+        for (float value : {fill.r, fill.g, fill.b}) {
+            text = m_reals.Put(text, value);
+            *text++ = ' ';
+        }
+        m_textStart.length = size_t(Put(text, "rg\012BT\012") - m_textStart.text);
+        m_textStart.fill = fill;
+        m_textStart.valid = true;
     }
-    Wrote(Put(out, "rg\012BT\012"));
+    std::memcpy(out, m_textStart.text, m_textStart.length);
+    Wrote(out + m_textStart.length);
     // The text matrix as libharu keeps it within the text object: each run is moved to
     // by the difference from where the one before was moved to.
     float matrixX = 0, matrixY = 0;
@@ -1326,10 +1398,18 @@ void PdfDevice::WriteText(HPDF_Page page, const std::vector<Unit> &units, double
             Face *facePointer = nullptr;
             if (HPDF_Font handle = DrawnFace(faceNumber, facePointer)) {
                 Face &face = *facePointer;
-                const char *name = HPDF_Page_GetLocalFontName(page, handle);
-                if (!name || HasError()) {
-                    m_content.size = begin;
-                    return;
+                // The name is the page's for good once asked (asking puts the font into the
+                // page's resources): a page asks once per face.
+                const char *name = m_lastFontName;
+                if (page != m_lastFontPage || handle != m_lastFontHandle) {
+                    name = HPDF_Page_GetLocalFontName(page, handle);
+                    if (!name || HasError()) {
+                        m_content.size = begin;
+                        return;
+                    }
+                    m_lastFontPage = page;
+                    m_lastFontHandle = handle;
+                    m_lastFontName = name;
                 }
                 const size_t nameLength = std::strlen(name);
                 out = Room(attributes->stream, nameLength + 3 * (kRealRoom + 1) + 16 +
@@ -1352,9 +1432,15 @@ void PdfDevice::WriteText(HPDF_Page page, const std::vector<Unit> &units, double
                 uint lastCode = 0x110000;
                 for (size_t k = i; k < j; ++k) {
                     const uint code = units[k].code;
-                    // A repeated letter is drawn already: the set is asked once per run of it.
+                    // A repeated letter is drawn already: the set is asked once per run of it,
+                    // and an ASCII letter only the first time the face draws it.
                     if (code != lastCode) {
-                        face.drawn.insert(code);
+                        if (code >= 0x80) {
+                            face.drawn.insert(code);
+                        } else if (!face.drawnAscii[code]) {
+                            face.drawnAscii[code] = true;
+                            face.drawn.insert(code);
+                        }
                         lastCode = code;
                     }
                     *out++ = hex[(code >> 12) & 0xF];
@@ -1557,7 +1643,12 @@ void PdfDevice::Restore()
     auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
     if (!m_libharuWrites && attributes && attributes->stream && attributes->gstate &&
         attributes->gstate->prev && attributes->gmode == HPDF_GMODE_PAGE_DESCRIPTION) {
-        attributes->gstate = HPDF_GState_Free(page->mmgr, attributes->gstate);
+        HPDF_GState level = attributes->gstate;
+        attributes->gstate = level->prev;
+        if (page->mmgr == m_levelsMemory)
+            m_freeLevels.push_back(level);
+        else
+            HPDF_GState_Free(page->mmgr, level);
         char *out = Room(attributes->stream, 2);
         out[0] = 'Q';
         out[1] = '\012';

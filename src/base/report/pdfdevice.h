@@ -119,6 +119,9 @@ public:
     // How often the device handed page content to libharu's streams: the content of a page
     // is put together here and handed over in a few writes, not once per drawing call.
     qint64 GetContentWrites() const { return m_contentWrites; }
+    // How many graphics state levels the device had libharu make for its saves: a level a
+    // restore gives back is kept for the next save.
+    qint64 GetStateLevelsMade() const { return m_stateLevelsMade; }
     // Hands what is kept of the page painted now to its libharu stream: done before every
     // libharu call that writes content itself and when a page is done; whoever reads a
     // page's stream while it is painted calls it first.
@@ -193,6 +196,7 @@ private:
     };
 
     void WriteStateChanges();
+    static bool IsTranslation(const StateChange &change);
     // Room for at most `most` bytes of the content of a stream, after what is kept for it;
     // Wrote takes the end of what was written there. Content kept for another stream is
     // handed to that stream first.
@@ -284,7 +288,29 @@ private:
         std::unique_ptr<Formatted[]> m_table{new Formatted[kSlots]};
     };
     RealTexts m_reals;
+    // The colour and text object operators that begin a text, as written for the colour.
+    struct TextStart
+    {
+        bool valid = false;
+        HPDF_RGBColor fill = {0, 0, 0};
+        size_t length = 0;
+        char text[3 * (kRealRoom + 1) + 8] = {};
+    };
+    TextStart m_textStart;
+    // The font name asked last of a page for a face.
+    HPDF_Page m_lastFontPage = nullptr;
+    HPDF_Font m_lastFontHandle = nullptr;
+    const char *m_lastFontName = nullptr;
+    // The first four numbers of a translation's matrix, as written.
+    char m_translation[4 * (kRealRoom + 1)] = {};
+    size_t m_translationLength = 0;
     qint64 m_contentWrites = 0;
+    qint64 m_stateLevelsMade = 0;
+    // Levels given back by restores, made by libharu with the document's memory manager:
+    // a page of a long table saves and restores around every cell.
+    std::vector<HPDF_GState> m_freeLevels;
+    HPDF_MMgr m_levelsMemory = nullptr;
+    HPDF_GState NewLevel(HPDF_Page page, HPDF_GState current);
     bool m_libharuWrites = false;
     int m_compressionWorkers = -1;
     std::unique_ptr<PageCompressor> m_compressor;

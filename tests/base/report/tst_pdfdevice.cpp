@@ -1032,6 +1032,37 @@ private slots:
         QVERIFY(pdf.Saved().size() > 1000);
     }
 
+    // Every box painted saves the graphics state and restores it: a level given back is
+    // taken again by the next save instead of libharu making and freeing one each time.
+    // 3 pages of 100 rows, each row two levels deep: 2 levels made for the whole run
+    // (one per depth), not 3 x 100 x 2 = 600.
+    void stateLevelsTakenAgain()
+    {
+        PdfFixture pdf;
+        HPDF_SetCompressionMode(pdf.document, HPDF_COMP_NONE);
+        pdf.device.SetCompressionWorkers(0);
+        IBaseFont *font = pdf.device.GetFont(QStringLiteral("Arial"), 8, false, false);
+        for (int page = 0; page < 3; ++page) {
+            HPDF_Page current = pdf.device.NewPage(595, 842);
+            for (int row = 0; row < 100; ++row) {
+                pdf.device.Save();
+                pdf.device.Transform(1, 0, 0, 1, 10, float(row * 8));
+                pdf.device.DrawText(QString::number(row), QPointF(2, 0), font, Qt::black, 0);
+                pdf.device.Save();
+                pdf.device.Transform(1, 0, 0, 1, 100, 0);
+                pdf.device.FillRect(Qt::yellow, QRectF(0, 0, 50, 8));
+                pdf.device.Restore();
+                pdf.device.Restore();
+            }
+            auto *attributes = static_cast<HPDF_PageAttr>(current->attr);
+            QCOMPARE(int(attributes->gstate->depth), 1);
+            pdf.device.FinishPage(current);
+        }
+        QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
+        QCOMPARE(pdf.device.GetStateLevelsMade(), qint64(2));
+        QVERIFY(pdf.Saved().size() > 1000);
+    }
+
     // Painting stopped by too deep a nesting of saves leaves the page's levels open; the
     // device gives them back before the document goes (libharu frees only the innermost).
     void statesOfAStoppedPaintingGivenBack()

@@ -5,6 +5,7 @@
 #include "cssoverflow.h"
 #include "cssstyle.h"
 #include "ibasedevice.h"
+#include "stylecolor.h"
 
 #include <atomic>
 #include <typeinfo>
@@ -287,13 +288,9 @@ bool BoxView::PaintBox(IBaseDevice *device)
         return false;
     const QRectF r = GetBorderRect();
     if (!(m_boxFlags & NoBackground)) {
-        // Most boxes have no background: an unset colour is not parsed.
-        const QString text = style->GetProperty(CssStyle::PropBackgroundColor);
-        if (!text.isEmpty()) {
-            const CssColor background(text);
-            if (background.Valid() && background.GetColor().rgba() != 0)
-                device->FillRect(background.GetColor(), r);
-        }
+        const StyleColor &background = ColorOfStyle(*style, CssStyle::PropBackgroundColor);
+        if (background.valid && background.color.rgba() != 0)
+            device->FillRect(background.color, r);
     }
     // The sides whose style draws no line are known with the kept sums: they are not read
     // from the style again.

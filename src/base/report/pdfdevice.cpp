@@ -545,6 +545,7 @@ const std::vector<PdfDevice::Unit> &PdfDevice::Units(PdfFont *font, const QStrin
 {
     if (font == m_unitsFont && text == m_unitsText)
         return m_units;
+    ++m_textsTakenApart;
     m_unitsFont = font;
     // Shared with a painting thread, the kept text is a copy of its own: a text of the other
     // thread would have its last reference dropped here, under the lock, and the checker
@@ -1285,9 +1286,63 @@ void PdfDevice::FinishPage(HPDF_Page page)
     m_finishedPages.insert(page);
 }
 
+// The units of a text of printable ASCII that one face of its chain draws, read from its
+// characters and the chain's kept faces and advances as Units would give them.
+class PdfDevice::AsciiUnits
+{
+public:
+    AsciiUnits(const QChar *chars, size_t size, int face, const int *widths)
+        : m_chars(chars), m_size(size), m_face(face), m_widths(widths)
+    {
+    }
+    size_t size() const { return m_size; }
+    Unit operator[](size_t at) const
+    {
+        const ushort c = m_chars[at].unicode();
+        return Unit{c, 1, m_face, m_widths[c]};
+    }
+
+private:
+    const QChar *m_chars;
+    size_t m_size;
+    int m_face;
+    const int *m_widths;
+};
+
+bool PdfDevice::DrawAsciiText(HPDF_Page page, const QString &text, const QPointF &topLeft,
+                              PdfFont *pdfFont, QColor color)
+{
+    // Most texts of a table are such, and painted once: taking them apart into units is
+    // most of their drawing.
+    const int size = text.size();
+    auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
+    if (m_libharuWrites || size == 0 || m_shared || !attributes || !attributes->stream ||
+        !attributes->gstate || attributes->gmode != HPDF_GMODE_PAGE_DESCRIPTION)
+        return false;
+    const Chain &chain = *m_chains[pdfFont->GetChain()];
+    if (pdfFont->GetNativeFont() == chain.standard)
+        return false;
+    const QChar *chars = text.constData();
+    const ushort first = chars[0].unicode();
+    if (first < 0x20 || first >= 0x7F || !chain.asciiKnown[first])
+        return false;
+    const int face = chain.asciiFace[first];
+    for (int at = 1; at < size; ++at) {
+        const ushort c = chars[at].unicode();
+        if (c < 0x20 || c >= 0x7F || !chain.asciiKnown[c] || chain.asciiFace[c] != face)
+            return false;
+    }
+    const float baseline = -float(topLeft.y() + GetAscent(pdfFont));
+    WriteText(page, AsciiUnits(chars, size_t(size), face, chain.asciiWidth), topLeft.x(),
+              baseline, pdfFont, color);
+    return true;
+}
+
 void PdfDevice::DrawTextOn(HPDF_Page page, const QString &text, const QPointF &topLeft,
                            PdfFont *pdfFont, QColor color)
 {
+    if (DrawAsciiText(page, text, topLeft, pdfFont, color))
+        return;
     // Only a text with a letter from the Hebrew block on can hold right-to-left letters:
     // other texts are drawn from the units kept, without a copy, unless another thread
     // may take a text apart meanwhile.
@@ -1358,8 +1413,9 @@ void PdfDevice::DrawTextOn(HPDF_Page page, const QString &text, const QPointF &t
 // buffer for each call and measure every run again. Its graphics state learns the colour
 // and font as its own calls would set them; its text position is only read inside its own
 // text objects, which begin at the origin.
-void PdfDevice::WriteText(HPDF_Page page, const std::vector<Unit> &units, double left,
-                          float baseline, PdfFont *pdfFont, QColor color)
+template <typename TextUnits>
+void PdfDevice::WriteText(HPDF_Page page, const TextUnits &units, double left, float baseline,
+                          PdfFont *pdfFont, QColor color)
 {
     auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
     const double scale = double(pdfFont->GetSize()) / 1000.0;

@@ -119,6 +119,8 @@ public:
     // How often the device handed page content to libharu's streams: the content of a page
     // is put together here and handed over in a few writes, not once per drawing call.
     qint64 GetContentWrites() const { return m_contentWrites; }
+    // How many texts the device took apart into units (measured or drawn).
+    qint64 GetTextsTakenApart() const { return m_textsTakenApart; }
     // How many graphics state levels the device had libharu make for its saves: a level a
     // restore gives back is kept for the next save.
     qint64 GetStateLevelsMade() const { return m_stateLevelsMade; }
@@ -202,8 +204,14 @@ private:
     // handed to that stream first.
     char *Room(HPDF_Stream stream, size_t most);
     void Wrote(char *end) { m_content.size = size_t(end - m_content.data.get()); }
-    void WriteText(HPDF_Page page, const std::vector<Unit> &units, double left, float baseline,
+    template <typename TextUnits>
+    void WriteText(HPDF_Page page, const TextUnits &units, double left, float baseline,
                    PdfFont *pdfFont, QColor color);
+    class AsciiUnits;
+    // Draws a text of printable ASCII from its characters when one face of the font's chain
+    // is known to draw them all; false leaves the text to be taken apart.
+    bool DrawAsciiText(HPDF_Page page, const QString &text, const QPointF &topLeft,
+                       PdfFont *pdfFont, QColor color);
     void DrawTextOn(HPDF_Page page, const QString &text, const QPointF &topLeft, PdfFont *font,
                     QColor color);
     HPDF_Page CurrentPage() const;
@@ -306,6 +314,7 @@ private:
     size_t m_translationLength = 0;
     qint64 m_contentWrites = 0;
     qint64 m_stateLevelsMade = 0;
+    qint64 m_textsTakenApart = 0;
     // Levels given back by restores, made by libharu with the document's memory manager:
     // a page of a long table saves and restores around every cell.
     std::vector<HPDF_GState> m_freeLevels;

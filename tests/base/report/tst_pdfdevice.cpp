@@ -1032,6 +1032,41 @@ private slots:
         QVERIFY(pdf.Saved().size() > 1000);
     }
 
+    // A text of printable ASCII whose letters the font's faces have drawn or measured before
+    // is written from its characters: its units are not worked out again for painting. The
+    // first row's texts teach the faces the digits; the other 299 rows work out no units,
+    // and the page is written as libharu's own calls write it.
+    void asciiTextsPaintedWithoutUnits()
+    {
+        auto paint = [](bool throughLibharu, qint64 &unitsForLaterRows) {
+            PdfFixture pdf;
+            HPDF_SetCompressionMode(pdf.document, HPDF_COMP_NONE);
+            pdf.device.SetCompressionWorkers(0);
+            pdf.device.SetLibharuWrites(throughLibharu);
+            IBaseFont *font = pdf.device.GetFont(QStringLiteral("Arial"), 8, false, false);
+            HPDF_Page page = pdf.device.NewPage(595, 842);
+            for (int row = 0; row < 300; ++row) {
+                if (row == 1)
+                    unitsForLaterRows = pdf.device.GetTextsTakenApart();
+                pdf.device.Save();
+                pdf.device.Transform(1, 0, 0, 1, 10, float(row * 2));
+                pdf.device.DrawText(QStringLiteral("0123456789 .-'"), QPointF(2, 0), font,
+                                    Qt::black, 0);
+                pdf.device.DrawText(QString::number(row * 7919), QPointF(80, 0), font,
+                                    QColor(0, 0, 128), 0);
+                pdf.device.Restore();
+            }
+            unitsForLaterRows = pdf.device.GetTextsTakenApart() - unitsForLaterRows;
+            pdf.device.FinishPage(page);
+            return pdf.errors.HasError() ? QByteArray() : pdf.Saved();
+        };
+        qint64 reference = 0, direct = 0;
+        const QByteArray expected = paint(true, reference);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(paint(false, direct), expected);
+        QCOMPARE(direct, qint64(0));
+    }
+
     // Every box painted saves the graphics state and restores it: a level given back is
     // taken again by the next save instead of libharu making and freeing one each time.
     // 3 pages of 100 rows, each row two levels deep: 2 levels made for the whole run

@@ -1413,6 +1413,27 @@ void PdfDevice::DrawTextOn(HPDF_Page page, const QString &text, const QPointF &t
 // buffer for each call and measure every run again. Its graphics state learns the colour
 // and font as its own calls would set them; its text position is only read inside its own
 // text objects, which begin at the origin.
+namespace {
+
+// The four hexadecimal digits of the codes below 0x100, as a text's codes are written.
+struct HexOfByte
+{
+    HexOfByte()
+    {
+        static const char hex[] = "0123456789ABCDEF";
+        for (int code = 0; code < 0x100; ++code) {
+            digits[code][0] = '0';
+            digits[code][1] = '0';
+            digits[code][2] = hex[code >> 4];
+            digits[code][3] = hex[code & 0xF];
+        }
+    }
+    char digits[0x100][4];
+};
+const HexOfByte kHexOfByte;
+
+} // namespace
+
 template <typename TextUnits>
 void PdfDevice::WriteText(HPDF_Page page, const TextUnits &units, double left, float baseline,
                           PdfFont *pdfFont, QColor color)
@@ -1498,6 +1519,11 @@ void PdfDevice::WriteText(HPDF_Page page, const TextUnits &units, double left, f
                             face.drawn.insert(code);
                         }
                         lastCode = code;
+                    }
+                    if (code < 0x100) {
+                        std::memcpy(out, kHexOfByte.digits[code], 4);
+                        out += 4;
+                        continue;
                     }
                     *out++ = hex[(code >> 12) & 0xF];
                     *out++ = hex[(code >> 8) & 0xF];

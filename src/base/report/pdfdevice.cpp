@@ -781,18 +781,6 @@ IBaseImage *PdfDevice::GetImage(const QString &path)
     return image;
 }
 
-HPDF_Page PdfDevice::CurrentPage() const
-{
-    if (!m_document || HasError())
-        return nullptr;
-    // Every drawing call asks: a sound document answers its page here, and only what
-    // libharu would refuse goes through its call, which reports it.
-    if (m_document->sig_bytes == HPDF_SIG_BYTES && m_document->catalog &&
-        m_document->error.error_no == HPDF_NOERROR)
-        return m_document->cur_page;
-    return HPDF_GetCurrentPage(m_document);
-}
-
 HPDF_Page PdfDevice::PreparePage(bool force)
 {
     HPDF_Page page = CurrentPage();

@@ -214,8 +214,24 @@ private:
                        PdfFont *pdfFont, QColor color);
     void DrawTextOn(HPDF_Page page, const QString &text, const QPointF &topLeft, PdfFont *font,
                     QColor color);
-    HPDF_Page CurrentPage() const;
-    HPDF_Page PreparePage(bool force = false);
+    HPDF_Page CurrentPage() const
+    {
+        if (!m_document || HasError())
+            return nullptr;
+        // Every drawing call asks: a sound document answers its page here, and only what
+        // libharu would refuse goes through its call, which reports it.
+        if (m_document->sig_bytes == HPDF_SIG_BYTES && m_document->catalog &&
+            m_document->error.error_no == HPDF_NOERROR)
+            return m_document->cur_page;
+        return HPDF_GetCurrentPage(m_document);
+    }
+    // The current page, prepared for drawing: nearly always the one prepared last.
+    HPDF_Page PreparePage()
+    {
+        HPDF_Page page = CurrentPage();
+        return page && page == m_lastPrepared ? page : PreparePage(false);
+    }
+    HPDF_Page PreparePage(bool force);
     QPointF ToPageSpace(HPDF_Page page, const QPointF &point) const;
     PdfFont *FontOf(IBaseFont *font);
     Chain &ChainOf(const QString &family, bool bold, bool italic);

@@ -1671,8 +1671,9 @@ void PdfDevice::Transform(float a, float b, float c, float d, float dx, float dy
     HPDF_Page page = PreparePage();
     if (!page)
         return;
-    // The identity leaves every coordinate as it is, also in libharu's own matrix.
-    if (a == 1 && b == 0 && c == 0 && d == 1 && dx == 0 && dy == 0)
+    // The identity leaves every coordinate as it is, also in libharu's own matrix. Nearly
+    // every change moves the origin: the move is asked first.
+    if (dx == 0 && dy == 0 && a == 1 && d == 1 && b == 0 && c == 0)
         return;
     if (page != m_stateChangesPage)
         WriteStateChanges();

@@ -1092,6 +1092,24 @@ QPair<double, double> PdfDevice::GetTextSize(IBaseFont *font, const QString &tex
     if (!pdfFont || !MeasuringPage())
         return {0, 0};
     const auto lock = ShapeLock();
+    // Layout measures every text of every row: one of printable ASCII whose letters the
+    // chain has met is the sum of their kept advances, as its units would give it.
+    const Chain &chain = *m_chains[size_t(pdfFont->GetChain())];
+    if (pdfFont->GetNativeFont() != chain.standard) {
+        const QChar *chars = text.constData();
+        const int size = text.size();
+        qint64 total = 0;
+        int at = 0;
+        for (; at < size; ++at) {
+            const ushort c = chars[at].unicode();
+            if (c < 0x20 || c >= 0x7F || !chain.asciiKnown[c])
+                break;
+            total += chain.asciiWidth[c];
+        }
+        if (at == size)
+            return {double(total) * double(pdfFont->GetSize()) / 1000.0,
+                    double(pdfFont->GetSize())};
+    }
     return {WidthOf(pdfFont, Units(pdfFont, text)), double(pdfFont->GetSize())};
 }
 

@@ -1067,6 +1067,33 @@ private slots:
         QCOMPARE(direct, qint64(0));
     }
 
+    // Layout measures every text of a page's rows: a text of printable ASCII whose letters
+    // the font's faces have met is summed from their kept advances, with the width taking
+    // them apart gives. The first text teaches the digits and the point.
+    void asciiTextsMeasuredWithoutUnits()
+    {
+        PdfFixture pdf;
+        pdf.device.NewPage(595, 842);
+        IBaseFont *font = pdf.device.GetFont(QStringLiteral("Arial"), 8, false, false);
+        QVERIFY(font);
+        const QPair<double, double> digits =
+            pdf.device.GetTextSize(font, QStringLiteral("0123456789."));
+        // Liberation Sans advances in thousandths of the size (as widthsOfMixedTexts): every
+        // digit 556, the point 277; (10 x 556 + 277) x 8 / 1000 = 46.696.
+        QCOMPARE(digits.first, 46.696);
+        const qint64 before = pdf.device.GetTextsTakenApart();
+        // "12.50": (556 + 556 + 277 + 556 + 556) x 8 / 1000 = 20.008.
+        QCOMPARE(pdf.device.GetTextSize(font, QStringLiteral("12.50")).first, 20.008);
+        for (int n = 0; n < 100; ++n) {
+            const QString text = QString::number(n * 7919);
+            const QPair<double, double> size = pdf.device.GetTextSize(font, text);
+            QCOMPARE(size.first, double(text.size() * 556) * 8.0 / 1000.0);
+            QCOMPARE(size.second, 8.0);
+        }
+        QCOMPARE(pdf.device.GetTextsTakenApart() - before, qint64(0));
+        QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
+    }
+
     // Every box painted saves the graphics state and restores it: a level given back is
     // taken again by the next save instead of libharu making and freeing one each time.
     // 3 pages of 100 rows, each row two levels deep: 2 levels made for the whole run

@@ -344,16 +344,19 @@ void AbstractView::PaintAnchors(IBaseDevice *device)
 {
     if (!device || !m_node)
         return;
-    const QRectF rect(m_position, m_size);
-    const QString bookmark = m_node->GetBookmark();
-    if (!bookmark.isNull())
-        device->AddBookmark(bookmark, m_position);
-    const QString urlLink = m_node->GetUrlLink();
-    if (!urlLink.isNull())
-        device->AddUrlLink(urlLink, rect);
-    const QString link = m_node->GetLink();
-    if (!link.isNull())
-        device->AddLink(link, rect);
+    // Every view painted asks; nearly no node has an attribute.
+    if (m_node->HasAttributes()) {
+        const QRectF rect(m_position, m_size);
+        const QString bookmark = m_node->GetBookmark();
+        if (!bookmark.isNull())
+            device->AddBookmark(bookmark, m_position);
+        const QString urlLink = m_node->GetUrlLink();
+        if (!urlLink.isNull())
+            device->AddUrlLink(urlLink, rect);
+        const QString link = m_node->GetLink();
+        if (!link.isNull())
+            device->AddLink(link, rect);
+    }
     if (m_node->GetOutlineLevel() != 0)
         device->AddBookmark(m_node->GetUniqueId(), m_position);
 }

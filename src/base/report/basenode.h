@@ -48,6 +48,8 @@ public:
     int GetDataIndex() const override;
     QString GetAttribute(const QString &name) const override;
     QStringList GetAttributeNames() const override { return m_attributes.keys(); }
+    // Whether any attribute is set: without one the node has no bookmark, link or URL link.
+    bool HasAttributes() const { return !m_attributes.isEmpty(); }
     QString GetLink() const override;
     QString GetUrlLink() const override;
     QString GetUniqueId() const override;

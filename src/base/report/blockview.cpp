@@ -98,7 +98,8 @@ void BlockView::Paint(IBaseDevice *device)
     PaintBox(device);
     const QRectF content = GetContentRect();
     device->Transform(1, 0, 0, 1, float(content.x()), float(content.y()));
-    for (AbstractView *child : m_children)
+    // Read only: a row's list is often shared with a copy, and a detach copies it.
+    for (AbstractView *child : qAsConst(m_children))
         child->Paint(device);
     device->Restore();
 }

@@ -5,6 +5,7 @@
 #include "cssoverflow.h"
 #include "cssstyle.h"
 #include "ibasedevice.h"
+#include "stylecolor.h"
 
 #include <atomic>
 #include <typeinfo>
@@ -194,9 +195,12 @@ struct StyleSides
 constexpr size_t kStyleSidesKept = 256;
 thread_local StyleSides t_styleSides[kStyleSidesKept];
 
-StyleSides &StyleSidesSlot(quint64 serial, int flags, bool parent)
+StyleSides &StyleSidesSlot(quint64 serial, int flags, bool parent, const std::type_info *kind)
 {
-    const quint64 key = serial * 32 + quint64(flags & 15) * 2 + (parent ? 1 : 0);
+    // The kind too: a cell and the text in it may have one style, and would otherwise take
+    // the slot from each other for every row.
+    const quint64 key = (serial * 32 + quint64(flags & 15) * 2 + (parent ? 1 : 0)) ^
+                        quint64(reinterpret_cast<quintptr>(kind) >> 4);
     return t_styleSides[size_t((key * 0x9E3779B97F4A7C15ull) >> 56) % kStyleSidesKept];
 }
 
@@ -212,9 +216,10 @@ const BoxView::Sides &BoxView::SideSums()
         m_sides.parent == parent)
         return m_sides;
     if (style) {
-        const StyleSides &known = StyleSidesSlot(style->GetSerial(), m_boxFlags, parent);
+        const std::type_info *kind = &typeid(*this);
+        const StyleSides &known = StyleSidesSlot(style->GetSerial(), m_boxFlags, parent, kind);
         if (known.serial == style->GetSerial() && known.flags == m_boxFlags &&
-            known.parent == parent && known.kind == &typeid(*this)) {
+            known.parent == parent && known.kind == kind) {
             m_sides.left = known.left;
             m_sides.right = known.right;
             m_sides.top = known.top;
@@ -247,7 +252,7 @@ const BoxView::Sides &BoxView::SideSums()
     m_sides.parent = parent;
     m_sides.kept = style && !HasPercentSide(*style);
     if (m_sides.kept) {
-        StyleSides &slot = StyleSidesSlot(style->GetSerial(), m_boxFlags, parent);
+        StyleSides &slot = StyleSidesSlot(style->GetSerial(), m_boxFlags, parent, &typeid(*this));
         slot = {style->GetSerial(), &typeid(*this),      m_boxFlags,        parent,
                 m_sides.left,       m_sides.right,       m_sides.top,       m_sides.bottom,
                 m_sides.marginLeft, m_sides.marginRight, m_sides.marginTop, m_sides.marginBottom,
@@ -285,20 +290,24 @@ bool BoxView::PaintBox(IBaseDevice *device)
     CssStyle *style = GetStyle();
     if (!style || !device)
         return false;
-    const QRectF r = GetBorderRect();
-    if (!(m_boxFlags & NoBackground)) {
-        // Most boxes have no background: an unset colour is not parsed.
-        const QString text = style->GetProperty(CssStyle::PropBackgroundColor);
-        if (!text.isEmpty()) {
-            const CssColor background(text);
-            if (background.Valid() && background.GetColor().rgba() != 0)
-                device->FillRect(background.GetColor(), r);
-        }
-    }
     // The sides whose style draws no line are known with the kept sums: they are not read
-    // from the style again.
+    // from the style again. Most boxes paint neither background nor border, and need no
+    // rectangle.
     const Sides &sides = SideSums();
-    if (!(m_boxFlags & NoBorders) && sides.lines) {
+    const bool borders = !(m_boxFlags & NoBorders) && sides.lines;
+    bool background = false;
+    QColor fill;
+    if (!(m_boxFlags & NoBackground)) {
+        const StyleColor &color = ColorOfStyle(*style, CssStyle::PropBackgroundColor);
+        background = color.valid && color.color.rgba() != 0;
+        fill = color.color;
+    }
+    if (!background && !borders)
+        return style->GetOverflow().IsHidden();
+    const QRectF r = GetBorderRect();
+    if (background)
+        device->FillRect(fill, r);
+    if (borders) {
         const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
         const QPointF ends[4][2] = {
             {{x, y}, {x, y + h}},          // left

@@ -4,8 +4,20 @@
 
 namespace Report {
 
+namespace {
+
+thread_local qint64 t_read = 0;
+
+} // namespace
+
+qint64 CssColor::ReadOnThisThread()
+{
+    return t_read;
+}
+
 CssColor &CssColor::Parse(const QString &text)
 {
+    ++t_read;
     Reset();
     if (text.isNull())
         return *this;

@@ -24,6 +24,8 @@ public:
     }
 
     QColor GetColor() const { return m_color; }
+    // How many colour texts this thread has read since it began.
+    static qint64 ReadOnThisThread();
     // "#" and six lower-case hexadecimal digits.
     QString GetName() const { return m_color.name(QColor::HexRgb); }
 

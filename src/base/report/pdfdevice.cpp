@@ -264,6 +264,8 @@ struct PdfDevice::Face
     HPDF_Font font = nullptr;
     std::unique_ptr<QTemporaryFile> copy;
     QSet<uint> drawn;
+    // The ASCII characters already in drawn: nearly every character of a table is one.
+    bool drawnAscii[0x80] = {};
     QHash<uint, int> widths;
 };
 
@@ -296,6 +298,9 @@ PdfDevice::~PdfDevice()
     // The workers hold no libharu object; what they still compress is not needed any more.
     m_compressor.reset();
     ReleasePageStates();
+    for (HPDF_GState level : m_freeLevels)
+        HPDF_FreeMem(m_levelsMemory, level);
+    m_freeLevels.clear();
     qDeleteAll(m_images);
     m_images.clear();
     m_fonts.clear();
@@ -540,6 +545,7 @@ const std::vector<PdfDevice::Unit> &PdfDevice::Units(PdfFont *font, const QStrin
 {
     if (font == m_unitsFont && text == m_unitsText)
         return m_units;
+    ++m_textsTakenApart;
     m_unitsFont = font;
     // Shared with a painting thread, the kept text is a copy of its own: a text of the other
     // thread would have its last reference dropped here, under the lock, and the checker
@@ -775,13 +781,6 @@ IBaseImage *PdfDevice::GetImage(const QString &path)
     return image;
 }
 
-HPDF_Page PdfDevice::CurrentPage() const
-{
-    if (!m_document || HasError())
-        return nullptr;
-    return HPDF_GetCurrentPage(m_document);
-}
-
 HPDF_Page PdfDevice::PreparePage(bool force)
 {
     HPDF_Page page = CurrentPage();
@@ -810,6 +809,42 @@ QPointF PdfDevice::ToPageSpace(HPDF_Page page, const QPointF &point) const
     return QPointF(m.a * x + m.c * y + m.x, m.b * x + m.d * y + m.y);
 }
 
+namespace {
+
+// The matrix of a pure translation, bit for bit (a negative zero writes as another number).
+bool IsTranslationMatrix(float a, float b, float c, float d)
+{
+    static const float one = 1.0f, zero = 0.0f;
+    return std::memcmp(&a, &one, sizeof a) == 0 && std::memcmp(&b, &zero, sizeof b) == 0 &&
+           std::memcmp(&c, &zero, sizeof c) == 0 && std::memcmp(&d, &one, sizeof d) == 0;
+}
+
+} // namespace
+
+bool PdfDevice::IsTranslation(const StateChange &change)
+{
+    return IsTranslationMatrix(change.a, change.b, change.c, change.d);
+}
+
+HPDF_GState PdfDevice::NewLevel(HPDF_Page page, HPDF_GState current)
+{
+    if (m_freeLevels.empty() || page->mmgr != m_levelsMemory) {
+        HPDF_GState level = HPDF_GState_New(page->mmgr, current);
+        if (level) {
+            ++m_stateLevelsMade;
+            m_levelsMemory = page->mmgr;
+        }
+        return level;
+    }
+    // As libharu's new level: every value of the current one, one deeper.
+    HPDF_GState level = m_freeLevels.back();
+    m_freeLevels.pop_back();
+    *level = *current;
+    level->prev = current;
+    level->depth = current->depth + 1;
+    return level;
+}
+
 void PdfDevice::WriteStateChanges()
 {
     if (m_stateChanges.empty())
@@ -829,7 +864,7 @@ void PdfDevice::WriteStateChanges()
         for (const StateChange &change : changes) {
             if (change.save) {
                 HPDF_GState level = attributes->gstate->depth < HPDF_LIMIT_MAX_GSTATE
-                                        ? HPDF_GState_New(page->mmgr, attributes->gstate)
+                                        ? NewLevel(page, attributes->gstate)
                                         : nullptr;
                 if (!level) {
                     // Too deep: libharu's own call reports it.
@@ -850,9 +885,27 @@ void PdfDevice::WriteStateChanges()
             const float a = change.a, b = -change.b, c = -change.c, d = change.d;
             const float x = change.dx, y = -change.dy;
             char *out = Room(attributes->stream, 6 * (kRealRoom + 1) + 3);
-            for (float value : {a, b, c, d, x, y}) {
-                out = m_reals.Put(out, value);
-                *out++ = ' ';
+            if (IsTranslation(change)) {
+                // Nearly every change moves the origin: the matrix part is written alike.
+                if (m_translationLength == 0) {
+                    char *text = m_translation;
+                    for (float value : {a, b, c, d}) {
+                        text = m_reals.Put(text, value);
+                        *text++ = ' ';
+                    }
+                    m_translationLength = size_t(text - m_translation);
+                }
+                std::memcpy(out, m_translation, m_translationLength);
+                out += m_translationLength;
+                for (float value : {x, y}) {
+                    out = m_reals.Put(out, value);
+                    *out++ = ' ';
+                }
+            } else {
+                for (float value : {a, b, c, d, x, y}) {
+                    out = m_reals.Put(out, value);
+                    *out++ = ' ';
+                }
             }
             *out++ = 'c';
             *out++ = 'm';
@@ -1039,6 +1092,24 @@ QPair<double, double> PdfDevice::GetTextSize(IBaseFont *font, const QString &tex
     if (!pdfFont || !MeasuringPage())
         return {0, 0};
     const auto lock = ShapeLock();
+    // Layout measures every text of every row: one of printable ASCII whose letters the
+    // chain has met is the sum of their kept advances, as its units would give it.
+    const Chain &chain = *m_chains[size_t(pdfFont->GetChain())];
+    if (pdfFont->GetNativeFont() != chain.standard) {
+        const QChar *chars = text.constData();
+        const int size = text.size();
+        qint64 total = 0;
+        int at = 0;
+        for (; at < size; ++at) {
+            const ushort c = chars[at].unicode();
+            if (c < 0x20 || c >= 0x7F || !chain.asciiKnown[c])
+                break;
+            total += chain.asciiWidth[c];
+        }
+        if (at == size)
+            return {double(total) * double(pdfFont->GetSize()) / 1000.0,
+                    double(pdfFont->GetSize())};
+    }
     return {WidthOf(pdfFont, Units(pdfFont, text)), double(pdfFont->GetSize())};
 }
 
@@ -1221,9 +1292,63 @@ void PdfDevice::FinishPage(HPDF_Page page)
     m_finishedPages.insert(page);
 }
 
+// The units of a text of printable ASCII that one face of its chain draws, read from its
+// characters and the chain's kept faces and advances as Units would give them.
+class PdfDevice::AsciiUnits
+{
+public:
+    AsciiUnits(const QChar *chars, size_t size, int face, const int *widths)
+        : m_chars(chars), m_size(size), m_face(face), m_widths(widths)
+    {
+    }
+    size_t size() const { return m_size; }
+    Unit operator[](size_t at) const
+    {
+        const ushort c = m_chars[at].unicode();
+        return Unit{c, 1, m_face, m_widths[c]};
+    }
+
+private:
+    const QChar *m_chars;
+    size_t m_size;
+    int m_face;
+    const int *m_widths;
+};
+
+bool PdfDevice::DrawAsciiText(HPDF_Page page, const QString &text, const QPointF &topLeft,
+                              PdfFont *pdfFont, QColor color)
+{
+    // Most texts of a table are such, and painted once: taking them apart into units is
+    // most of their drawing.
+    const int size = text.size();
+    auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
+    if (m_libharuWrites || size == 0 || m_shared || !attributes || !attributes->stream ||
+        !attributes->gstate || attributes->gmode != HPDF_GMODE_PAGE_DESCRIPTION)
+        return false;
+    const Chain &chain = *m_chains[pdfFont->GetChain()];
+    if (pdfFont->GetNativeFont() == chain.standard)
+        return false;
+    const QChar *chars = text.constData();
+    const ushort first = chars[0].unicode();
+    if (first < 0x20 || first >= 0x7F || !chain.asciiKnown[first])
+        return false;
+    const int face = chain.asciiFace[first];
+    for (int at = 1; at < size; ++at) {
+        const ushort c = chars[at].unicode();
+        if (c < 0x20 || c >= 0x7F || !chain.asciiKnown[c] || chain.asciiFace[c] != face)
+            return false;
+    }
+    const float baseline = -float(topLeft.y() + GetAscent(pdfFont));
+    WriteText(page, AsciiUnits(chars, size_t(size), face, chain.asciiWidth), topLeft.x(),
+              baseline, pdfFont, color);
+    return true;
+}
+
 void PdfDevice::DrawTextOn(HPDF_Page page, const QString &text, const QPointF &topLeft,
                            PdfFont *pdfFont, QColor color)
 {
+    if (DrawAsciiText(page, text, topLeft, pdfFont, color))
+        return;
     // Only a text with a letter from the Hebrew block on can hold right-to-left letters:
     // other texts are drawn from the units kept, without a copy, unless another thread
     // may take a text apart meanwhile.
@@ -1294,22 +1419,52 @@ void PdfDevice::DrawTextOn(HPDF_Page page, const QString &text, const QPointF &t
 // buffer for each call and measure every run again. Its graphics state learns the colour
 // and font as its own calls would set them; its text position is only read inside its own
 // text objects, which begin at the origin.
-void PdfDevice::WriteText(HPDF_Page page, const std::vector<Unit> &units, double left,
-                          float baseline, PdfFont *pdfFont, QColor color)
+namespace {
+
+// The four hexadecimal digits of the codes below 0x100, as a text's codes are written.
+struct HexOfByte
+{
+    HexOfByte()
+    {
+        static const char hex[] = "0123456789ABCDEF";
+        for (int code = 0; code < 0x100; ++code) {
+            digits[code][0] = '0';
+            digits[code][1] = '0';
+            digits[code][2] = hex[code >> 4];
+            digits[code][3] = hex[code & 0xF];
+        }
+    }
+    char digits[0x100][4];
+};
+const HexOfByte kHexOfByte;
+
+} // namespace
+
+template <typename TextUnits>
+void PdfDevice::WriteText(HPDF_Page page, const TextUnits &units, double left, float baseline,
+                          PdfFont *pdfFont, QColor color)
 {
     auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
     const double scale = double(pdfFont->GetSize()) / 1000.0;
     const float size = pdfFont->GetSize();
     const HPDF_RGBColor fill = {Channel(color.red()), Channel(color.green()),
                                 Channel(color.blue())};
-    char *out = Room(attributes->stream, 3 * (kRealRoom + 1) + 8);
+    char *out = Room(attributes->stream, sizeof m_textStart.text);
     // Nothing of a text that fails half-way is kept.
     const size_t begin = m_content.size;
-    for (float value : {fill.r, fill.g, fill.b}) {
-        out = m_reals.Put(out, value);
-        *out++ = ' ';
+    // The texts of a page are nearly all of one colour: its operators are kept as written.
+    if (!m_textStart.valid || std::memcmp(&m_textStart.fill, &fill, sizeof fill) != 0) {
+        char *text = m_textStart.text;
+        for (float value : {fill.r, fill.g, fill.b}) {
+            text = m_reals.Put(text, value);
+            *text++ = ' ';
+        }
+        m_textStart.length = size_t(Put(text, "rg\012BT\012") - m_textStart.text);
+        m_textStart.fill = fill;
+        m_textStart.valid = true;
     }
-    Wrote(Put(out, "rg\012BT\012"));
+    std::memcpy(out, m_textStart.text, m_textStart.length);
+    Wrote(out + m_textStart.length);
     // The text matrix as libharu keeps it within the text object: each run is moved to
     // by the difference from where the one before was moved to.
     float matrixX = 0, matrixY = 0;
@@ -1326,10 +1481,18 @@ void PdfDevice::WriteText(HPDF_Page page, const std::vector<Unit> &units, double
             Face *facePointer = nullptr;
             if (HPDF_Font handle = DrawnFace(faceNumber, facePointer)) {
                 Face &face = *facePointer;
-                const char *name = HPDF_Page_GetLocalFontName(page, handle);
-                if (!name || HasError()) {
-                    m_content.size = begin;
-                    return;
+                // The name is the page's for good once asked (asking puts the font into the
+                // page's resources): a page asks once per face.
+                const char *name = m_lastFontName;
+                if (page != m_lastFontPage || handle != m_lastFontHandle) {
+                    name = HPDF_Page_GetLocalFontName(page, handle);
+                    if (!name || HasError()) {
+                        m_content.size = begin;
+                        return;
+                    }
+                    m_lastFontPage = page;
+                    m_lastFontHandle = handle;
+                    m_lastFontName = name;
                 }
                 const size_t nameLength = std::strlen(name);
                 out = Room(attributes->stream, nameLength + 3 * (kRealRoom + 1) + 16 +
@@ -1352,10 +1515,21 @@ void PdfDevice::WriteText(HPDF_Page page, const std::vector<Unit> &units, double
                 uint lastCode = 0x110000;
                 for (size_t k = i; k < j; ++k) {
                     const uint code = units[k].code;
-                    // A repeated letter is drawn already: the set is asked once per run of it.
+                    // A repeated letter is drawn already: the set is asked once per run of it,
+                    // and an ASCII letter only the first time the face draws it.
                     if (code != lastCode) {
-                        face.drawn.insert(code);
+                        if (code >= 0x80) {
+                            face.drawn.insert(code);
+                        } else if (!face.drawnAscii[code]) {
+                            face.drawnAscii[code] = true;
+                            face.drawn.insert(code);
+                        }
                         lastCode = code;
+                    }
+                    if (code < 0x100) {
+                        std::memcpy(out, kHexOfByte.digits[code], 4);
+                        out += 4;
+                        continue;
                     }
                     *out++ = hex[(code >> 12) & 0xF];
                     *out++ = hex[(code >> 8) & 0xF];
@@ -1515,8 +1689,9 @@ void PdfDevice::Transform(float a, float b, float c, float d, float dx, float dy
     HPDF_Page page = PreparePage();
     if (!page)
         return;
-    // The identity leaves every coordinate as it is, also in libharu's own matrix.
-    if (a == 1 && b == 0 && c == 0 && d == 1 && dx == 0 && dy == 0)
+    // The identity leaves every coordinate as it is, also in libharu's own matrix. Nearly
+    // every change moves the origin: the move is asked first.
+    if (dx == 0 && dy == 0 && a == 1 && d == 1 && b == 0 && c == 0)
         return;
     if (page != m_stateChangesPage)
         WriteStateChanges();
@@ -1557,7 +1732,12 @@ void PdfDevice::Restore()
     auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
     if (!m_libharuWrites && attributes && attributes->stream && attributes->gstate &&
         attributes->gstate->prev && attributes->gmode == HPDF_GMODE_PAGE_DESCRIPTION) {
-        attributes->gstate = HPDF_GState_Free(page->mmgr, attributes->gstate);
+        HPDF_GState level = attributes->gstate;
+        attributes->gstate = level->prev;
+        if (page->mmgr == m_levelsMemory)
+            m_freeLevels.push_back(level);
+        else
+            HPDF_GState_Free(page->mmgr, level);
         char *out = Room(attributes->stream, 2);
         out[0] = 'Q';
         out[1] = '\012';

@@ -119,6 +119,11 @@ public:
     // How often the device handed page content to libharu's streams: the content of a page
     // is put together here and handed over in a few writes, not once per drawing call.
     qint64 GetContentWrites() const { return m_contentWrites; }
+    // How many texts the device took apart into units (measured or drawn).
+    qint64 GetTextsTakenApart() const { return m_textsTakenApart; }
+    // How many graphics state levels the device had libharu make for its saves: a level a
+    // restore gives back is kept for the next save.
+    qint64 GetStateLevelsMade() const { return m_stateLevelsMade; }
     // Hands what is kept of the page painted now to its libharu stream: done before every
     // libharu call that writes content itself and when a page is done; whoever reads a
     // page's stream while it is painted calls it first.
@@ -193,17 +198,40 @@ private:
     };
 
     void WriteStateChanges();
+    static bool IsTranslation(const StateChange &change);
     // Room for at most `most` bytes of the content of a stream, after what is kept for it;
     // Wrote takes the end of what was written there. Content kept for another stream is
     // handed to that stream first.
     char *Room(HPDF_Stream stream, size_t most);
     void Wrote(char *end) { m_content.size = size_t(end - m_content.data.get()); }
-    void WriteText(HPDF_Page page, const std::vector<Unit> &units, double left, float baseline,
+    template <typename TextUnits>
+    void WriteText(HPDF_Page page, const TextUnits &units, double left, float baseline,
                    PdfFont *pdfFont, QColor color);
+    class AsciiUnits;
+    // Draws a text of printable ASCII from its characters when one face of the font's chain
+    // is known to draw them all; false leaves the text to be taken apart.
+    bool DrawAsciiText(HPDF_Page page, const QString &text, const QPointF &topLeft,
+                       PdfFont *pdfFont, QColor color);
     void DrawTextOn(HPDF_Page page, const QString &text, const QPointF &topLeft, PdfFont *font,
                     QColor color);
-    HPDF_Page CurrentPage() const;
-    HPDF_Page PreparePage(bool force = false);
+    HPDF_Page CurrentPage() const
+    {
+        if (!m_document || HasError())
+            return nullptr;
+        // Every drawing call asks: a sound document answers its page here, and only what
+        // libharu would refuse goes through its call, which reports it.
+        if (m_document->sig_bytes == HPDF_SIG_BYTES && m_document->catalog &&
+            m_document->error.error_no == HPDF_NOERROR)
+            return m_document->cur_page;
+        return HPDF_GetCurrentPage(m_document);
+    }
+    // The current page, prepared for drawing: nearly always the one prepared last.
+    HPDF_Page PreparePage()
+    {
+        HPDF_Page page = CurrentPage();
+        return page && page == m_lastPrepared ? page : PreparePage(false);
+    }
+    HPDF_Page PreparePage(bool force);
     QPointF ToPageSpace(HPDF_Page page, const QPointF &point) const;
     PdfFont *FontOf(IBaseFont *font);
     Chain &ChainOf(const QString &family, bool bold, bool italic);
@@ -284,7 +312,30 @@ private:
         std::unique_ptr<Formatted[]> m_table{new Formatted[kSlots]};
     };
     RealTexts m_reals;
+    // The colour and text object operators that begin a text, as written for the colour.
+    struct TextStart
+    {
+        bool valid = false;
+        HPDF_RGBColor fill = {0, 0, 0};
+        size_t length = 0;
+        char text[3 * (kRealRoom + 1) + 8] = {};
+    };
+    TextStart m_textStart;
+    // The font name asked last of a page for a face.
+    HPDF_Page m_lastFontPage = nullptr;
+    HPDF_Font m_lastFontHandle = nullptr;
+    const char *m_lastFontName = nullptr;
+    // The first four numbers of a translation's matrix, as written.
+    char m_translation[4 * (kRealRoom + 1)] = {};
+    size_t m_translationLength = 0;
     qint64 m_contentWrites = 0;
+    qint64 m_stateLevelsMade = 0;
+    qint64 m_textsTakenApart = 0;
+    // Levels given back by restores, made by libharu with the document's memory manager:
+    // a page of a long table saves and restores around every cell.
+    std::vector<HPDF_GState> m_freeLevels;
+    HPDF_MMgr m_levelsMemory = nullptr;
+    HPDF_GState NewLevel(HPDF_Page page, HPDF_GState current);
     bool m_libharuWrites = false;
     int m_compressionWorkers = -1;
     std::unique_ptr<PageCompressor> m_compressor;

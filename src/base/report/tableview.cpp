@@ -14,6 +14,7 @@
 #include "ibasedevice.h"
 #include "layoutcontext.h"
 #include "pageview.h"
+#include "stylecolor.h"
 #include "tablebodynode.h"
 #include "tablecellnode.h"
 #include "tablecolumnnode.h"
@@ -98,12 +99,9 @@ QColor BackgroundOf(AbstractView *view)
     CssStyle *style = view ? view->GetStyle() : nullptr;
     if (!style)
         return QColor();
-    // Every row and column asks when painted; most have no background to parse.
-    const QString text = style->GetProperty(CssStyle::PropBackgroundColor);
-    if (text.isEmpty())
-        return QColor();
-    const CssColor color(text);
-    return color.Valid() ? color.GetColor() : QColor();
+    // Every row and column asks when painted.
+    const StyleColor &color = ColorOfStyle(*style, CssStyle::PropBackgroundColor);
+    return color.valid ? color.color : QColor();
 }
 
 int SpanOf(AbstractView *cell)

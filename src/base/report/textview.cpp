@@ -1,5 +1,6 @@
 #include "textview.h"
 
+
 #include "basenode.h"
 #include "csscolor.h"
 #include "cssoverflow.h"
@@ -9,6 +10,7 @@
 #include "fieldview.h"
 #include "ibasedevice.h"
 #include "layoutcontext.h"
+#include "stylecolor.h"
 
 #include <algorithm>
 #include <array>
@@ -214,7 +216,7 @@ void TextView::Paint(IBaseDevice *device)
     if (!style || !device)
         return;
     CssViewFont &font = FontOn(device);
-    const QColor color = CssColor(style->GetProperty(CssStyle::PropColor)).GetColor();
+    const QColor color = ColorOfStyle(*style, CssStyle::PropColor).color;
     const QString text = GetText();
     if (m_start >= text.size())
         return;

@@ -7,6 +7,7 @@
 #include "cssstylesheet.h"
 #include "documentnode.h"
 #include "sectionnode.h"
+#include "textview.h"
 
 #include <memory>
 
@@ -39,6 +40,17 @@ struct Box
     std::unique_ptr<BlockView> root;
     SectionNode *node = nullptr;
     BoxView *view = nullptr;
+};
+
+// Views of two kinds given one style, as a cell and the text in it may be.
+template <typename View> class StyledView final : public View
+{
+public:
+    StyledView(BaseNode *node, CssStyle *style) : View(node, nullptr, nullptr), m_style(style) {}
+    CssStyle *GetStyle() override { return m_style; }
+
+private:
+    CssStyle *m_style;
 };
 
 } // namespace
@@ -122,6 +134,26 @@ private slots:
             const double left = width / 10;
             QCOMPARE(sibling->ContentRect(QSizeF(100, 50)), QRectF(left, 0, 100 - left, 50));
         }
+    }
+
+    // A block and a text of one style, made in turn as the cells and their texts of every
+    // row: each kind resolves the sides once (2 in all), not at each new view (200), though
+    // the two kinds are kept apart. Sides 2 + 1 + 3 = 6 each, as above.
+    void twoKindsOfOneStyleKeepTheirSides()
+    {
+        CssStyle style;
+        style.SetProperty(CssStyle::PropMargin, QStringLiteral("2pt"));
+        style.SetProperty(CssStyle::PropBorder, QStringLiteral("1pt solid black"));
+        style.SetProperty(CssStyle::PropPadding, QStringLiteral("3pt"));
+        SectionNode node;
+        const qint64 before = BoxView::SidesResolved();
+        for (int i = 0; i < 100; ++i) {
+            StyledView<BlockView> block(&node, &style);
+            QCOMPARE(block.ContentRect(QSizeF(100, 50)), QRectF(6, 6, 88, 38));
+            StyledView<TextView> text(&node, &style);
+            QCOMPARE(text.ContentRect(QSizeF(100, 50)), QRectF(6, 6, 88, 38));
+        }
+        QCOMPARE(BoxView::SidesResolved() - before, qint64(2));
     }
 
     // What the sides depend on, changed, gives the sides of the change.

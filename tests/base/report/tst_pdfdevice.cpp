@@ -1032,6 +1032,99 @@ private slots:
         QVERIFY(pdf.Saved().size() > 1000);
     }
 
+    // A text of printable ASCII whose letters the font's faces have drawn or measured before
+    // is written from its characters: its units are not worked out again for painting. The
+    // first row's texts teach the faces the digits; the other 299 rows work out no units,
+    // and the page is written as libharu's own calls write it.
+    void asciiTextsPaintedWithoutUnits()
+    {
+        auto paint = [](bool throughLibharu, qint64 &unitsForLaterRows) {
+            PdfFixture pdf;
+            HPDF_SetCompressionMode(pdf.document, HPDF_COMP_NONE);
+            pdf.device.SetCompressionWorkers(0);
+            pdf.device.SetLibharuWrites(throughLibharu);
+            IBaseFont *font = pdf.device.GetFont(QStringLiteral("Arial"), 8, false, false);
+            HPDF_Page page = pdf.device.NewPage(595, 842);
+            for (int row = 0; row < 300; ++row) {
+                if (row == 1)
+                    unitsForLaterRows = pdf.device.GetTextsTakenApart();
+                pdf.device.Save();
+                pdf.device.Transform(1, 0, 0, 1, 10, float(row * 2));
+                pdf.device.DrawText(QStringLiteral("0123456789 .-'"), QPointF(2, 0), font,
+                                    Qt::black, 0);
+                pdf.device.DrawText(QString::number(row * 7919), QPointF(80, 0), font,
+                                    QColor(0, 0, 128), 0);
+                pdf.device.Restore();
+            }
+            unitsForLaterRows = pdf.device.GetTextsTakenApart() - unitsForLaterRows;
+            pdf.device.FinishPage(page);
+            return pdf.errors.HasError() ? QByteArray() : pdf.Saved();
+        };
+        qint64 reference = 0, direct = 0;
+        const QByteArray expected = paint(true, reference);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(paint(false, direct), expected);
+        QCOMPARE(direct, qint64(0));
+    }
+
+    // Layout measures every text of a page's rows: a text of printable ASCII whose letters
+    // the font's faces have met is summed from their kept advances, with the width taking
+    // them apart gives. The first text teaches the digits and the point.
+    void asciiTextsMeasuredWithoutUnits()
+    {
+        PdfFixture pdf;
+        pdf.device.NewPage(595, 842);
+        IBaseFont *font = pdf.device.GetFont(QStringLiteral("Arial"), 8, false, false);
+        QVERIFY(font);
+        const QPair<double, double> digits =
+            pdf.device.GetTextSize(font, QStringLiteral("0123456789."));
+        // Liberation Sans advances in thousandths of the size (as widthsOfMixedTexts): every
+        // digit 556, the point 277; (10 x 556 + 277) x 8 / 1000 = 46.696.
+        QCOMPARE(digits.first, 46.696);
+        const qint64 before = pdf.device.GetTextsTakenApart();
+        // "12.50": (556 + 556 + 277 + 556 + 556) x 8 / 1000 = 20.008.
+        QCOMPARE(pdf.device.GetTextSize(font, QStringLiteral("12.50")).first, 20.008);
+        for (int n = 0; n < 100; ++n) {
+            const QString text = QString::number(n * 7919);
+            const QPair<double, double> size = pdf.device.GetTextSize(font, text);
+            QCOMPARE(size.first, double(text.size() * 556) * 8.0 / 1000.0);
+            QCOMPARE(size.second, 8.0);
+        }
+        QCOMPARE(pdf.device.GetTextsTakenApart() - before, qint64(0));
+        QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
+    }
+
+    // Every box painted saves the graphics state and restores it: a level given back is
+    // taken again by the next save instead of libharu making and freeing one each time.
+    // 3 pages of 100 rows, each row two levels deep: 2 levels made for the whole run
+    // (one per depth), not 3 x 100 x 2 = 600.
+    void stateLevelsTakenAgain()
+    {
+        PdfFixture pdf;
+        HPDF_SetCompressionMode(pdf.document, HPDF_COMP_NONE);
+        pdf.device.SetCompressionWorkers(0);
+        IBaseFont *font = pdf.device.GetFont(QStringLiteral("Arial"), 8, false, false);
+        for (int page = 0; page < 3; ++page) {
+            HPDF_Page current = pdf.device.NewPage(595, 842);
+            for (int row = 0; row < 100; ++row) {
+                pdf.device.Save();
+                pdf.device.Transform(1, 0, 0, 1, 10, float(row * 8));
+                pdf.device.DrawText(QString::number(row), QPointF(2, 0), font, Qt::black, 0);
+                pdf.device.Save();
+                pdf.device.Transform(1, 0, 0, 1, 100, 0);
+                pdf.device.FillRect(Qt::yellow, QRectF(0, 0, 50, 8));
+                pdf.device.Restore();
+                pdf.device.Restore();
+            }
+            auto *attributes = static_cast<HPDF_PageAttr>(current->attr);
+            QCOMPARE(int(attributes->gstate->depth), 1);
+            pdf.device.FinishPage(current);
+        }
+        QVERIFY2(!pdf.errors.HasError(), qPrintable(pdf.errors.GetErrorText()));
+        QCOMPARE(pdf.device.GetStateLevelsMade(), qint64(2));
+        QVERIFY(pdf.Saved().size() > 1000);
+    }
+
     // Painting stopped by too deep a nesting of saves leaves the page's levels open; the
     // device gives them back before the document goes (libharu frees only the innermost).
     void statesOfAStoppedPaintingGivenBack()

@@ -164,6 +164,8 @@ std::atomic<qint64> s_plainCellsInChunks{0};
 std::atomic<qint64> s_plainCellsPlaced{0};
 std::atomic<bool> s_plainCellPlacing{true};
 std::atomic<qint64> s_bodyCellsLaidOutOnPages{0};
+std::atomic<qint64> s_cellsRelaidInRows{0};
+std::atomic<qint64> s_cellsKeptOnTheirLine{0};
 std::atomic<int> s_measuringThreads{0};
 std::atomic<int> s_measuringBatch{0};
 constexpr int kMeasuringBatch = 4096;
@@ -644,6 +646,30 @@ struct TableView::PlainJob
     double widths[2] = {0, 0};
 };
 
+// What a cell's and its text's styles say of placing them, for the styles last met in a
+// column: the cells of a page come in rows whose styles are not those the shapes were learnt
+// with, and each cell asked its style and its text's style the same questions again.
+struct TableView::PlacingMemo
+{
+    const CssStyle *cellStyle = nullptr;
+    quint64 cellSerial = 0;
+    int align = 0;
+    const CssStyle *textStyle = nullptr;
+    quint64 textSerial = 0;
+    quint64 device = 0;
+    bool keepsWhole = false;
+    CssViewFont font{nullptr, nullptr};
+
+    bool HasCell(const CssStyle *style) const
+    {
+        return cellStyle == style && cellSerial == style->GetSerial();
+    }
+    bool HasText(const CssStyle *style, quint64 on) const
+    {
+        return textStyle == style && textSerial == style->GetSerial() && device == on;
+    }
+};
+
 // The body rows of a table that its pages share: the next row without a view, and the
 // "page-classes" words of every row that has some, read when the rows were measured, so that
 // a page still to come knows the classes of the rows it will hold before their views exist.
@@ -678,6 +704,7 @@ struct TableView::BodyRows
         QString textId;
         int plain = -1;  // index of the plain shape, -1: none
         int placed = -1; // index of the shape placing such cells, -1: none
+        PlacingMemo placing;
 
         bool Holds(const CssStyle *row, size_t count, const BaseNode *cellNode,
                    const BaseNode *textNode) const
@@ -1791,7 +1818,8 @@ bool TableView::LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, i
     }
     bool both = false;
     if (placed && s_plainCellPlacing &&
-        PlacePlainCell(*placed, cell, textNode, text, width, !shape, device, context, both)) {
+        PlacePlainCell(*placed, cell, textNode, text, width, !shape, device, context, both,
+                       memo ? &memo->placing : nullptr)) {
         ++s_plainCellsPlaced;
         // Laid out in both passes, as measuring lays out a cell of no shape known in its row.
         if (!shape)
@@ -1818,7 +1846,8 @@ bool TableView::LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, i
 
 bool TableView::PlacePlainCell(const PlainCellShape &shape, AbstractView *view, BaseNode *textNode,
                                const QString &text, double width, bool bothPasses,
-                               IBaseDevice *device, LayoutContext *context, bool &both)
+                               IBaseDevice *device, LayoutContext *context, bool &both,
+                               PlacingMemo *column)
 {
     // What the cell's layout pass does with one text, step by step, in the same arithmetic,
     // so that every size and place comes out to the bit.
@@ -1829,11 +1858,17 @@ bool TableView::PlacePlainCell(const PlainCellShape &shape, AbstractView *view, 
     if (!cellStyle)
         return false;
     const bool learntCell = cellStyle == shape.cellStyle;
-    if (!learntCell && !PlacesAsOneLine(cell))
+    const bool metCell = !learntCell && column && column->HasCell(cellStyle);
+    if (!learntCell && !metCell && !PlacesAsOneLine(cell))
         return false;
-    const int align = learntCell
-                          ? shape.align
-                          : cellStyle->GetTextAlign().GetValue();
+    const int align = learntCell ? shape.align
+                      : metCell  ? column->align
+                                 : cellStyle->GetTextAlign().GetValue();
+    if (column && !learntCell && !metCell) {
+        column->cellStyle = cellStyle;
+        column->cellSerial = cellStyle->GetSerial();
+        column->align = align;
+    }
     const bool sameDevice = device->GetSerial() == shape.device;
     cell->SetSize(QSizeF(width, kUnbounded));
     TextView *textView = nullptr;
@@ -1852,14 +1887,32 @@ bool TableView::PlacePlainCell(const PlainCellShape &shape, AbstractView *view, 
         textView->AddClasses(firstOfNode);
         CssStyle *textStyle = textView->GetStyle();
         const bool learntText = learntCell && sameDevice && textStyle == shape.textStyle;
-        if (!learntText && !PlacesAsOneLine(textView)) {
+        // A fresh view of its kind, unscaled, as the learnt one: its style alone tells.
+        const bool metText = !learntText && column && textStyle &&
+                             column->HasText(textStyle, device->GetSerial()) &&
+                             typeid(*textView) == typeid(TextView) &&
+                             textView->GetScale() == 1.0f;
+        if (!learntText && !metText && !PlacesAsOneLine(textView)) {
             delete textView;
             return false;
         }
-        keepsWhole =
-            learntText ? shape.keepsWhole
-                       : textStyle->GetBreak(CssStyle::PropLineBreakInside).IsAvoid();
-        font = learntText ? *shape.font : CssViewFont(device, textView);
+        if (learntText) {
+            keepsWhole = shape.keepsWhole;
+            font = *shape.font;
+        } else if (metText) {
+            keepsWhole = column->keepsWhole;
+            font = column->font;
+        } else {
+            keepsWhole = textStyle->GetBreak(CssStyle::PropLineBreakInside).IsAvoid();
+            font = CssViewFont(device, textView);
+            if (column) {
+                column->textStyle = textStyle;
+                column->textSerial = textStyle->GetSerial();
+                column->device = device->GetSerial();
+                column->keepsWhole = keepsWhole;
+                column->font = font;
+            }
+        }
     }
     const int count = keepsWhole ? int(text.size()) : LongestWord(text);
     both = count < text.size();
@@ -2014,6 +2067,16 @@ qint64 TableView::PlainCellsPlaced()
 qint64 TableView::BodyCellsLaidOutOnPages()
 {
     return s_bodyCellsLaidOutOnPages;
+}
+
+qint64 TableView::CellsRelaidInRows()
+{
+    return s_cellsRelaidInRows;
+}
+
+qint64 TableView::CellsKeptOnTheirLineInRows()
+{
+    return s_cellsKeptOnTheirLine;
 }
 
 void TableView::SetMeasuringThreads(int threads, int rowsPerBatch)
@@ -2488,13 +2551,17 @@ void TableView::LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext 
         const bool relaid = current.width() <= 0 || current.width() > w ||
                             double(cell->GetPreferredWidth()) > current.width() ||
                             (fixedHeight && H < current.height());
-        if (relaid) {
+        if (relaid && !fixedHeight && s_plainCellPlacing &&
+            RelayOneLineCell(cell, w, device, context)) {
+            ++s_cellsKeptOnTheirLine;
+        } else if (relaid) {
             int out = 0;
             // A row of fixed height may cut what its cells hold: what is cut is reported,
             // so that a text too long for its label or cell does not vanish unnoticed.
             ReportRemainder(context, cell,
                             cell->Layout(device, context, QSizeF(w, fixedHeight ? H : kUnbounded),
                                          out, fixedHeight ? 0 : UnboundedHeight));
+            ++s_cellsRelaidInRows;
         }
         else
             ReportKeptCuts(context, cell);
@@ -2506,7 +2573,11 @@ void TableView::LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext 
         double a = 0, l = 0;
         if (valign.IsBaseline() || valign.IsBaselineLower()) {
             a = cell->GetFirstBaseline(device);
-            l = cell->GetLastBaseline(device);
+            // A cell's first and last baselines are those of its first and last views: one
+            // view, one baseline, worked out the same way twice.
+            l = typeid(*cell) == typeid(CellView) && cell->GetChildren().size() <= 1
+                    ? a
+                    : cell->GetLastBaseline(device);
             D = std::max(D, l - a);
             if (valign.IsBaseline()) {
                 A = std::max(A, a);
@@ -2552,6 +2623,78 @@ void TableView::LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext 
             offset = T - p.first;
         p.cell->SetPosition(QPointF(x, g / 2 + top + offset));
     }
+}
+
+bool TableView::RelayOneLineCell(AbstractView *view, double width, IBaseDevice *device,
+                                 LayoutContext *context)
+{
+    // Most cells a row lays out again hold one text that fits: their preferred width, kept
+    // as a float, is a hair above their size, or their column's width a hair below it. The
+    // pass would flow that text alone on the cell's first line and widen the cell to its
+    // column; what follows is that flow, step by step, in the same arithmetic.
+    if (typeid(*view) != typeid(CellView) || view->GetScale() != 1.0f ||
+        (context && context->IsCancelled()))
+        return false;
+    auto *cell = static_cast<CellView *>(view);
+    CssStyle *style = cell->GetStyle();
+    if (!style || !PlacesAsOneLine(cell) || style->GetDisplay().IsInline())
+        return false;
+    const QList<AbstractView *> &children = cell->GetChildren();
+    if (children.size() != 1 || typeid(*children.constFirst()) != typeid(TextView))
+        return false;
+    auto *text = static_cast<TextView *>(children.constFirst());
+    BaseNode *cellNode = cell->GetNode();
+    if (!cellNode || cellNode->GetChildren().size() != 1 ||
+        cellNode->GetChildren().constFirst() != text->GetNode() || !PlacesAsOneLine(text))
+        return false;
+    const double W = cell->ContentRect(QSizeF(width, kUnbounded)).width();
+    if (!text->KeepsWholeLine(device, W))
+        return false;
+    // The text's pass: the same line, the same size.
+    if (context)
+        context->IncrLayoutStep(1);
+    const double w = text->GetSize().width();
+    const double a = text->GetFirstBaseline(device);
+    const int align = style->GetTextAlign().GetValue();
+    const double lineTop = 0, lineAscent = 0, x = 0;
+    double referenceWidth = 0;
+    text->SetPosition(QPointF(0, lineTop + lineAscent - a));
+    if (align == 2) {
+        text->MoveBy(float(referenceWidth), 0);
+        text->MoveBy(float(-w), 0);
+    } else if (align == 3) {
+        text->MoveBy(float((referenceWidth + x) / 2), 0);
+        text->MoveBy(float(-w / 2), 0);
+    } else {
+        text->MoveBy(float(x), 0);
+    }
+    const double end = x + w;
+    if (referenceWidth < end) {
+        const double grow = end - referenceWidth;
+        if (align == 2)
+            text->MoveBy(float(grow), 0);
+        else if (align == 3)
+            text->MoveBy(float(grow / 2), 0);
+        referenceWidth = end;
+    }
+    if (lineAscent < a)
+        text->MoveBy(0, float(a - lineAscent));
+    // The flow registers the cell's content next: a style that places as one line moves,
+    // copies and clears no content, so there is nothing to register.
+    // Not shrunk to its content: the line's views move to the right or the middle of the
+    // whole width.
+    if (referenceWidth < W) {
+        const double grow = W - referenceWidth;
+        if (align == 2)
+            text->MoveBy(float(grow), 0);
+        else if (align == 3)
+            text->MoveBy(float(grow / 2), 0);
+    }
+    cell->SetSize(QSizeF(width, cell->GetOuterSize(cell->GetContentExtent()).height()));
+    cell->PassContentListsUp();
+    if (context)
+        context->IncrLayoutStep(1);
+    return true;
 }
 
 QSizeF TableView::TableContentSize()

@@ -103,6 +103,11 @@ public:
     // Off: such cells are laid out on their pages, as tests compare.
     static void SetPlainCellPlacing(bool on);
     static qint64 BodyCellsLaidOutOnPages();
+    // Cells a row laid out again at their column's width the general way, and cells holding
+    // one text that keeps its line there, which the row placed as that layout would without
+    // it (off with the placing above), since the program started.
+    static qint64 CellsRelaidInRows();
+    static qint64 CellsKeptOnTheirLineInRows();
     // A body of more rows than a batch is measured on that many threads (0: as many as the
     // process may run on, at most 8; 1: the layout's thread alone), a batch of rows at a
     // time: the rows made and their plain cells' texts measured on all of them, the widths
@@ -128,6 +133,7 @@ private:
     struct PlainCellShape;
     using PlainCellShapes = std::vector<PlainCellShape>;
     struct PlainJob;
+    struct PlacingMemo;
 
     struct ColumnGroups;
     // What a page's rows and grid ask of the columns, read once for the page: a cell's x, its
@@ -210,9 +216,12 @@ private:
     // Sizes and places the cell's views as its last layout pass would (after the minimum
     // pass too when bothPasses), from the shape; false, the cell left without content, when
     // its or its text's style lays out otherwise.
+    // What the styles last met in the cell's column say, when given, is taken from there
+    // while the cell and its text have them, and noted there.
     static bool PlacePlainCell(const PlainCellShape &shape, AbstractView *cell, BaseNode *textNode,
                                const QString &text, double width, bool bothPasses,
-                               IBaseDevice *device, LayoutContext *context, bool &both);
+                               IBaseDevice *device, LayoutContext *context, bool &both,
+                               PlacingMemo *column = nullptr);
     bool IsMeasured(int c, int s) const;
     void RaiseColumns(int c, int s, const CellMeasure &measure);
     void MeasureCell(AbstractView *cell, int c, int s, IBaseDevice *device, LayoutContext *context,
@@ -235,6 +244,11 @@ private:
     void RemeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context);
     void FitColumns(const QSizeF &available);
     void LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext *context);
+    // Lays a cell of free height out again at that width as its layout pass would when the
+    // cell holds one text that keeps its whole line there, without the pass; false, nothing
+    // changed, for any other cell.
+    static bool RelayOneLineCell(AbstractView *cell, double width, IBaseDevice *device,
+                                 LayoutContext *context);
     QSizeF TableContentSize();
     QSizeF SizeBelowCaption();
     void ComputeBorderGrid(LayoutContext *context);

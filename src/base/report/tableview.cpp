@@ -166,6 +166,7 @@ std::atomic<bool> s_plainCellPlacing{true};
 std::atomic<qint64> s_bodyCellsLaidOutOnPages{0};
 std::atomic<qint64> s_cellsRelaidInRows{0};
 std::atomic<qint64> s_cellsKeptOnTheirLine{0};
+std::atomic<qint64> s_placingStylesAsked{0};
 std::atomic<int> s_measuringThreads{0};
 std::atomic<int> s_measuringBatch{0};
 constexpr int kMeasuringBatch = 4096;
@@ -651,22 +652,52 @@ struct TableView::PlainJob
 // with, and each cell asked its style and its text's style the same questions again.
 struct TableView::PlacingMemo
 {
-    const CssStyle *cellStyle = nullptr;
-    quint64 cellSerial = 0;
-    int align = 0;
-    const CssStyle *textStyle = nullptr;
-    quint64 textSerial = 0;
-    quint64 device = 0;
-    bool keepsWhole = false;
-    CssViewFont font{nullptr, nullptr};
+    // A few of each: rows of a few styles take turns (a total every so many rows).
+    static constexpr int kKept = 4;
+    struct Cell
+    {
+        const CssStyle *style = nullptr;
+        quint64 serial = 0;
+        int align = 0;
+    };
+    struct Text
+    {
+        const CssStyle *style = nullptr;
+        quint64 serial = 0;
+        quint64 device = 0;
+        bool keepsWhole = false;
+        CssViewFont font{nullptr, nullptr};
+    };
+    Cell cells[kKept];
+    Text texts[kKept];
+    int nextCell = 0;
+    int nextText = 0;
 
-    bool HasCell(const CssStyle *style) const
+    const Cell *CellOf(const CssStyle *style) const
     {
-        return cellStyle == style && cellSerial == style->GetSerial();
+        for (const Cell &cell : cells) {
+            if (cell.style == style && cell.serial == style->GetSerial())
+                return &cell;
+        }
+        return nullptr;
     }
-    bool HasText(const CssStyle *style, quint64 on) const
+    const Text *TextOf(const CssStyle *style, quint64 device) const
     {
-        return textStyle == style && textSerial == style->GetSerial() && device == on;
+        for (const Text &text : texts) {
+            if (text.style == style && text.serial == style->GetSerial() && text.device == device)
+                return &text;
+        }
+        return nullptr;
+    }
+    void KeepCell(const CssStyle *style, int align)
+    {
+        cells[nextCell] = {style, style->GetSerial(), align};
+        nextCell = (nextCell + 1) % kKept;
+    }
+    void KeepText(const CssStyle *style, quint64 device, bool keepsWhole, const CssViewFont &font)
+    {
+        texts[nextText] = {style, style->GetSerial(), device, keepsWhole, font};
+        nextText = (nextText + 1) % kKept;
     }
 };
 
@@ -1858,16 +1889,17 @@ bool TableView::PlacePlainCell(const PlainCellShape &shape, AbstractView *view, 
     if (!cellStyle)
         return false;
     const bool learntCell = cellStyle == shape.cellStyle;
-    const bool metCell = !learntCell && column && column->HasCell(cellStyle);
+    const PlacingMemo::Cell *metCell =
+        !learntCell && column ? column->CellOf(cellStyle) : nullptr;
     if (!learntCell && !metCell && !PlacesAsOneLine(cell))
         return false;
     const int align = learntCell ? shape.align
-                      : metCell  ? column->align
+                      : metCell  ? metCell->align
                                  : cellStyle->GetTextAlign().GetValue();
-    if (column && !learntCell && !metCell) {
-        column->cellStyle = cellStyle;
-        column->cellSerial = cellStyle->GetSerial();
-        column->align = align;
+    if (!learntCell && !metCell) {
+        ++s_placingStylesAsked;
+        if (column)
+            column->KeepCell(cellStyle, align);
     }
     const bool sameDevice = device->GetSerial() == shape.device;
     cell->SetSize(QSizeF(width, kUnbounded));
@@ -1888,10 +1920,11 @@ bool TableView::PlacePlainCell(const PlainCellShape &shape, AbstractView *view, 
         CssStyle *textStyle = textView->GetStyle();
         const bool learntText = learntCell && sameDevice && textStyle == shape.textStyle;
         // A fresh view of its kind, unscaled, as the learnt one: its style alone tells.
-        const bool metText = !learntText && column && textStyle &&
-                             column->HasText(textStyle, device->GetSerial()) &&
-                             typeid(*textView) == typeid(TextView) &&
-                             textView->GetScale() == 1.0f;
+        const PlacingMemo::Text *metText =
+            !learntText && column && textStyle && typeid(*textView) == typeid(TextView) &&
+                    textView->GetScale() == 1.0f
+                ? column->TextOf(textStyle, device->GetSerial())
+                : nullptr;
         if (!learntText && !metText && !PlacesAsOneLine(textView)) {
             delete textView;
             return false;
@@ -1900,18 +1933,14 @@ bool TableView::PlacePlainCell(const PlainCellShape &shape, AbstractView *view, 
             keepsWhole = shape.keepsWhole;
             font = *shape.font;
         } else if (metText) {
-            keepsWhole = column->keepsWhole;
-            font = column->font;
+            keepsWhole = metText->keepsWhole;
+            font = metText->font;
         } else {
+            ++s_placingStylesAsked;
             keepsWhole = textStyle->GetBreak(CssStyle::PropLineBreakInside).IsAvoid();
             font = CssViewFont(device, textView);
-            if (column) {
-                column->textStyle = textStyle;
-                column->textSerial = textStyle->GetSerial();
-                column->device = device->GetSerial();
-                column->keepsWhole = keepsWhole;
-                column->font = font;
-            }
+            if (column)
+                column->KeepText(textStyle, device->GetSerial(), keepsWhole, font);
         }
     }
     const int count = keepsWhole ? int(text.size()) : LongestWord(text);
@@ -2077,6 +2106,11 @@ qint64 TableView::CellsRelaidInRows()
 qint64 TableView::CellsKeptOnTheirLineInRows()
 {
     return s_cellsKeptOnTheirLine;
+}
+
+qint64 TableView::PlacingStylesAsked()
+{
+    return s_placingStylesAsked;
 }
 
 void TableView::SetMeasuringThreads(int threads, int rowsPerBatch)

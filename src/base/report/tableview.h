@@ -108,6 +108,9 @@ public:
     // it (off with the placing above), since the program started.
     static qint64 CellsRelaidInRows();
     static qint64 CellsKeptOnTheirLineInRows();
+    // Cell and text styles whose say on placing a placed cell asked them, since the program
+    // started (the others were those last met in the cell's column, or learnt).
+    static qint64 PlacingStylesAsked();
     // A body of more rows than a batch is measured on that many threads (0: as many as the
     // process may run on, at most 8; 1: the layout's thread alone), a batch of rows at a
     // time: the rows made and their plain cells' texts measured on all of them, the widths

@@ -167,6 +167,7 @@ std::atomic<qint64> s_bodyCellsLaidOutOnPages{0};
 std::atomic<qint64> s_cellsRelaidInRows{0};
 std::atomic<qint64> s_cellsKeptOnTheirLine{0};
 std::atomic<qint64> s_placingStylesAsked{0};
+std::atomic<qint64> s_plainShapesSearched{0};
 std::atomic<int> s_measuringThreads{0};
 std::atomic<int> s_measuringBatch{0};
 constexpr int kMeasuringBatch = 4096;
@@ -735,7 +736,6 @@ struct TableView::BodyRows
         QString textId;
         int plain = -1;  // index of the plain shape, -1: none
         int placed = -1; // index of the shape placing such cells, -1: none
-        PlacingMemo placing;
 
         bool Holds(const CssStyle *row, size_t count, const BaseNode *cellNode,
                    const BaseNode *textNode) const
@@ -747,7 +747,16 @@ struct TableView::BodyRows
                     (textClasses == textNode->GetClassList() && textId == textNode->GetId()));
         }
     };
-    std::vector<ShapeMemo> shapeMemos;
+    // A few per column: amounts below zero have classes of their own, and rows of other
+    // styles come in between.
+    struct ColumnMemos
+    {
+        static constexpr int kKept = 4;
+        ShapeMemo kept[kKept];
+        int next = 0;
+        PlacingMemo placing;
+    };
+    std::vector<ColumnMemos> shapeMemos;
 };
 
 // The columns each group of a table printed in column groups shows, key columns included.
@@ -1810,20 +1819,32 @@ bool TableView::LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, i
     if (!cellNode || !cell->GetChildren().isEmpty() || !PlainContent(cellNode, textNode))
         return false;
     const PlainCellShapes &shapes = m_bodyRows->shapes;
-    std::vector<BodyRows::ShapeMemo> &memos = m_bodyRows->shapeMemos;
+    std::vector<BodyRows::ColumnMemos> &memos = m_bodyRows->shapeMemos;
     if (c >= 0 && size_t(c) >= memos.size())
         memos.resize(size_t(c) + 1);
-    BodyRows::ShapeMemo *memo = c >= 0 ? &memos[size_t(c)] : nullptr;
+    BodyRows::ColumnMemos *column = c >= 0 ? &memos[size_t(c)] : nullptr;
+    BodyRows::ShapeMemo *memo = nullptr;
+    if (column) {
+        for (BodyRows::ShapeMemo &kept : column->kept) {
+            if (kept.Holds(rowStyle, shapes.size(), cellNode, textNode)) {
+                memo = &kept;
+                break;
+            }
+        }
+    }
     const PlainCellShape *shape = nullptr;
     const PlainCellShape *placed = nullptr;
-    if (memo && memo->Holds(rowStyle, shapes.size(), cellNode, textNode)) {
+    if (memo) {
         shape = memo->plain >= 0 ? &shapes[size_t(memo->plain)] : nullptr;
         placed = memo->placed >= 0 ? &shapes[size_t(memo->placed)] : nullptr;
     } else {
+        ++s_plainShapesSearched;
         shape = PlainCellShape::PlainOf(shapes, rowStyle, cellNode, textNode);
         placed =
             shape && shape->placed ? shape : PlainCellShape::PlacedOf(shapes, cellNode, textNode);
-        if (memo) {
+        if (column) {
+            memo = &column->kept[column->next];
+            column->next = (column->next + 1) % BodyRows::ColumnMemos::kKept;
             memo->known = true;
             memo->shapeCount = shapes.size();
             memo->rowStyle = rowStyle;
@@ -1850,7 +1871,7 @@ bool TableView::LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, i
     bool both = false;
     if (placed && s_plainCellPlacing &&
         PlacePlainCell(*placed, cell, textNode, text, width, !shape, device, context, both,
-                       memo ? &memo->placing : nullptr)) {
+                       column ? &column->placing : nullptr)) {
         ++s_plainCellsPlaced;
         // Laid out in both passes, as measuring lays out a cell of no shape known in its row.
         if (!shape)
@@ -2111,6 +2132,11 @@ qint64 TableView::CellsKeptOnTheirLineInRows()
 qint64 TableView::PlacingStylesAsked()
 {
     return s_placingStylesAsked;
+}
+
+qint64 TableView::PlainShapesSearched()
+{
+    return s_plainShapesSearched;
 }
 
 void TableView::SetMeasuringThreads(int threads, int rowsPerBatch)

@@ -111,6 +111,9 @@ public:
     // Cell and text styles whose say on placing a placed cell asked them, since the program
     // started (the others were those last met in the cell's column, or learnt).
     static qint64 PlacingStylesAsked();
+    // Body cells on pages whose shape was searched among those learnt, since the program
+    // started (the others had the shape of a cell met before in their column).
+    static qint64 PlainShapesSearched();
     // A body of more rows than a batch is measured on that many threads (0: as many as the
     // process may run on, at most 8; 1: the layout's thread alone), a batch of rows at a
     // time: the rows made and their plain cells' texts measured on all of them, the widths

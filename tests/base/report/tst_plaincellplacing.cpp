@@ -185,6 +185,7 @@ struct Result
     qint64 relaid = 0;
     qint64 kept = 0;
     qint64 stylesAsked = 0;
+    qint64 shapesSearched = 0;
 };
 
 // A libharu document and a PDF device measuring on its first page, freed in that order.
@@ -215,6 +216,7 @@ Result LayOut(DocumentNode *document, bool plainCells, bool placing, bool widths
     const qint64 relaidBefore = TableView::CellsRelaidInRows();
     const qint64 keptBefore = TableView::CellsKeptOnTheirLineInRows();
     const qint64 askedBefore = TableView::PlacingStylesAsked();
+    const qint64 searchedBefore = TableView::PlainShapesSearched();
     CssStyleSheet sheet;
     sheet.ParseText(kSheet);
     QImage image(100, 100, QImage::Format_ARGB32);
@@ -235,6 +237,7 @@ Result LayOut(DocumentNode *document, bool plainCells, bool placing, bool widths
     result.relaid = TableView::CellsRelaidInRows() - relaidBefore;
     result.kept = TableView::CellsKeptOnTheirLineInRows() - keptBefore;
     result.stylesAsked = TableView::PlacingStylesAsked() - askedBefore;
+    result.shapesSearched = TableView::PlainShapesSearched() - searchedBefore;
     for (int n = 1; n <= result.pages; ++n) {
         QList<TableView *> tables;
         CollectTables(view.GetPage(n), tables);
@@ -453,7 +456,8 @@ private slots:
 
     // Rows of another style than the ones the shapes were learnt in (every tenth row here)
     // take what the styles last met in each column say of placing, instead of asking them
-    // again for every cell: the styles asked do not grow with the rows.
+    // again for every cell, and the shapes of the cells last met there: the styles asked and
+    // the shapes searched do not grow with the rows.
     void placingStylesAskedOncePerColumn()
     {
         int cut = 0;
@@ -467,6 +471,11 @@ private slots:
         // ask once, where asking per cell would take 300 * 11 = 3,300 and 33,000.
         QVERIFY2(few.stylesAsked <= 22, qPrintable(QString::number(few.stylesAsked)));
         QCOMPARE(many.stylesAsked, few.stylesAsked);
+        // So does each column find the shape of its cells among those of the cells met before
+        // in it: 6 columns, each meeting a cell of each row style, and the last one's cut
+        // cells (another shape) in both: at most 6 * 2 + 2 = 14 searches.
+        QVERIFY2(few.shapesSearched <= 14, qPrintable(QString::number(few.shapesSearched)));
+        QCOMPARE(many.shapesSearched, few.shapesSearched);
     }
 };
 

@@ -41,6 +41,8 @@ public:
     Entry GetColumn(int column) const;
     float GetWidth(int column) const;
     float GetTotalWidth() const;
+    // Moves on with every change: what was read of the record holds while it stays.
+    quint64 GetChanges() const;
 
     // Negative widths and fractions are ignored.
     void SetFixedWidth(int column, float width);
@@ -71,6 +73,7 @@ private:
     QVector<Entry> m_columns;
     QList<Entry> m_spans;
     QMap<QString, Entry> m_widthSyms;
+    quint64 m_changes = 0;
     mutable QRecursiveMutex m_mutex;
 };
 

@@ -899,6 +899,10 @@ void TableView::ReadColumnFacts(ColumnFacts &facts) const
     facts.width.assign(n, 0);
     facts.x.assign(n + 1, 0);
     facts.laidOut.assign(n, 0);
+    facts.measured.assign(n, 0);
+    facts.recordWidth.assign(n, 0);
+    facts.record = m_columnLayout;
+    facts.recordChanges = m_columnLayout ? m_columnLayout->GetChanges() : 0;
     // Summed as ColumnX sums, so that every x is the same to the bit.
     double x = m_gap;
     for (size_t i = 0; i < n; ++i) {
@@ -908,6 +912,12 @@ void TableView::ReadColumnFacts(ColumnFacts &facts) const
             facts.shown[i] = 1;
             facts.width[i] = GetColumnWidth(int(i));
             x += double(facts.width[i]) + m_gap;
+        }
+        if (m_columnLayout) {
+            // As IsMeasured answers for a cell of one column.
+            const ColumnLayout::Entry entry = m_columnLayout->GetColumn(int(i));
+            facts.measured[i] = facts.shown[i] && entry.fixedWidth < 0 && entry.percentage < 0;
+            facts.recordWidth[i] = entry.width;
         }
     }
     facts.x[n] = x;
@@ -1742,17 +1752,31 @@ void TableView::MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext
         return;
     const bool plainCells = !raise && m_bodyRows && !m_bodyRows->shapes.empty();
     CssStyle *rowStyle = plainCells ? row->GetStyle() : nullptr;
+    // A page's rows read what the record says of each column once with the page's columns,
+    // while nothing changed it since.
+    const ColumnFacts *facts =
+        !raise && m_facts && m_facts->record == m_columnLayout &&
+                m_facts->recordChanges == m_columnLayout->GetChanges() &&
+                m_facts->measured.size() == size_t(m_columnCount)
+            ? m_facts
+            : nullptr;
     int c = 0;
     for (AbstractView *cell : row->GetChildren()) {
         const int s = SpanOf(cell);
-        if (IsMeasured(c, s) &&
-            !(plainCells && LayOutPlainCell(rowStyle, cell, c, s, device, context))) {
+        const bool measured = facts && s == 1 && c >= 0 && c < m_columnCount
+                                  ? facts->measured[size_t(c)] != 0
+                                  : IsMeasured(c, s);
+        if (measured &&
+            !(plainCells && LayOutPlainCell(rowStyle, cell, c, s, device, context, facts))) {
             CellMeasure measure;
             MeasureCell(cell, c, s, device, context, measure);
             if (raise)
                 RaiseColumns(c, s, measure);
             else
                 ++s_bodyCellsLaidOutOnPages;
+            // A table inside the cell sharing the record may have changed it.
+            if (facts && facts->recordChanges != m_columnLayout->GetChanges())
+                facts = nullptr;
         }
         c += s;
         if (context && raise)
@@ -1791,6 +1815,7 @@ void TableView::MeasurePlainRow(AbstractView *row, IBaseDevice *device, LayoutCo
 
 bool TableView::IsMeasured(int c, int s) const
 {
+    ++t_columnLookups;
     if (VisibleColumns(c, s) == 0)
         return false;
     if (s > 1)
@@ -1812,7 +1837,8 @@ void TableView::RaiseColumns(int c, int s, const CellMeasure &measure)
 }
 
 bool TableView::LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, int s,
-                                IBaseDevice *device, LayoutContext *context)
+                                IBaseDevice *device, LayoutContext *context,
+                                const ColumnFacts *record)
 {
     BaseNode *cellNode = cell->GetNode();
     BaseNode *textNode = nullptr;
@@ -1863,7 +1889,12 @@ bool TableView::LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, i
     const QString text = textNode ? textNode->GetText() : QString();
     double width = 0;
     if (s == 1) {
-        width = m_columnLayout->GetColumn(c).width;
+        if (record && c >= 0 && c < m_columnCount) {
+            width = record->recordWidth[size_t(c)];
+        } else {
+            ++t_columnLookups;
+            width = m_columnLayout->GetColumn(c).width;
+        }
     } else {
         for (int i = c; i < c + s; ++i)
             width += double(m_columnLayout->GetWidth(i));

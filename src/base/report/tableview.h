@@ -150,6 +150,12 @@ private:
         std::vector<float> width;   // as laid out, of the columns shown
         std::vector<double> x;      // ColumnX of 0 .. column count
         std::vector<float> laidOut; // GetColumnWidth of every column
+        // Of the column layout record as it was read: whether a cell of one column is
+        // measured there, and the column's width in the record.
+        const ColumnLayout *record = nullptr;
+        quint64 recordChanges = 0;
+        std::vector<char> measured;
+        std::vector<float> recordWidth;
     };
     void ReadColumnFacts(ColumnFacts &facts) const;
     bool ShownColumn(int column) const
@@ -217,8 +223,9 @@ private:
     };
     // A body row's cell of a shape measured without views, laid out on its page as measuring
     // would have left it; false for other cells.
+    // The record's facts are read from the page's when given.
     bool LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, int s, IBaseDevice *device,
-                         LayoutContext *context);
+                         LayoutContext *context, const ColumnFacts *record = nullptr);
     // Sizes and places the cell's views as its last layout pass would (after the minimum
     // pass too when bothPasses), from the shape; false, the cell left without content, when
     // its or its text's style lays out otherwise.

@@ -168,6 +168,7 @@ std::atomic<qint64> s_cellsRelaidInRows{0};
 std::atomic<qint64> s_cellsKeptOnTheirLine{0};
 std::atomic<qint64> s_placingStylesAsked{0};
 std::atomic<qint64> s_plainShapesSearched{0};
+std::atomic<qint64> s_textSizesKept{0};
 std::atomic<int> s_measuringThreads{0};
 std::atomic<int> s_measuringBatch{0};
 constexpr int kMeasuringBatch = 4096;
@@ -673,6 +674,34 @@ struct TableView::PlacingMemo
     Text texts[kKept];
     int nextCell = 0;
     int nextText = 0;
+    // The sizes the device gave for the last texts of each hash: a column repeats its dates,
+    // accounts and currencies, and the device shapes a text again each time it is asked.
+    struct Measured
+    {
+        quint64 device = 0;
+        const IBaseFont *font = nullptr;
+        QString text;
+        QPair<double, double> size;
+    };
+    static constexpr size_t kMeasured = 256;
+    std::unique_ptr<Measured[]> measured;
+
+    QPair<double, double> TextSize(IBaseDevice *device, CssViewFont &font, const QString &text)
+    {
+        if (!measured)
+            measured.reset(new Measured[kMeasured]);
+        Measured &slot = measured[qHash(text) % kMeasured];
+        const IBaseFont *deviceFont = font.GetDeviceFont();
+        if (slot.device != device->GetSerial() || slot.font != deviceFont || slot.text != text) {
+            slot.size = device->GetTextSize(&font, text);
+            slot.device = device->GetSerial();
+            slot.font = deviceFont;
+            slot.text = text;
+        } else {
+            ++s_textSizesKept;
+        }
+        return slot.size;
+    }
 
     const Cell *CellOf(const CssStyle *style) const
     {
@@ -2002,7 +2031,9 @@ bool TableView::PlacePlainCell(const PlainCellShape &shape, AbstractView *view, 
         if (textView) {
             const QPair<double, double> measured =
                 text.isEmpty() ? QPair<double, double>(0, 0)
-                               : device->GetTextSize(&font, text.left(characters));
+                : column && characters == text.size() && font.GetDeviceFont()
+                    ? column->TextSize(device, font, text)
+                    : device->GetTextSize(&font, text.left(characters));
             textView->SetLine(device, font, characters, QSizeF(measured.first, measured.second));
             if (context && !text.isEmpty())
                 context->IncrLayoutStep(1);
@@ -2168,6 +2199,11 @@ qint64 TableView::PlacingStylesAsked()
 qint64 TableView::PlainShapesSearched()
 {
     return s_plainShapesSearched;
+}
+
+qint64 TableView::PlacedTextSizesKept()
+{
+    return s_textSizesKept;
 }
 
 void TableView::SetMeasuringThreads(int threads, int rowsPerBatch)

@@ -114,6 +114,9 @@ public:
     // Body cells on pages whose shape was searched among those learnt, since the program
     // started (the others had the shape of a cell met before in their column).
     static qint64 PlainShapesSearched();
+    // Texts of placed cells whose size was that of the same text met before in the column,
+    // not asked of the device again, since the program started.
+    static qint64 PlacedTextSizesKept();
     // A body of more rows than a batch is measured on that many threads (0: as many as the
     // process may run on, at most 8; 1: the layout's thread alone), a batch of rows at a
     // time: the rows made and their plain cells' texts measured on all of them, the widths

@@ -186,6 +186,7 @@ struct Result
     qint64 kept = 0;
     qint64 stylesAsked = 0;
     qint64 shapesSearched = 0;
+    qint64 sizesKept = 0;
 };
 
 // A libharu document and a PDF device measuring on its first page, freed in that order.
@@ -217,6 +218,7 @@ Result LayOut(DocumentNode *document, bool plainCells, bool placing, bool widths
     const qint64 keptBefore = TableView::CellsKeptOnTheirLineInRows();
     const qint64 askedBefore = TableView::PlacingStylesAsked();
     const qint64 searchedBefore = TableView::PlainShapesSearched();
+    const qint64 sizesBefore = TableView::PlacedTextSizesKept();
     CssStyleSheet sheet;
     sheet.ParseText(kSheet);
     QImage image(100, 100, QImage::Format_ARGB32);
@@ -238,6 +240,7 @@ Result LayOut(DocumentNode *document, bool plainCells, bool placing, bool widths
     result.kept = TableView::CellsKeptOnTheirLineInRows() - keptBefore;
     result.stylesAsked = TableView::PlacingStylesAsked() - askedBefore;
     result.shapesSearched = TableView::PlainShapesSearched() - searchedBefore;
+    result.sizesKept = TableView::PlacedTextSizesKept() - sizesBefore;
     for (int n = 1; n <= result.pages; ++n) {
         QList<TableView *> tables;
         CollectTables(view.GetPage(n), tables);
@@ -476,6 +479,11 @@ private slots:
         // cells (another shape) in both: at most 6 * 2 + 2 = 14 searches.
         QVERIFY2(few.shapesSearched <= 14, qPrintable(QString::number(few.shapesSearched)));
         QCOMPARE(many.shapesSearched, few.shapesSearched);
+        // The dates (28 texts) and codes (40 texts) of 3,000 rows: the device measures each
+        // text once per column, a few more where two texts share a place, and the other
+        // 2 * 3000 - 28 - 40 = 5,932 take the size met before.
+        QVERIFY2(many.sizesKept >= 5800, qPrintable(QString::number(many.sizesKept)));
+        QVERIFY2(many.sizesKept <= 5932, qPrintable(QString::number(many.sizesKept)));
     }
 };
 

@@ -683,8 +683,15 @@ struct TableView::PlacingMemo
         QString text;
         QPair<double, double> size;
     };
-    static constexpr size_t kMeasured = 256;
+    static constexpr size_t kMeasured = 1024;
     std::unique_ptr<Measured[]> measured;
+    // A column whose texts seldom repeat (numbers, amounts, descriptions) stops keeping them
+    // once a couple of thousand have shown it: hashing and keeping them cost what it saved.
+    static constexpr int kTrial = 2048;
+    int asked = 0;
+    int kept = 0;
+
+    bool KeepsSizes() const { return asked < kTrial || 4 * kept >= asked; }
 
     QPair<double, double> TextSize(IBaseDevice *device, CssViewFont &font, const QString &text)
     {
@@ -692,12 +699,16 @@ struct TableView::PlacingMemo
             measured.reset(new Measured[kMeasured]);
         Measured &slot = measured[qHash(text) % kMeasured];
         const IBaseFont *deviceFont = font.GetDeviceFont();
+        if (asked < kTrial)
+            ++asked;
         if (slot.device != device->GetSerial() || slot.font != deviceFont || slot.text != text) {
             slot.size = device->GetTextSize(&font, text);
             slot.device = device->GetSerial();
             slot.font = deviceFont;
             slot.text = text;
         } else {
+            if (asked < kTrial || kept < asked)
+                ++kept;
             ++s_textSizesKept;
         }
         return slot.size;
@@ -2031,7 +2042,8 @@ bool TableView::PlacePlainCell(const PlainCellShape &shape, AbstractView *view, 
         if (textView) {
             const QPair<double, double> measured =
                 text.isEmpty() ? QPair<double, double>(0, 0)
-                : column && characters == text.size() && font.GetDeviceFont()
+                : column && characters == text.size() && font.GetDeviceFont() &&
+                        column->KeepsSizes()
                     ? column->TextSize(device, font, text)
                     : device->GetTextSize(&font, text.left(characters));
             textView->SetLine(device, font, characters, QSizeF(measured.first, measured.second));

@@ -1794,12 +1794,11 @@ void TableView::MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext
     CssStyle *rowStyle = plainCells ? row->GetStyle() : nullptr;
     // A page's rows read what the record says of each column once with the page's columns,
     // while nothing changed it since.
-    const ColumnFacts *facts =
-        !raise && m_facts && m_facts->record == m_columnLayout &&
-                m_facts->recordChanges == m_columnLayout->GetChanges() &&
-                m_facts->measured.size() == size_t(m_columnCount)
-            ? m_facts
-            : nullptr;
+    const ColumnFacts *facts = !raise && m_facts && m_facts->record == m_columnLayout &&
+                                       m_facts->recordChanges == m_columnLayout->GetChanges() &&
+                                       m_facts->measured.size() == size_t(m_columnCount)
+                                   ? m_facts
+                                   : nullptr;
     int c = 0;
     for (AbstractView *cell : row->GetChildren()) {
         const int s = SpanOf(cell);
@@ -1981,8 +1980,7 @@ bool TableView::PlacePlainCell(const PlainCellShape &shape, AbstractView *view, 
     if (!cellStyle)
         return false;
     const bool learntCell = cellStyle == shape.cellStyle;
-    const PlacingMemo::Cell *metCell =
-        !learntCell && column ? column->CellOf(cellStyle) : nullptr;
+    const PlacingMemo::Cell *metCell = !learntCell && column ? column->CellOf(cellStyle) : nullptr;
     if (!learntCell && !metCell && !PlacesAsOneLine(cell))
         return false;
     const int align = learntCell ? shape.align
@@ -2012,11 +2010,11 @@ bool TableView::PlacePlainCell(const PlainCellShape &shape, AbstractView *view, 
         CssStyle *textStyle = textView->GetStyle();
         const bool learntText = learntCell && sameDevice && textStyle == shape.textStyle;
         // A fresh view of its kind, unscaled, as the learnt one: its style alone tells.
-        const PlacingMemo::Text *metText =
-            !learntText && column && textStyle && typeid(*textView) == typeid(TextView) &&
-                    textView->GetScale() == 1.0f
-                ? column->TextOf(textStyle, device->GetSerial())
-                : nullptr;
+        const PlacingMemo::Text *metText = !learntText && column && textStyle &&
+                                                   typeid(*textView) == typeid(TextView) &&
+                                                   textView->GetScale() == 1.0f
+                                               ? column->TextOf(textStyle, device->GetSerial())
+                                               : nullptr;
         if (!learntText && !metText && !PlacesAsOneLine(textView)) {
             delete textView;
             return false;
@@ -2701,8 +2699,7 @@ void TableView::LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext 
                             cell->Layout(device, context, QSizeF(w, fixedHeight ? H : kUnbounded),
                                          out, fixedHeight ? 0 : UnboundedHeight));
             ++s_cellsRelaidInRows;
-        }
-        else
+        } else
             ReportKeptCuts(context, cell);
         const double h = cell->GetSize().height();
         if (!fixedHeight)

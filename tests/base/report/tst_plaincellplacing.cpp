@@ -205,8 +205,7 @@ struct PdfMeasuring
 
 // Measured from shapes or not; cells of a known shape placed or laid out on their pages.
 // On the PDF device, whose widths are rarely those of a float, or on a screen device.
-Result LayOut(DocumentNode *document, bool plainCells, bool placing, bool widths,
-              bool pdf = false)
+Result LayOut(DocumentNode *document, bool plainCells, bool placing, bool widths, bool pdf = false)
 {
     const bool before = TableView::IsPlainCellMeasuring();
     TableView::SetPlainCellMeasuring(plainCells);

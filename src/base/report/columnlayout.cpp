@@ -32,6 +32,7 @@ ColumnLayout &ColumnLayout::operator=(const ColumnLayout &other)
     m_columns = copy.m_columns;
     m_spans = copy.m_spans;
     m_widthSyms = copy.m_widthSyms;
+    ++m_changes;
     return *this;
 }
 
@@ -45,6 +46,7 @@ void ColumnLayout::SetTarget(float target)
 {
     Locker lock(&m_mutex);
     m_target = target;
+    ++m_changes;
 }
 
 int ColumnLayout::GetColumnCount() const
@@ -94,8 +96,15 @@ float ColumnLayout::GetTotalWidth() const
     return SumWidths(0, m_columns.size());
 }
 
+quint64 ColumnLayout::GetChanges() const
+{
+    Locker lock(&m_mutex);
+    return m_changes;
+}
+
 ColumnLayout::Entry &ColumnLayout::Column(int column)
 {
+    ++m_changes;
     while (m_columns.size() <= column) {
         Entry entry;
         entry.first = quint16(m_columns.size());
@@ -106,6 +115,7 @@ ColumnLayout::Entry &ColumnLayout::Column(int column)
 
 ColumnLayout::Entry &ColumnLayout::Span(int first, int span)
 {
+    ++m_changes;
     for (Entry &entry : m_spans) {
         if (entry.first == first && entry.span == span)
             return entry;
@@ -232,6 +242,7 @@ void ColumnLayout::RaiseSpanPreferred(int first, int span, float value)
 void ColumnLayout::Distribute()
 {
     Locker lock(&m_mutex);
+    ++m_changes;
     bool allSet = true;
     for (Entry &c : m_columns) {
         if (c.fixedWidth >= 0) {
@@ -279,6 +290,7 @@ void ColumnLayout::Distribute()
 void ColumnLayout::FillToWidth(float target, bool preferredCap)
 {
     Locker lock(&m_mutex);
+    ++m_changes;
     if (SumWidths(0, m_columns.size()) >= target)
         return;
     QVector<int> all;

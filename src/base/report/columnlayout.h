@@ -46,6 +46,8 @@ public:
     // The entries GetColumn copied out of this record so far.
     quint64 EntriesCopied() const;
     float GetTotalWidth() const;
+    // Moves on with every change: what was read of the record holds while it stays.
+    quint64 GetChanges() const;
 
     // Negative widths and fractions are ignored.
     void SetFixedWidth(int column, float width);
@@ -76,6 +78,7 @@ private:
     QVector<Entry> m_columns;
     QList<Entry> m_spans;
     QMap<QString, Entry> m_widthSyms;
+    quint64 m_changes = 0;
     mutable QRecursiveMutex m_mutex;
     mutable quint64 m_entriesCopied = 0; // under the lock
 };

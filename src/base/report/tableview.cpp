@@ -163,6 +163,11 @@ std::atomic<qint64> s_plainCellsInChunks{0};
 std::atomic<qint64> s_plainCellsPlaced{0};
 std::atomic<bool> s_plainCellPlacing{true};
 std::atomic<qint64> s_bodyCellsLaidOutOnPages{0};
+std::atomic<qint64> s_cellsRelaidInRows{0};
+std::atomic<qint64> s_cellsKeptOnTheirLine{0};
+std::atomic<qint64> s_placingStylesAsked{0};
+std::atomic<qint64> s_plainShapesSearched{0};
+std::atomic<qint64> s_textSizesKept{0};
 std::atomic<int> s_measuringThreads{0};
 std::atomic<int> s_measuringBatch{0};
 constexpr int kMeasuringBatch = 4096;
@@ -643,6 +648,99 @@ struct TableView::PlainJob
     double widths[2] = {0, 0};
 };
 
+// What a cell's and its text's styles say of placing them, for the styles last met in a
+// column: the cells of a page come in rows whose styles are not those the shapes were learnt
+// with, and each cell asked its style and its text's style the same questions again.
+struct TableView::PlacingMemo
+{
+    // A few of each: rows of a few styles take turns (a total every so many rows).
+    static constexpr int kKept = 4;
+    struct Cell
+    {
+        const CssStyle *style = nullptr;
+        quint64 serial = 0;
+        int align = 0;
+    };
+    struct Text
+    {
+        const CssStyle *style = nullptr;
+        quint64 serial = 0;
+        quint64 device = 0;
+        bool keepsWhole = false;
+        CssViewFont font{nullptr, nullptr};
+    };
+    Cell cells[kKept];
+    Text texts[kKept];
+    int nextCell = 0;
+    int nextText = 0;
+    // The sizes the device gave for the last texts of each hash: a column repeats its dates,
+    // accounts and currencies, and the device shapes a text again each time it is asked.
+    struct Measured
+    {
+        quint64 device = 0;
+        const IBaseFont *font = nullptr;
+        QString text;
+        QPair<double, double> size;
+    };
+    static constexpr size_t kMeasured = 1024;
+    std::unique_ptr<Measured[]> measured;
+    // A column whose texts seldom repeat (numbers, amounts, descriptions) stops keeping them
+    // once a couple of thousand have shown it: hashing and keeping them cost what it saved.
+    static constexpr int kTrial = 2048;
+    int asked = 0;
+    int kept = 0;
+
+    bool KeepsSizes() const { return asked < kTrial || 4 * kept >= asked; }
+
+    QPair<double, double> TextSize(IBaseDevice *device, CssViewFont &font, const QString &text)
+    {
+        if (!measured)
+            measured.reset(new Measured[kMeasured]);
+        Measured &slot = measured[qHash(text) % kMeasured];
+        const IBaseFont *deviceFont = font.GetDeviceFont();
+        if (asked < kTrial)
+            ++asked;
+        if (slot.device != device->GetSerial() || slot.font != deviceFont || slot.text != text) {
+            slot.size = device->GetTextSize(&font, text);
+            slot.device = device->GetSerial();
+            slot.font = deviceFont;
+            slot.text = text;
+        } else {
+            if (asked < kTrial || kept < asked)
+                ++kept;
+            ++s_textSizesKept;
+        }
+        return slot.size;
+    }
+
+    const Cell *CellOf(const CssStyle *style) const
+    {
+        for (const Cell &cell : cells) {
+            if (cell.style == style && cell.serial == style->GetSerial())
+                return &cell;
+        }
+        return nullptr;
+    }
+    const Text *TextOf(const CssStyle *style, quint64 device) const
+    {
+        for (const Text &text : texts) {
+            if (text.style == style && text.serial == style->GetSerial() && text.device == device)
+                return &text;
+        }
+        return nullptr;
+    }
+    void KeepCell(const CssStyle *style, int align)
+    {
+        cells[nextCell] = {style, style->GetSerial(), align};
+        nextCell = (nextCell + 1) % kKept;
+    }
+    void KeepText(const CssStyle *style, quint64 device, bool keepsWhole, const CssViewFont &font)
+    {
+        texts[nextText] = {style, style->GetSerial(), device, keepsWhole, font};
+        nextText = (nextText + 1) % kKept;
+    }
+};
+
 // The body rows of a table that its pages share: the next row without a view, and the
 // "page-classes" words of every row that has some, read when the rows were measured, so that
 // a page still to come knows the classes of the rows it will hold before their views exist.
@@ -688,7 +786,16 @@ struct TableView::BodyRows
                     (textClasses == textNode->GetClassList() && textId == textNode->GetId()));
         }
     };
-    std::vector<ShapeMemo> shapeMemos;
+    // A few per column: amounts below zero have classes of their own, and rows of other
+    // styles come in between.
+    struct ColumnMemos
+    {
+        static constexpr int kKept = 4;
+        ShapeMemo kept[kKept];
+        int next = 0;
+        PlacingMemo placing;
+    };
+    std::vector<ColumnMemos> shapeMemos;
 };
 
 // The columns each group of a table printed in column groups shows, key columns included.
@@ -831,6 +938,10 @@ void TableView::ReadColumnFacts(ColumnFacts &facts) const
     facts.width.assign(n, 0);
     facts.x.assign(n + 1, 0);
     facts.laidOut.assign(n, 0);
+    facts.measured.assign(n, 0);
+    facts.recordWidth.assign(n, 0);
+    facts.record = m_columnLayout;
+    facts.recordChanges = m_columnLayout ? m_columnLayout->GetChanges() : 0;
     // Summed as ColumnX sums, so that every x is the same to the bit.
     double x = m_gap;
     for (size_t i = 0; i < n; ++i) {
@@ -840,6 +951,12 @@ void TableView::ReadColumnFacts(ColumnFacts &facts) const
             facts.shown[i] = 1;
             facts.width[i] = GetColumnWidth(int(i));
             x += double(facts.width[i]) + m_gap;
+        }
+        if (m_columnLayout) {
+            // As IsMeasured answers for a cell of one column.
+            const ColumnLayout::Entry entry = m_columnLayout->GetColumn(int(i));
+            facts.measured[i] = facts.shown[i] && entry.fixedWidth < 0 && entry.percentage < 0;
+            facts.recordWidth[i] = entry.width;
         }
     }
     facts.x[n] = x;
@@ -1682,17 +1799,30 @@ void TableView::MeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext
         return;
     const bool plainCells = !raise && m_bodyRows && !m_bodyRows->shapes.empty();
     CssStyle *rowStyle = plainCells ? row->GetStyle() : nullptr;
+    // A page's rows read what the record says of each column once with the page's columns,
+    // while nothing changed it since.
+    const ColumnFacts *facts = !raise && m_facts && m_facts->record == m_columnLayout &&
+                                       m_facts->recordChanges == m_columnLayout->GetChanges() &&
+                                       m_facts->measured.size() == size_t(m_columnCount)
+                                   ? m_facts
+                                   : nullptr;
     int c = 0;
     for (AbstractView *cell : row->GetChildren()) {
         const int s = SpanOf(cell);
-        if (IsMeasured(c, s) &&
-            !(plainCells && LayOutPlainCell(rowStyle, cell, c, s, device, context))) {
+        const bool measured = facts && s == 1 && c >= 0 && c < m_columnCount
+                                  ? facts->measured[size_t(c)] != 0
+                                  : IsMeasured(c, s);
+        if (measured &&
+            !(plainCells && LayOutPlainCell(rowStyle, cell, c, s, device, context, facts))) {
             CellMeasure measure;
             MeasureCell(cell, c, s, device, context, measure);
             if (raise)
                 RaiseColumns(c, s, measure);
             else
                 ++s_bodyCellsLaidOutOnPages;
+            // A table inside the cell sharing the record may have changed it.
+            if (facts && facts->recordChanges != m_columnLayout->GetChanges())
+                facts = nullptr;
         }
         c += s;
         if (context && raise)
@@ -1731,6 +1861,7 @@ void TableView::MeasurePlainRow(AbstractView *row, IBaseDevice *device, LayoutCo
 
 bool TableView::IsMeasured(int c, int s) const
 {
+    ++t_columnLookups;
     if (VisibleColumns(c, s) == 0)
         return false;
     if (s > 1)
@@ -1751,27 +1882,40 @@ void TableView::RaiseColumns(int c, int s, const CellMeasure &measure)
 }
 
 bool TableView::LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, int s,
-                                IBaseDevice *device, LayoutContext *context)
+                                IBaseDevice *device, LayoutContext *context,
+                                const ColumnFacts *record)
 {
     BaseNode *cellNode = cell->GetNode();
     BaseNode *textNode = nullptr;
     if (!cellNode || !cell->GetChildren().isEmpty() || !PlainContent(cellNode, textNode))
         return false;
     const PlainCellShapes &shapes = m_bodyRows->shapes;
-    std::vector<BodyRows::ShapeMemo> &memos = m_bodyRows->shapeMemos;
+    std::vector<BodyRows::ColumnMemos> &memos = m_bodyRows->shapeMemos;
     if (c >= 0 && size_t(c) >= memos.size())
         memos.resize(size_t(c) + 1);
-    BodyRows::ShapeMemo *memo = c >= 0 ? &memos[size_t(c)] : nullptr;
+    BodyRows::ColumnMemos *column = c >= 0 ? &memos[size_t(c)] : nullptr;
+    BodyRows::ShapeMemo *memo = nullptr;
+    if (column) {
+        for (BodyRows::ShapeMemo &kept : column->kept) {
+            if (kept.Holds(rowStyle, shapes.size(), cellNode, textNode)) {
+                memo = &kept;
+                break;
+            }
+        }
+    }
     const PlainCellShape *shape = nullptr;
     const PlainCellShape *placed = nullptr;
-    if (memo && memo->Holds(rowStyle, shapes.size(), cellNode, textNode)) {
+    if (memo) {
         shape = memo->plain >= 0 ? &shapes[size_t(memo->plain)] : nullptr;
         placed = memo->placed >= 0 ? &shapes[size_t(memo->placed)] : nullptr;
     } else {
+        ++s_plainShapesSearched;
         shape = PlainCellShape::PlainOf(shapes, rowStyle, cellNode, textNode);
         placed =
             shape && shape->placed ? shape : PlainCellShape::PlacedOf(shapes, cellNode, textNode);
-        if (memo) {
+        if (column) {
+            memo = &column->kept[column->next];
+            column->next = (column->next + 1) % BodyRows::ColumnMemos::kKept;
             memo->known = true;
             memo->shapeCount = shapes.size();
             memo->rowStyle = rowStyle;
@@ -1790,14 +1934,20 @@ bool TableView::LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, i
     const QString text = textNode ? textNode->GetText() : QString();
     double width = 0;
     if (s == 1) {
-        width = m_columnLayout->GetWidth(c);
+        if (record && c >= 0 && c < m_columnCount) {
+            width = record->recordWidth[size_t(c)];
+        } else {
+            ++t_columnLookups;
+            width = m_columnLayout->GetWidth(c);
+        }
     } else {
         for (int i = c; i < c + s; ++i)
             width += double(m_columnLayout->GetWidth(i));
     }
     bool both = false;
     if (placed && s_plainCellPlacing &&
-        PlacePlainCell(*placed, cell, textNode, text, width, !shape, device, context, both)) {
+        PlacePlainCell(*placed, cell, textNode, text, width, !shape, device, context, both,
+                       column ? &column->placing : nullptr)) {
         ++s_plainCellsPlaced;
         // Laid out in both passes, as measuring lays out a cell of no shape known in its row.
         if (!shape)
@@ -1824,7 +1974,8 @@ bool TableView::LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, i
 
 bool TableView::PlacePlainCell(const PlainCellShape &shape, AbstractView *view, BaseNode *textNode,
                                const QString &text, double width, bool bothPasses,
-                               IBaseDevice *device, LayoutContext *context, bool &both)
+                               IBaseDevice *device, LayoutContext *context, bool &both,
+                               PlacingMemo *column)
 {
     // What the cell's layout pass does with one text, step by step, in the same arithmetic,
     // so that every size and place comes out to the bit.
@@ -1835,11 +1986,17 @@ bool TableView::PlacePlainCell(const PlainCellShape &shape, AbstractView *view, 
     if (!cellStyle)
         return false;
     const bool learntCell = cellStyle == shape.cellStyle;
-    if (!learntCell && !PlacesAsOneLine(cell))
+    const PlacingMemo::Cell *metCell = !learntCell && column ? column->CellOf(cellStyle) : nullptr;
+    if (!learntCell && !metCell && !PlacesAsOneLine(cell))
         return false;
-    const int align = learntCell
-                          ? shape.align
-                          : cellStyle->GetTextAlign().GetValue();
+    const int align = learntCell ? shape.align
+                      : metCell  ? metCell->align
+                                 : cellStyle->GetTextAlign().GetValue();
+    if (!learntCell && !metCell) {
+        ++s_placingStylesAsked;
+        if (column)
+            column->KeepCell(cellStyle, align);
+    }
     const bool sameDevice = device->GetSerial() == shape.device;
     cell->SetSize(QSizeF(width, kUnbounded));
     TextView *textView = nullptr;
@@ -1858,14 +2015,29 @@ bool TableView::PlacePlainCell(const PlainCellShape &shape, AbstractView *view, 
         textView->AddClasses(firstOfNode);
         CssStyle *textStyle = textView->GetStyle();
         const bool learntText = learntCell && sameDevice && textStyle == shape.textStyle;
-        if (!learntText && !PlacesAsOneLine(textView)) {
+        // A fresh view of its kind, unscaled, as the learnt one: its style alone tells.
+        const PlacingMemo::Text *metText = !learntText && column && textStyle &&
+                                                   typeid(*textView) == typeid(TextView) &&
+                                                   textView->GetScale() == 1.0f
+                                               ? column->TextOf(textStyle, device->GetSerial())
+                                               : nullptr;
+        if (!learntText && !metText && !PlacesAsOneLine(textView)) {
             delete textView;
             return false;
         }
-        keepsWhole =
-            learntText ? shape.keepsWhole
-                       : textStyle->GetBreak(CssStyle::PropLineBreakInside).IsAvoid();
-        font = learntText ? *shape.font : CssViewFont(device, textView);
+        if (learntText) {
+            keepsWhole = shape.keepsWhole;
+            font = *shape.font;
+        } else if (metText) {
+            keepsWhole = metText->keepsWhole;
+            font = metText->font;
+        } else {
+            ++s_placingStylesAsked;
+            keepsWhole = textStyle->GetBreak(CssStyle::PropLineBreakInside).IsAvoid();
+            font = CssViewFont(device, textView);
+            if (column)
+                column->KeepText(textStyle, device->GetSerial(), keepsWhole, font);
+        }
     }
     const int count = keepsWhole ? int(text.size()) : LongestWord(text);
     both = count < text.size();
@@ -1874,7 +2046,10 @@ bool TableView::PlacePlainCell(const PlainCellShape &shape, AbstractView *view, 
         if (textView) {
             const QPair<double, double> measured =
                 text.isEmpty() ? QPair<double, double>(0, 0)
-                               : device->GetTextSize(&font, text.left(characters));
+                : column && characters == text.size() && font.GetDeviceFont() &&
+                        column->KeepsSizes()
+                    ? column->TextSize(device, font, text)
+                    : device->GetTextSize(&font, text.left(characters));
             textView->SetLine(device, font, characters, QSizeF(measured.first, measured.second));
             if (context && !text.isEmpty())
                 context->IncrLayoutStep(1);
@@ -2020,6 +2195,31 @@ qint64 TableView::PlainCellsPlaced()
 qint64 TableView::BodyCellsLaidOutOnPages()
 {
     return s_bodyCellsLaidOutOnPages;
+}
+
+qint64 TableView::CellsRelaidInRows()
+{
+    return s_cellsRelaidInRows;
+}
+
+qint64 TableView::CellsKeptOnTheirLineInRows()
+{
+    return s_cellsKeptOnTheirLine;
+}
+
+qint64 TableView::PlacingStylesAsked()
+{
+    return s_placingStylesAsked;
+}
+
+qint64 TableView::PlainShapesSearched()
+{
+    return s_plainShapesSearched;
+}
+
+qint64 TableView::PlacedTextSizesKept()
+{
+    return s_textSizesKept;
 }
 
 void TableView::SetMeasuringThreads(int threads, int rowsPerBatch)
@@ -2494,15 +2694,18 @@ void TableView::LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext 
         const bool relaid = current.width() <= 0 || current.width() > w ||
                             double(cell->GetPreferredWidth()) > current.width() ||
                             (fixedHeight && H < current.height());
-        if (relaid) {
+        if (relaid && !fixedHeight && s_plainCellPlacing &&
+            RelayOneLineCell(cell, w, device, context)) {
+            ++s_cellsKeptOnTheirLine;
+        } else if (relaid) {
             int out = 0;
             // A row of fixed height may cut what its cells hold: what is cut is reported,
             // so that a text too long for its label or cell does not vanish unnoticed.
             ReportRemainder(context, cell,
                             cell->Layout(device, context, QSizeF(w, fixedHeight ? H : kUnbounded),
                                          out, fixedHeight ? 0 : UnboundedHeight));
-        }
-        else
+            ++s_cellsRelaidInRows;
+        } else
             ReportKeptCuts(context, cell);
         const double h = cell->GetSize().height();
         if (!fixedHeight)
@@ -2512,7 +2715,11 @@ void TableView::LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext 
         double a = 0, l = 0;
         if (valign.IsBaseline() || valign.IsBaselineLower()) {
             a = cell->GetFirstBaseline(device);
-            l = cell->GetLastBaseline(device);
+            // A cell's first and last baselines are those of its first and last views: one
+            // view, one baseline, worked out the same way twice.
+            l = typeid(*cell) == typeid(CellView) && cell->GetChildren().size() <= 1
+                    ? a
+                    : cell->GetLastBaseline(device);
             D = std::max(D, l - a);
             if (valign.IsBaseline()) {
                 A = std::max(A, a);
@@ -2558,6 +2765,78 @@ void TableView::LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext 
             offset = T - p.first;
         p.cell->SetPosition(QPointF(x, g / 2 + top + offset));
     }
+}
+
+bool TableView::RelayOneLineCell(AbstractView *view, double width, IBaseDevice *device,
+                                 LayoutContext *context)
+{
+    // Most cells a row lays out again hold one text that fits: their preferred width, kept
+    // as a float, is a hair above their size, or their column's width a hair below it. The
+    // pass would flow that text alone on the cell's first line and widen the cell to its
+    // column; what follows is that flow, step by step, in the same arithmetic.
+    if (typeid(*view) != typeid(CellView) || view->GetScale() != 1.0f ||
+        (context && context->IsCancelled()))
+        return false;
+    auto *cell = static_cast<CellView *>(view);
+    CssStyle *style = cell->GetStyle();
+    if (!style || !PlacesAsOneLine(cell) || style->GetDisplay().IsInline())
+        return false;
+    const QList<AbstractView *> &children = cell->GetChildren();
+    if (children.size() != 1 || typeid(*children.constFirst()) != typeid(TextView))
+        return false;
+    auto *text = static_cast<TextView *>(children.constFirst());
+    BaseNode *cellNode = cell->GetNode();
+    if (!cellNode || cellNode->GetChildren().size() != 1 ||
+        cellNode->GetChildren().constFirst() != text->GetNode() || !PlacesAsOneLine(text))
+        return false;
+    const double W = cell->ContentRect(QSizeF(width, kUnbounded)).width();
+    if (!text->KeepsWholeLine(device, W))
+        return false;
+    // The text's pass: the same line, the same size.
+    if (context)
+        context->IncrLayoutStep(1);
+    const double w = text->GetSize().width();
+    const double a = text->GetFirstBaseline(device);
+    const int align = style->GetTextAlign().GetValue();
+    const double lineTop = 0, lineAscent = 0, x = 0;
+    double referenceWidth = 0;
+    text->SetPosition(QPointF(0, lineTop + lineAscent - a));
+    if (align == 2) {
+        text->MoveBy(float(referenceWidth), 0);
+        text->MoveBy(float(-w), 0);
+    } else if (align == 3) {
+        text->MoveBy(float((referenceWidth + x) / 2), 0);
+        text->MoveBy(float(-w / 2), 0);
+    } else {
+        text->MoveBy(float(x), 0);
+    }
+    const double end = x + w;
+    if (referenceWidth < end) {
+        const double grow = end - referenceWidth;
+        if (align == 2)
+            text->MoveBy(float(grow), 0);
+        else if (align == 3)
+            text->MoveBy(float(grow / 2), 0);
+        referenceWidth = end;
+    }
+    if (lineAscent < a)
+        text->MoveBy(0, float(a - lineAscent));
+    // The flow registers the cell's content next: a style that places as one line moves,
+    // copies and clears no content, so there is nothing to register.
+    // Not shrunk to its content: the line's views move to the right or the middle of the
+    // whole width.
+    if (referenceWidth < W) {
+        const double grow = W - referenceWidth;
+        if (align == 2)
+            text->MoveBy(float(grow), 0);
+        else if (align == 3)
+            text->MoveBy(float(grow / 2), 0);
+    }
+    cell->SetSize(QSizeF(width, cell->GetOuterSize(cell->GetContentExtent()).height()));
+    cell->PassContentListsUp();
+    if (context)
+        context->IncrLayoutStep(1);
+    return true;
 }
 
 QSizeF TableView::TableContentSize()

@@ -103,6 +103,20 @@ public:
     // Off: such cells are laid out on their pages, as tests compare.
     static void SetPlainCellPlacing(bool on);
     static qint64 BodyCellsLaidOutOnPages();
+    // Cells a row laid out again at their column's width the general way, and cells holding
+    // one text that keeps its line there, which the row placed as that layout would without
+    // it (off with the placing above), since the program started.
+    static qint64 CellsRelaidInRows();
+    static qint64 CellsKeptOnTheirLineInRows();
+    // Cell and text styles whose say on placing a placed cell asked them, since the program
+    // started (the others were those last met in the cell's column, or learnt).
+    static qint64 PlacingStylesAsked();
+    // Body cells on pages whose shape was searched among those learnt, since the program
+    // started (the others had the shape of a cell met before in their column).
+    static qint64 PlainShapesSearched();
+    // Texts of placed cells whose size was that of the same text met before in the column,
+    // not asked of the device again, since the program started.
+    static qint64 PlacedTextSizesKept();
     // A body of more rows than a batch is measured on that many threads (0: as many as the
     // process may run on, at most 8; 1: the layout's thread alone), a batch of rows at a
     // time: the rows made and their plain cells' texts measured on all of them, the widths
@@ -128,6 +142,7 @@ private:
     struct PlainCellShape;
     using PlainCellShapes = std::vector<PlainCellShape>;
     struct PlainJob;
+    struct PlacingMemo;
 
     struct ColumnGroups;
     // What a page's rows and grid ask of the columns, read once for the page: a cell's x, its
@@ -138,6 +153,12 @@ private:
         std::vector<float> width;   // as laid out, of the columns shown
         std::vector<double> x;      // ColumnX of 0 .. column count
         std::vector<float> laidOut; // GetColumnWidth of every column
+        // Of the column layout record as it was read: whether a cell of one column is
+        // measured there, and the column's width in the record.
+        const ColumnLayout *record = nullptr;
+        quint64 recordChanges = 0;
+        std::vector<char> measured;
+        std::vector<float> recordWidth;
     };
     void ReadColumnFacts(ColumnFacts &facts) const;
     bool ShownColumn(int column) const
@@ -205,14 +226,18 @@ private:
     };
     // A body row's cell of a shape measured without views, laid out on its page as measuring
     // would have left it; false for other cells.
+    // The record's facts are read from the page's when given.
     bool LayOutPlainCell(CssStyle *rowStyle, AbstractView *cell, int c, int s, IBaseDevice *device,
-                         LayoutContext *context);
+                         LayoutContext *context, const ColumnFacts *record = nullptr);
     // Sizes and places the cell's views as its last layout pass would (after the minimum
     // pass too when bothPasses), from the shape; false, the cell left without content, when
     // its or its text's style lays out otherwise.
+    // What the styles last met in the cell's column say, when given, is taken from there
+    // while the cell and its text have them, and noted there.
     static bool PlacePlainCell(const PlainCellShape &shape, AbstractView *cell, BaseNode *textNode,
                                const QString &text, double width, bool bothPasses,
-                               IBaseDevice *device, LayoutContext *context, bool &both);
+                               IBaseDevice *device, LayoutContext *context, bool &both,
+                               PlacingMemo *column = nullptr);
     bool IsMeasured(int c, int s) const;
     void RaiseColumns(int c, int s, const CellMeasure &measure);
     void MeasureCell(AbstractView *cell, int c, int s, IBaseDevice *device, LayoutContext *context,
@@ -235,6 +260,11 @@ private:
     void RemeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context);
     void FitColumns(const QSizeF &available);
     void LayoutRow(AbstractView *row, IBaseDevice *device, LayoutContext *context);
+    // Lays a cell of free height out again at that width as its layout pass would when the
+    // cell holds one text that keeps its whole line there, without the pass; false, nothing
+    // changed, for any other cell.
+    static bool RelayOneLineCell(AbstractView *cell, double width, IBaseDevice *device,
+                                 LayoutContext *context);
     QSizeF TableContentSize();
     QSizeF SizeBelowCaption();
     void ComputeBorderGrid(LayoutContext *context);

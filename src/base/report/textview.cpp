@@ -184,6 +184,28 @@ void TextView::SetLine(IBaseDevice *device, const CssViewFont &font, int count,
     m_ascentKnown = false;
 }
 
+bool TextView::KeepsWholeLine(IBaseDevice *device, double width)
+{
+    CssStyle *style = GetStyle();
+    if (!style || !device || m_start != 0 || m_truncated || m_fontStyle != style ||
+        m_fontDevice != device->GetSerial() || style->GetOverflow().IsHidden())
+        return false;
+    const QString text = GetText();
+    if (text.isEmpty() || m_count != text.size())
+        return false;
+    if (style->GetBreak(CssStyle::PropLineBreakInside).IsAvoid())
+        return true;
+    // A text with nowhere to break stays whole however little of it fits: the device need
+    // not be asked (most cells of a table hold one word, a number or an amount).
+    bool breaks = false;
+    for (int p = 1; p < text.size() && !breaks; ++p)
+        breaks = IsBreakPosition(text, p);
+    if (!breaks)
+        return true;
+    const int fitting = device->GetFittingLength(&m_font, text, float(width));
+    return WordBreak(text, fitting) >= text.size();
+}
+
 double TextView::GetFirstBaseline(IBaseDevice *device)
 {
     double ascent = 0;

@@ -38,6 +38,10 @@ public:
     // that puts them alone on the line leaves the text, the line's size given by the device;
     // a text of no characters takes no room.
     void SetLine(IBaseDevice *device, const CssViewFont &font, int count, const QSizeF &lineSize);
+    // Whether a layout pass in that width, lines free to wrap and nothing cut, would leave the
+    // view as it is: the whole text on one line, in the font it was measured in on that
+    // device. Such a pass then changes nothing but the layout's steps.
+    bool KeepsWholeLine(IBaseDevice *device, double width);
 
 protected:
     // A view of the same class for the rest of the text.

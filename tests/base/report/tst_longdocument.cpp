@@ -430,7 +430,9 @@ private slots:
     // every cell: a cell's x, its span's width and the grid lines were worked out by walking
     // the columns before it. 2610 more rows (2900 against 290) make 90 more pages (100 against
     // 10, 29 rows a page); a page asks for each of the 4 columns' display and width once for
-    // its rows and once for its grid, and a few times more for its size and fitting: at most
+    // its rows and once for its grid, and a few times more for its size and fitting, and reads
+    // what the column layout record says of a column (measured or not, its width) once for
+    // its rows, not for every cell (2610 * 4 * 2 = 20880 more without): at most
     // 90 * 4 * 16 = 5760 more lookups, where each row asked about 40 (2610 * 40 = 104400).
     // Counted while the pages are laid out: measuring and painting ask on their own.
     void columnsLookedUpOncePerPage()

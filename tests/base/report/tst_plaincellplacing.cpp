@@ -10,6 +10,8 @@
 #include "documentnode.h"
 #include "docview.h"
 #include "layoutcontext.h"
+#include "pdfdevice.h"
+#include "pdferror.h"
 #include "qtdevice.h"
 #include "tablecellnode.h"
 #include "tablecolumnnode.h"
@@ -41,7 +43,8 @@ const QString kSheet =
                    "span.box { padding: 0.5pt 2.5pt 1.5pt; border-bottom: 1.25pt solid black } "
                    "span.whole { line-break-inside: avoid } span.mono { font-family: monospace } "
                    "tr.tint { color: #336699 } tr.tint2 { background-color: #eeeeee; color: red } "
-                   "tr.small { font-size: 6.5pt } tr.even td { padding-top: 1.4pt } ");
+                   "tr.small { font-size: 6.5pt } tr.even td { padding-top: 1.4pt } "
+                   "col.narrow { max-width: 10pt } ");
 
 const QStringList kTexts = {
     QString(),
@@ -179,10 +182,30 @@ struct Result
     int steps = 0;
     qint64 placed = 0;
     qint64 laidOutOnPages = 0;
+    qint64 relaid = 0;
+    qint64 kept = 0;
+    qint64 stylesAsked = 0;
+    qint64 shapesSearched = 0;
+    qint64 sizesKept = 0;
+};
+
+// A libharu document and a PDF device measuring on its first page, freed in that order.
+struct PdfMeasuring
+{
+    struct Owner
+    {
+        HPDF_Doc handle;
+        ~Owner() { HPDF_Free(handle); }
+    };
+    PdfErrorState errors;
+    Owner owner{HPDF_New(PdfErrorHandler, &errors)};
+    PdfDevice device{owner.handle, 0, &errors};
+    PdfMeasuring() { device.NewPage(kA4.width(), kA4.height()); }
 };
 
 // Measured from shapes or not; cells of a known shape placed or laid out on their pages.
-Result LayOut(DocumentNode *document, bool plainCells, bool placing, bool widths)
+// On the PDF device, whose widths are rarely those of a float, or on a screen device.
+Result LayOut(DocumentNode *document, bool plainCells, bool placing, bool widths, bool pdf = false)
 {
     const bool before = TableView::IsPlainCellMeasuring();
     TableView::SetPlainCellMeasuring(plainCells);
@@ -190,12 +213,19 @@ Result LayOut(DocumentNode *document, bool plainCells, bool placing, bool widths
     TableView::SetMeasuringThreads(1);
     const qint64 placedBefore = TableView::PlainCellsPlaced();
     const qint64 laidOutBefore = TableView::BodyCellsLaidOutOnPages();
+    const qint64 relaidBefore = TableView::CellsRelaidInRows();
+    const qint64 keptBefore = TableView::CellsKeptOnTheirLineInRows();
+    const qint64 askedBefore = TableView::PlacingStylesAsked();
+    const qint64 searchedBefore = TableView::PlainShapesSearched();
+    const qint64 sizesBefore = TableView::PlacedTextSizesKept();
     CssStyleSheet sheet;
     sheet.ParseText(kSheet);
     QImage image(100, 100, QImage::Format_ARGB32);
     image.setDotsPerMeterX(2835); // 72 dpi
     image.setDotsPerMeterY(2835);
-    QtDevice device(&image);
+    QtDevice screen(&image);
+    std::unique_ptr<PdfMeasuring> measuring(pdf ? new PdfMeasuring : nullptr);
+    IBaseDevice &device = pdf ? static_cast<IBaseDevice &>(measuring->device) : screen;
     LayoutContext context;
     DocView view(document, &sheet);
     view.Layout(&device, &context, kA4, 0);
@@ -205,6 +235,11 @@ Result LayOut(DocumentNode *document, bool plainCells, bool placing, bool widths
     result.steps = context.GetStepPos();
     result.placed = TableView::PlainCellsPlaced() - placedBefore;
     result.laidOutOnPages = TableView::BodyCellsLaidOutOnPages() - laidOutBefore;
+    result.relaid = TableView::CellsRelaidInRows() - relaidBefore;
+    result.kept = TableView::CellsKeptOnTheirLineInRows() - keptBefore;
+    result.stylesAsked = TableView::PlacingStylesAsked() - askedBefore;
+    result.shapesSearched = TableView::PlainShapesSearched() - searchedBefore;
+    result.sizesKept = TableView::PlacedTextSizesKept() - sizesBefore;
     for (int n = 1; n <= result.pages; ++n) {
         QList<TableView *> tables;
         CollectTables(view.GetPage(n), tables);
@@ -259,6 +294,32 @@ std::unique_ptr<DocumentNode> KnownShapes(int rows, int &cutCells)
     return document;
 }
 
+// Rows of a word that cannot break in a column narrower than the word (it overflows), a
+// word of hyphens that breaks in such a column, a right-aligned number and a text that fits.
+std::unique_ptr<DocumentNode> NarrowColumns(int rows)
+{
+    auto document = std::make_unique<DocumentNode>(QStringLiteral("Narrow"));
+    auto *table = new TableNode;
+    for (int c = 0; c < 4; ++c) {
+        auto *column = new TableColumnNode(QString());
+        if (c < 2)
+            column->AddClass(QStringLiteral("narrow"));
+        table->AddColumnNode(column);
+    }
+    for (int r = 0; r < rows; ++r) {
+        auto *row = new TableRowNode(QString());
+        row->AddCell(QString(), QString(), 1)->SetText(QStringLiteral("Unbreakable%1").arg(r));
+        row->AddCell(QString(), QString(), 1)->SetText(QStringLiteral("AB-CD-EF-%1").arg(r));
+        TableCellNode *amount = row->AddCell(QString(), QString(), 1);
+        amount->SetText(QStringLiteral("%1.50").arg(r * 7));
+        amount->AddClass(QStringLiteral("right"));
+        row->AddCell(QString(), QString(), 1)->SetText(QStringLiteral("Fits"));
+        table->AddChild(row);
+    }
+    document->AddChild(table);
+    return document;
+}
+
 } // namespace
 
 class PlainCellPlacingTest : public QObject
@@ -305,6 +366,36 @@ private slots:
             QCOMPARE(placedAlone.lines.at(i), full.lines.at(i));
     }
 
+    // On the PDF device most cells a row lays out again keep their line (their width is no
+    // float's): those placed without the pass against every cell laid out.
+    void placedAsLaidOutOnPdf_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 31; seed <= 36; ++seed)
+            QTest::addRow("seed %u", seed) << seed;
+    }
+
+    void placedAsLaidOutOnPdf()
+    {
+        QFETCH(quint32, seed);
+        std::unique_ptr<DocumentNode> document = SeededTable(seed);
+        const Result placed = LayOut(document.get(), true, true, true, true);
+        const Result laidOut = LayOut(document.get(), true, false, true, true);
+        QVERIFY2(placed.kept > 0, "no cell kept its line in a row");
+        QCOMPARE(laidOut.kept, qint64(0));
+        QCOMPARE(placed.pages, laidOut.pages);
+        QCOMPARE(placed.messages, laidOut.messages);
+        QCOMPARE(placed.steps, laidOut.steps);
+        QCOMPARE(placed.lines.size(), laidOut.lines.size());
+        for (int i = 0; i < laidOut.lines.size(); ++i)
+            QCOMPARE(placed.lines.at(i), laidOut.lines.at(i));
+        const Result full = LayOut(document.get(), false, false, false, true);
+        const Result placedAlone = LayOut(document.get(), true, true, false, true);
+        QCOMPARE(placedAlone.pages, full.pages);
+        QCOMPARE(placedAlone.steps, full.steps);
+        QCOMPARE(placedAlone.lines, full.lines);
+    }
+
     // Pages lay out the general way only the cells of a style that asks for more (the cut
     // ones), whatever the table's length; the others are placed from their shapes.
     void knownShapesNotLaidOutOnPages_data()
@@ -330,6 +421,68 @@ private slots:
         QCOMPARE(placed.pages, laidOut.pages);
         QCOMPARE(placed.steps, laidOut.steps);
         QCOMPARE(placed.lines, laidOut.lines);
+    }
+
+    // A row lays a cell out again at its column's width when the cell is wider than the
+    // column or prefers more than its size. A cell whose one text keeps its whole line there
+    // is placed as that layout would place it, without the pass; a text that breaks is laid
+    // out. Whatever the rows, on one page.
+    void cellsKeepingTheirLineNotLaidOutInRows_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addRow("6 rows") << 6;
+        QTest::addRow("16 rows") << 16;
+    }
+
+    void cellsKeepingTheirLineNotLaidOutInRows()
+    {
+        QFETCH(int, rows);
+        std::unique_ptr<DocumentNode> document = NarrowColumns(rows);
+        const Result placed = LayOut(document.get(), true, true, true);
+        const Result laidOut = LayOut(document.get(), true, false, true);
+        // 16 rows of at most five lines of 8.5pt text (the hyphens' cell: "AB-", "CD-",
+        // "EF-", "<n>"), 16 * 5 * 8.5 = 680pt with the paddings, stay within the 773pt of an
+        // A4 page less its 12mm margins.
+        QCOMPARE(placed.pages, 1);
+        // The two narrow columns (10pt) are narrower than their texts: both cells of every
+        // row are laid out again. "Unbreakable<n>" keeps its line, overflowing; "AB-CD-EF-<n>"
+        // breaks after its hyphens. The other two columns are as wide as their widest text.
+        QCOMPARE(placed.kept, qint64(rows));
+        QCOMPARE(placed.relaid, qint64(rows));
+        QCOMPARE(laidOut.kept, qint64(0));
+        QCOMPARE(laidOut.relaid, qint64(2 * rows));
+        QCOMPARE(placed.steps, laidOut.steps);
+        QCOMPARE(placed.messages, laidOut.messages);
+        QCOMPARE(placed.lines, laidOut.lines);
+    }
+
+    // Rows of another style than the ones the shapes were learnt in (every tenth row here)
+    // take what the styles last met in each column say of placing, instead of asking them
+    // again for every cell, and the shapes of the cells last met there: the styles asked and
+    // the shapes searched do not grow with the rows.
+    void placingStylesAskedOncePerColumn()
+    {
+        int cut = 0;
+        std::unique_ptr<DocumentNode> shortTable = KnownShapes(300, cut);
+        std::unique_ptr<DocumentNode> longTable = KnownShapes(3000, cut);
+        const Result few = LayOut(shortTable.get(), true, true, false);
+        const Result many = LayOut(longTable.get(), true, true, false);
+        // The pages' rows are not those the shapes were learnt under: each of the two row
+        // styles (plain, "tint") meets 6 cell styles (date, amount, code, empty text, no
+        // text, payment) and 5 text styles (all but the cell without text), 2 * 11 = 22 to
+        // ask once, where asking per cell would take 300 * 11 = 3,300 and 33,000.
+        QVERIFY2(few.stylesAsked <= 22, qPrintable(QString::number(few.stylesAsked)));
+        QCOMPARE(many.stylesAsked, few.stylesAsked);
+        // So does each column find the shape of its cells among those of the cells met before
+        // in it: 6 columns, each meeting a cell of each row style, and the last one's cut
+        // cells (another shape) in both: at most 6 * 2 + 2 = 14 searches.
+        QVERIFY2(few.shapesSearched <= 14, qPrintable(QString::number(few.shapesSearched)));
+        QCOMPARE(many.shapesSearched, few.shapesSearched);
+        // The dates (28 texts) and codes (40 texts) of 3,000 rows: the device measures each
+        // text once per column, a few more where two texts share a place, and the other
+        // 2 * 3000 - 28 - 40 = 5,932 take the size met before.
+        QVERIFY2(many.sizesKept >= 5800, qPrintable(QString::number(many.sizesKept)));
+        QVERIFY2(many.sizesKept <= 5932, qPrintable(QString::number(many.sizesKept)));
     }
 };
 

@@ -192,6 +192,34 @@ bool Cancelled(WaitTool *tool)
     return tool && !tool->Step();
 }
 
+// Whether the stable sort of a card by its date would leave every row where it is and write
+// the places it has already: each date empty or of eight digits (read as whole numbers by the
+// sort, the empty one as zero, so that their texts order as their values), rising, and each
+// row's place its own. The rows come in table order, which a book mostly keeps by date.
+bool InCardDateOrder(const ListaRighe &rows)
+{
+    const QString *before = nullptr;
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const ContCampo &cells = rows.At(i).CampiValori();
+        if (cells.ordinale != i)
+            return false;
+        const QString &date = cells.Valore(AccountCard::CardDate);
+        if (!date.isEmpty()) {
+            if (date.size() != 8)
+                return false;
+            for (const QChar c : date) {
+                if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                    return false;
+            }
+        }
+        // An empty date after a dated one would be placed first.
+        if (before && QString::compare(*before, date) > 0)
+            return false;
+        before = &date;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace kiv::doppiacard {
@@ -545,6 +573,8 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
         row.SetCampiValori(values);
         row.SetProtezione(TipoRiga::PROT_PROTETTA);
         row.SetRigaOrigine(i);
+        // Its place, as a sort of the card writes it: rows found in date order need none.
+        row.SetOrdinale(rows.GetCount());
         if (error)
             row.SetStato(2);
         // Numbered here as AppendRiga would number it, so the list's copy shares the row
@@ -755,9 +785,9 @@ std::shared_ptr<ContDoppia::CardIndexPass> ContDoppia::BeginCardIndexPass(const 
     index.source = transactions->GetRighe();
     const int count = index.source.GetCount();
     index.rowCount = count;
-    index.facts.resize(count);
+    index.facts.Reset(count);
     index.contra.resize(count);
-    index.dates.resize(count);
+    index.dates.Reset(count);
     return pass;
 }
 
@@ -776,8 +806,7 @@ bool ContDoppia::ReadCardIndexPass(CardIndexPass &pass, int end, bool progress)
     }
     const bool vat = GetDatiBaseConta().ConIva;
     const TipoCampoConParti parts = NewTipoCampoConto();
-    // Written by one thread per row, so the storage is made the index's own first.
-    CardRowFacts *facts = index.facts.data();
+    auto &facts = index.facts;
     while (pass.next < end) {
         const int from = pass.next;
         const int to = std::min(end, from + kCardIndexChunk);
@@ -794,7 +823,7 @@ bool ContDoppia::ReadCardIndexPass(CardIndexPass &pass, int end, bool progress)
             const int last = from + int(qint64(size) * (part + 1) / threads);
             for (int i = first; i < last; ++i) {
                 // The pass's facts are new; a row taken in again had its own cleared.
-                TakeCardRowIds(source.At(i), vat, parts, facts[i]);
+                TakeCardRowIds(source.At(i), vat, parts, facts.Write(i));
             }
         };
         if (threads > 1)
@@ -802,7 +831,7 @@ bool ContDoppia::ReadCardIndexPass(CardIndexPass &pass, int end, bool progress)
         else
             readPart(0);
         for (int i = from; i < to; ++i) {
-            const CardRowFacts &read = facts[i];
+            const CardRowFacts &read = facts.at(i);
             AppendRowIndex(index.accounts, read.debitAccount, i);
             AppendRowIndex(index.accounts, read.creditAccount, i);
             AppendRowIndex(index.accounts, read.vatAccount, i);
@@ -839,8 +868,7 @@ void ContDoppia::ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows)
     const ListaRighe &source = index.source;
     const bool vat = GetDatiBaseConta().ConIva;
     const TipoCampoConParti accountParts = NewTipoCampoConto();
-    // Written by one thread per row, so the storage is made the index's own first.
-    CardRowFacts *facts = index.facts.data();
+    auto &facts = index.facts;
     const auto readPart = [&](int part) {
         TipoMovDoppia record;
         const int first = int(qint64(count) * part / parts);
@@ -848,7 +876,7 @@ void ContDoppia::ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows)
         for (int k = first; k < last; ++k) {
             const int i = unread.at(k);
             ReadTransactionRow(i, source.At(i), record);
-            CardRowFacts &read = facts[i];
+            CardRowFacts &read = facts.Write(i);
             // A row the pass has not reached yet, of a card asked before it.
             if (!read.ids)
                 TakeCardRowIds(source.At(i), vat, accountParts, read);
@@ -915,10 +943,10 @@ void ContDoppia::TakeCardRowOpened(CardRowIndex &index, int row)
     const int count = source.GetCount();
     for (int i = start; i < count; ++i) {
         readOne(i);
-        CardRowFacts &facts = index.facts[i];
+        CardRowFacts &facts = index.facts.Write(i);
         facts.opened = multiRow.Next(i, source.At(i), facts, rounding);
         index.contra[i] = multiRow.Settled() ? CardContraSettled : CardContraOpen;
-        index.dates[i] = multiRow.Date();
+        index.dates.Write(i) = multiRow.Date();
         if (i >= row && multiRow.Settled())
             break;
     }
@@ -1240,7 +1268,7 @@ ContDoppia::CardRowIndex *ContDoppia::CardIndexBeforeReady(const QString &id, QV
     const bool vat = GetDatiBaseConta().ConIva;
     const TipoCampoConParti parts = NewTipoCampoConto();
     const ListaRighe &source = index.source;
-    CardRowFacts *facts = index.facts.data();
+    auto &facts = index.facts;
     static const kiv::RowColumns<3> columns(
         {Transactions::AccountDebit, Transactions::AccountCredit, Transactions::VatAccount});
     // Ids and account texts are short: a plain look costs less than the library's search.
@@ -1270,9 +1298,9 @@ ContDoppia::CardRowIndex *ContDoppia::CardIndexBeforeReady(const QString &id, QV
             columns.Read(row.CampiValori(), value);
             if (!holds(*value[0]) && !holds(*value[1]) && !(vat && holds(*value[2])))
                 continue;
-            CardRowFacts &one = facts[i];
-            if (!one.ids)
-                TakeCardRowIds(row, vat, parts, one);
+            if (!facts.at(i).ids)
+                TakeCardRowIds(row, vat, parts, facts.Write(i));
+            const CardRowFacts &one = facts.at(i);
             if (one.debitAccount == id || one.creditAccount == id || one.vatAccount == id)
                 mine.append(i);
         }
@@ -1289,14 +1317,20 @@ ContDoppia::CardRowIndex *ContDoppia::CardIndexBeforeReady(const QString &id, QV
 void ContDoppia::TakeCardRowIdsOnce(CardRowIndex &index, int row, bool vat,
                                     const TipoCampoConParti &parts)
 {
-    CardRowFacts &facts = index.facts[row];
-    if (!facts.ids)
-        TakeCardRowIds(index.source.At(row), vat, parts, facts);
+    if (!index.facts.at(row).ids)
+        TakeCardRowIds(index.source.At(row), vat, parts, index.facts.Write(row));
 }
 
 int ContDoppia::CardIndexPassRows() const
 {
     return m_keptCardPass ? m_keptCardPass->next : -1;
+}
+
+int ContDoppia::CardIndexChunksMade() const
+{
+    if (m_keptCardPass)
+        return m_keptCardPass->index->facts.ChunksMade();
+    return m_keptCardIndex ? m_keptCardIndex->facts.ChunksMade() : -1;
 }
 
 bool ContDoppia::TakeInCardRows(CardRowIndex &index, const ListaRighe &rows)
@@ -1342,19 +1376,17 @@ bool ContDoppia::TakeInCardRows(CardRowIndex &index, const ListaRighe &rows)
         shift(index.accounts);
         for (auto &map : index.centres)
             shift(map);
-        index.facts.remove(head, removed);
-        index.facts.insert(head, added, CardRowFacts());
+        index.facts.Replace(head, removed, added);
         index.contra.remove(head, removed);
         index.contra.insert(head, added, CardContraUnknown);
-        index.dates.remove(head, removed);
-        index.dates.insert(head, added, QString());
+        index.dates.Replace(head, removed, added);
     }
 
     // The rows that came name their ids; the rest is read when a card needs it.
     const bool vat = GetDatiBaseConta().ConIva;
     const TipoCampoConParti parts = NewTipoCampoConto();
     for (int i = head; i < head + added; ++i) {
-        CardRowFacts &facts = index.facts[i];
+        CardRowFacts &facts = index.facts.Write(i);
         facts = CardRowFacts();
         TakeCardRowIds(rows.At(i), vat, parts, facts);
         InsertRowIndex(index.accounts, facts.debitAccount, i);
@@ -1459,11 +1491,12 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
                                      ListaRighe &rows)
 {
     const DatiSelezionaPeriodo &period = params.periodo;
-    if (period.ncdCampoPerSort > 0) {
+    if (period.ncdCampoPerSort > 0 && !InCardDateOrder(rows)) {
         StruCampiChiaviSort keys;
         // Dates are compared as dates; a stable sort keeps the table order within a day.
         keys.SetChiave(0, AccountCard::CardDate, true, true, 3);
         rows.Sort(keys);
+        ++m_cardRowSorts;
     }
     params.schedaConMovimenti = false;
 

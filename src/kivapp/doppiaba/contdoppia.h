@@ -207,6 +207,8 @@ public:
     static constexpr int CardIndexChunkRows = 32;
     // How many cards had their rows sorted by date; the others found them in order already.
     [[nodiscard]] int CardRowSorts() const { return m_cardRowSorts; }
+    // How many card rows were made on several threads (those of large indexed cards).
+    [[nodiscard]] qint64 CardRowsMadeOnThreads() const { return m_cardRowsMadeOnThreads; }
     // How many amounts of a side were read from their texts where a recheck posts them.
     [[nodiscard]] int RecheckSidesReadWhilePosting() const
     {
@@ -648,6 +650,7 @@ private:
     int m_keptCardIndexReads = 0;
     qint64 m_cardRowsReadWhole = 0;
     int m_cardRowSorts = 0;
+    qint64 m_cardRowsMadeOnThreads = 0;
     // The walked rows of a card: the index's rows for the ids, or null to walk every row.
     [[nodiscard]] const QVector<int> *CardRows(const CardRowIndex *index, const QStringList &ids,
                                                int centreLevel, QVector<int> &merged) const;

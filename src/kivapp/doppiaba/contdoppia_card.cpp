@@ -192,6 +192,9 @@ bool Cancelled(WaitTool *tool)
     return tool && !tool->Step();
 }
 
+// How many threads read or make count rows of the cards' index at once.
+int CardIndexParts(int count);
+
 // Whether the stable sort of a card by its date would leave every row where it is and write
 // the places it has already: each date empty or of eight digits (read as whole numbers by the
 // sort, the empty one as zero, so that their texts order as their values), rising, and each
@@ -450,26 +453,11 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
                                walked);
     WaitTool *tool = WaitTool::Instance();
 
-    kiv::doppiacard::MultiRowContra multiRow;
-    TipoMovDoppia record;
-    CardRowFacts read;
     const DatiSelezionaPeriodo &period = params.periodo;
-    for (int k = 0; k < walked; ++k) {
-        if (Cancelled(tool))
-            break;
-        const int i = indexed ? indexed->at(k) : k;
+    // The card row of transaction row i with its facts, or false when the row shows nothing on
+    // the card. Reads the book only: rows of an indexed card are made on several threads.
+    const auto makeRow = [&](int i, const CardRowFacts &facts, TipoRiga &row) {
         const TipoRiga &transaction = source.At(i);
-        if (!indexed) {
-            ReadTransactionRow(i, transaction, record);
-            TakeCardRowFacts(record, read);
-            read.opened = multiRow.Next(i, transaction, read, rounding);
-        } else {
-            // Only a single-sided row shows the contra text of its transaction.
-            const CardRowFacts &ids = index->facts.at(i);
-            if (ids.debitAccount.isEmpty() != ids.creditAccount.isEmpty())
-                TakeCardRowOpened(*index, i);
-        }
-        const CardRowFacts &facts = indexed ? index->facts.at(i) : read;
         QString contra;
         QString vatDescription;
         bool error = false;
@@ -480,7 +468,7 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
         const bool onCredit = onCard(facts.creditAccount, facts.creditText);
         const bool onVat = onCard(facts.vatAccount, facts.vatAccountText);
         if (!onDebit && !onCredit && !onVat)
-            continue;
+            return false;
 
         // One row may post to the card more than once (an account that is also the VAT
         // account, two members of a group): the postings add up.
@@ -539,7 +527,7 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
         if (date.isEmpty())
             date = transaction.GetCampo(Transactions::Date);
         if (period.DataDopoLaFine(date))
-            continue;
+            return false;
         QString contraId = contra;
         while (contraId.startsWith(QLatin1Char('[')))
             contraId.remove(0, 1);
@@ -569,19 +557,80 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
         cells[count++] = ContCampoVoce{AccountCard::CardDate, date};
         ContCampo values;
         values.SetMerged(transaction.CampiValori(), cells, count, kCompletionCells);
-        TipoRiga row = transaction;
+        row = transaction;
         row.SetCampiValori(values);
         row.SetProtezione(TipoRiga::PROT_PROTETTA);
         row.SetRigaOrigine(i);
-        // Its place, as a sort of the card writes it: rows found in date order need none.
-        row.SetOrdinale(rows.GetCount());
         if (error)
             row.SetStato(2);
+        return true;
+    };
+    const auto append = [&rows](TipoRiga &row) {
+        // Its place, as a sort of the card writes it: rows found in date order need none.
+        row.SetOrdinale(rows.GetCount());
         // Numbered here as AppendRiga would number it, so the list's copy shares the row
         // instead of copying it to write the number.
         rows.SetContatore(rows.GetContatore() + 1);
         row.SetNumero(rows.GetContatore());
         rows.AppendRiga(row, false);
+    };
+
+    const int parts = indexed ? CardIndexParts(walked) : 1;
+    if (parts > 1) {
+        // The contra texts of multi-row transactions in table order, here; then the rows made
+        // on several threads, and taken in table order.
+        int reached = 0;
+        for (; reached < walked; ++reached) {
+            if (Cancelled(tool))
+                break;
+            const int i = indexed->at(reached);
+            const CardRowFacts &ids = index->facts.at(i);
+            if (ids.debitAccount.isEmpty() != ids.creditAccount.isEmpty())
+                TakeCardRowOpened(*index, i);
+        }
+        // As for reading the rows: every account's cells kept, so that the threads only look.
+        PrepareConcurrentReading();
+        FillAccountCellCache();
+        std::vector<TipoRiga> made(static_cast<std::size_t>(reached));
+        std::vector<char> shown(static_cast<std::size_t>(reached), 0);
+        kiv::LavoroInParti(parts, [&](int part) {
+            const int first = int(qint64(reached) * part / parts);
+            const int last = int(qint64(reached) * (part + 1) / parts);
+            for (int k = first; k < last; ++k) {
+                const int i = indexed->at(k);
+                shown[std::size_t(k)] = makeRow(i, index->facts.at(i), made[std::size_t(k)]);
+            }
+        });
+        rows.Reserve(rows.GetCount() + reached);
+        for (int k = 0; k < reached; ++k) {
+            if (shown[std::size_t(k)])
+                append(made[std::size_t(k)]);
+        }
+        m_cardRowsMadeOnThreads += reached;
+        return;
+    }
+
+    kiv::doppiacard::MultiRowContra multiRow;
+    TipoMovDoppia record;
+    CardRowFacts read;
+    TipoRiga row;
+    for (int k = 0; k < walked; ++k) {
+        if (Cancelled(tool))
+            break;
+        const int i = indexed ? indexed->at(k) : k;
+        if (!indexed) {
+            const TipoRiga &transaction = source.At(i);
+            ReadTransactionRow(i, transaction, record);
+            TakeCardRowFacts(record, read);
+            read.opened = multiRow.Next(i, transaction, read, rounding);
+        } else {
+            // Only a single-sided row shows the contra text of its transaction.
+            const CardRowFacts &ids = index->facts.at(i);
+            if (ids.debitAccount.isEmpty() != ids.creditAccount.isEmpty())
+                TakeCardRowOpened(*index, i);
+        }
+        if (makeRow(i, indexed ? index->facts.at(i) : read, row))
+            append(row);
     }
 }
 
@@ -751,6 +800,11 @@ int CardIndexWorkerCount(int transactions)
         return g_cardIndexWorkers;
     const int cores = QThread::idealThreadCount();
     return cores >= kCardIndexFewestCores ? std::min(kCardIndexMostWorkers, cores - 1) : 0;
+}
+
+int CardIndexParts(int count)
+{
+    return std::max(1, std::min(CardIndexWorkerCount(count) + 1, count / g_cardIndexLeastRows));
 }
 
 } // namespace

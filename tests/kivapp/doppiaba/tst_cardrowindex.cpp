@@ -365,6 +365,8 @@ void TestCardRowIndex::indexedCardsEqualFullWalk()
     }
     // The index must not outlive the batch: a later edit would meet a stale one.
     QVERIFY(!book.logic->HasCardRowIndex());
+    // With workers the larger cards' rows were made on them: the comparison covers that too.
+    QCOMPARE(book.logic->CardRowsMadeOnThreads() > 0, workers > 0);
 
     int movements = 0;
     for (int c = 0; c < ids.size(); ++c) {

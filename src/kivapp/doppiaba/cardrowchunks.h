@@ -45,6 +45,12 @@ public:
         return chunk ? chunk->rows[i % RowsPerChunk] : Blank();
     }
 
+    // The chunk of row i made, if it was not, by the calling thread. Memory a thread of
+    // its own takes comes fresh from the system more often than the calling thread's, which
+    // takes back what the last index let go: rows about to be written by threads have their
+    // chunks made here first.
+    void Make(int i) { (void)Write(i); }
+
     // The row to write, its chunk made if it was not.
     T &Write(int i)
     {

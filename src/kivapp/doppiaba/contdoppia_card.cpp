@@ -871,6 +871,10 @@ bool ContDoppia::ReadCardIndexPass(CardIndexPass &pass, int end, bool progress)
         // waits, then this one adds them to the lists in table order.
         const int threads = std::max(
             1, std::min(CardIndexWorkerCount(to - from) + 1, (to - from) / g_cardIndexLeastRows));
+        if (threads > 1) {
+            for (int i = from; i < to; i += CardIndexChunkRows)
+                facts.Make(i);
+        }
         const auto readPart = [&](int part) {
             const int size = to - from;
             const int first = from + int(qint64(size) * part / threads);
@@ -923,6 +927,10 @@ void ContDoppia::ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows)
     const bool vat = GetDatiBaseConta().ConIva;
     const TipoCampoConParti accountParts = NewTipoCampoConto();
     auto &facts = index.facts;
+    if (parts > 1) {
+        for (const int i : unread)
+            facts.Make(i);
+    }
     const auto readPart = [&](int part) {
         TipoMovDoppia record;
         const int first = int(qint64(count) * part / parts);
@@ -1341,6 +1349,7 @@ ContDoppia::CardRowIndex *ContDoppia::CardIndexBeforeReady(const QString &id, QV
     };
     const int threads =
         std::max(1, std::min(CardIndexWorkerCount(count) + 1, count / g_cardIndexLeastRows));
+    // The rows whose cells hold the text, then (their storage made here) their ids.
     std::vector<QVector<int>> found(static_cast<std::size_t>(threads));
     const auto scanPart = [&](int part) {
         const int first = from + int(qint64(count) * part / threads);
@@ -1348,21 +1357,35 @@ ContDoppia::CardRowIndex *ContDoppia::CardIndexBeforeReady(const QString &id, QV
         QVector<int> &mine = found[std::size_t(part)];
         std::array<const QString *, 3> value;
         for (int i = first; i < last; ++i) {
-            const TipoRiga &row = source.At(i);
-            columns.Read(row.CampiValori(), value);
-            if (!holds(*value[0]) && !holds(*value[1]) && !(vat && holds(*value[2])))
-                continue;
-            if (!facts.at(i).ids)
-                TakeCardRowIds(row, vat, parts, facts.Write(i));
-            const CardRowFacts &one = facts.at(i);
-            if (one.debitAccount == id || one.creditAccount == id || one.vatAccount == id)
+            columns.Read(source.At(i).CampiValori(), value);
+            if (holds(*value[0]) || holds(*value[1]) || (vat && holds(*value[2])))
                 mine.append(i);
         }
     };
-    if (threads > 1)
+    const auto namePart = [&](int part) {
+        QVector<int> &mine = found[std::size_t(part)];
+        int kept = 0;
+        for (int k = 0; k < mine.size(); ++k) {
+            const int i = mine.at(k);
+            if (!facts.at(i).ids)
+                TakeCardRowIds(source.At(i), vat, parts, facts.Write(i));
+            const CardRowFacts &one = facts.at(i);
+            if (one.debitAccount == id || one.creditAccount == id || one.vatAccount == id)
+                mine[kept++] = i;
+        }
+        mine.resize(kept);
+    };
+    if (threads > 1) {
         kiv::LavoroInParti(threads, scanPart);
-    else
+        for (const QVector<int> &part : found) {
+            for (const int i : part)
+                facts.Make(i);
+        }
+        kiv::LavoroInParti(threads, namePart);
+    } else {
         scanPart(0);
+        namePart(0);
+    }
     for (const QVector<int> &part : found)
         rows += part;
     return &index;

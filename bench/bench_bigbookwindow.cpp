@@ -66,6 +66,7 @@
 #include <iterator>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -409,17 +410,28 @@ int main(int argc, char *argv[])
 
     // ---- Account cards -------------------------------------------------------------------
     // From the account's own cell in the Accounts table, the way Alt+click asks for it.
+    // The fresh pages the process took (all threads) while the last card was shown: on a
+    // loaded machine each costs far more than its share of the wall time.
+    long cardFaults = 0;
+    const auto minorFaults = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    };
     const auto card = [&](const QString &account) {
         const int row = AccountRow(logic, account);
         window->ShowKivDataUnit(kiv::tab::Accounts, row, Accounts::Account);
         Settle();
+        const long faults = minorFaults();
         QElapsedTimer shown;
         shown.start();
         BENCH_START_COUNTING();
         window->SchedaVisualizza(kiv::tab::Accounts, row, Accounts::Account, account);
         Settle();
         BENCH_STOP_COUNTING();
-        return shown.nsecsElapsed() / 1e6;
+        const double ms = shown.nsecsElapsed() / 1e6;
+        cardFaults = minorFaults() - faults;
+        return ms;
     };
     if (wanted("cards")) {
         QVector<double> big, small;
@@ -578,6 +590,7 @@ int main(int argc, char *argv[])
     if (wanted("firstcard")) {
         QVector<double> opens;
         QVector<double> cards[2][2];
+        QVector<double> faults[2][2];
         for (int run = 0; run < runs; ++run) {
             for (int atOnce = 0; atOnce < 2; ++atOnce) {
                 for (int which = 0; which < 2; ++which) {
@@ -590,6 +603,7 @@ int main(int argc, char *argv[])
                     if (!atOnce)
                         QTest::qWait(1000);
                     cards[atOnce][which].append(card(which == 0 ? busiest : typical));
+                    faults[atOnce][which].append(double(cardFaults));
                     // Under callgrind each of the four cards in a file of its own.
                     BENCH_DUMP_COUNT(atOnce ? (which == 0 ? "first card at once, busiest"
                                                           : "first card at once, 213 rows")
@@ -605,6 +619,10 @@ int main(int argc, char *argv[])
         Line("first card of a fresh book at once, busiest account", bench::Median(cards[1][0]),
              100);
         Line("first card of a fresh book at once, about 213 rows", bench::Median(cards[1][1]), 30);
+        std::printf("  %-58s %.0f, %.0f, %.0f, %.0f\n",
+                    "fresh pages taken by these four cards, medians", bench::Median(faults[0][0]),
+                    bench::Median(faults[0][1]), bench::Median(faults[1][0]),
+                    bench::Median(faults[1][1]));
         std::printf("  %-58s %8.1f ms  (median of %d)\n", "open and show the Transactions table",
                     bench::Median(opens), int(opens.size()));
         // When the index the window reads in idle parts is ready, and how long one part holds

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cardrowchunks.h"
 #include "carrotonda.h"
 #include "contbase.h"
 
@@ -200,6 +201,14 @@ public:
     // How many rows the kept index's unfinished pass has read the ids of so far; -1 when no
     // pass is going on.
     [[nodiscard]] int CardIndexPassRows() const;
+    // The chunks of per-row facts the unfinished pass, else the kept index, has made so far
+    // (of CardIndexChunkRows rows each); -1 with neither.
+    [[nodiscard]] int CardIndexChunksMade() const;
+    static constexpr int CardIndexChunkRows = 32;
+    // How many cards had their rows sorted by date; the others found them in order already.
+    [[nodiscard]] int CardRowSorts() const { return m_cardRowSorts; }
+    // How many card rows were made on several threads (those of large indexed cards).
+    [[nodiscard]] qint64 CardRowsMadeOnThreads() const { return m_cardRowsMadeOnThreads; }
     // How many amounts of a side were read from their texts where a recheck posts them.
     [[nodiscard]] int RecheckSidesReadWhilePosting() const
     {
@@ -574,8 +583,9 @@ private:
         // Rows in table order per cost centre id, one map per level.
         QHash<QString, QVector<int>> centres[3];
         // Per row, what a card reads of it: the ids from the pass, the rest read whole when a
-        // card first needs it, once instead of once per card the row posts to.
-        QVector<CardRowFacts> facts;
+        // card first needs it, once instead of once per card the row posts to. Made as rows
+        // are written: a card asked before the pass began writes only the rows it reads.
+        CardRowChunks<CardRowFacts, CardIndexChunkRows> facts;
         // Per row: whether its contra text (facts.opened) and what follows are worked out
         // (CardContraUnknown), and then whether no multi-row transaction is open after it, so
         // that the contra texts from the next row on depend on the rows from there and its
@@ -583,7 +593,7 @@ private:
         QVector<char> contra;
         // Per row, once its contra is worked out: the date of the last transaction opened up
         // to it, which a settled row leaves for the next one to compare with.
-        QVector<QString> dates;
+        CardRowChunks<QString, CardIndexChunkRows> dates;
         // The rows it was read from, sharing their data.
         ListaRighe source;
     };
@@ -639,6 +649,8 @@ private:
     bool m_keepCardIndex = false;
     int m_keptCardIndexReads = 0;
     qint64 m_cardRowsReadWhole = 0;
+    int m_cardRowSorts = 0;
+    qint64 m_cardRowsMadeOnThreads = 0;
     // The walked rows of a card: the index's rows for the ids, or null to walk every row.
     [[nodiscard]] const QVector<int> *CardRows(const CardRowIndex *index, const QStringList &ids,
                                                int centreLevel, QVector<int> &merged) const;

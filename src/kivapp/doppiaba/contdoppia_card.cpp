@@ -192,6 +192,37 @@ bool Cancelled(WaitTool *tool)
     return tool && !tool->Step();
 }
 
+// How many threads read or make count rows of the cards' index at once.
+int CardIndexParts(int count);
+
+// Whether the stable sort of a card by its date would leave every row where it is and write
+// the places it has already: each date empty or of eight digits (read as whole numbers by the
+// sort, the empty one as zero, so that their texts order as their values), rising, and each
+// row's place its own. The rows come in table order, which a book mostly keeps by date.
+bool InCardDateOrder(const ListaRighe &rows)
+{
+    const QString *before = nullptr;
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const ContCampo &cells = rows.At(i).CampiValori();
+        if (cells.ordinale != i)
+            return false;
+        const QString &date = cells.Valore(AccountCard::CardDate);
+        if (!date.isEmpty()) {
+            if (date.size() != 8)
+                return false;
+            for (const QChar c : date) {
+                if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                    return false;
+            }
+        }
+        // An empty date after a dated one would be placed first.
+        if (before && QString::compare(*before, date) > 0)
+            return false;
+        before = &date;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace kiv::doppiacard {
@@ -422,26 +453,11 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
                                walked);
     WaitTool *tool = WaitTool::Instance();
 
-    kiv::doppiacard::MultiRowContra multiRow;
-    TipoMovDoppia record;
-    CardRowFacts read;
     const DatiSelezionaPeriodo &period = params.periodo;
-    for (int k = 0; k < walked; ++k) {
-        if (Cancelled(tool))
-            break;
-        const int i = indexed ? indexed->at(k) : k;
+    // The card row of transaction row i with its facts, or false when the row shows nothing on
+    // the card. Reads the book only: rows of an indexed card are made on several threads.
+    const auto makeRow = [&](int i, const CardRowFacts &facts, TipoRiga &row) {
         const TipoRiga &transaction = source.At(i);
-        if (!indexed) {
-            ReadTransactionRow(i, transaction, record);
-            TakeCardRowFacts(record, read);
-            read.opened = multiRow.Next(i, transaction, read, rounding);
-        } else {
-            // Only a single-sided row shows the contra text of its transaction.
-            const CardRowFacts &ids = index->facts.at(i);
-            if (ids.debitAccount.isEmpty() != ids.creditAccount.isEmpty())
-                TakeCardRowOpened(*index, i);
-        }
-        const CardRowFacts &facts = indexed ? index->facts.at(i) : read;
         QString contra;
         QString vatDescription;
         bool error = false;
@@ -452,7 +468,7 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
         const bool onCredit = onCard(facts.creditAccount, facts.creditText);
         const bool onVat = onCard(facts.vatAccount, facts.vatAccountText);
         if (!onDebit && !onCredit && !onVat)
-            continue;
+            return false;
 
         // One row may post to the card more than once (an account that is also the VAT
         // account, two members of a group): the postings add up.
@@ -511,7 +527,7 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
         if (date.isEmpty())
             date = transaction.GetCampo(Transactions::Date);
         if (period.DataDopoLaFine(date))
-            continue;
+            return false;
         QString contraId = contra;
         while (contraId.startsWith(QLatin1Char('[')))
             contraId.remove(0, 1);
@@ -541,17 +557,80 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
         cells[count++] = ContCampoVoce{AccountCard::CardDate, date};
         ContCampo values;
         values.SetMerged(transaction.CampiValori(), cells, count, kCompletionCells);
-        TipoRiga row = transaction;
+        row = transaction;
         row.SetCampiValori(values);
         row.SetProtezione(TipoRiga::PROT_PROTETTA);
         row.SetRigaOrigine(i);
         if (error)
             row.SetStato(2);
+        return true;
+    };
+    const auto append = [&rows](TipoRiga &row) {
+        // Its place, as a sort of the card writes it: rows found in date order need none.
+        row.SetOrdinale(rows.GetCount());
         // Numbered here as AppendRiga would number it, so the list's copy shares the row
         // instead of copying it to write the number.
         rows.SetContatore(rows.GetContatore() + 1);
         row.SetNumero(rows.GetContatore());
         rows.AppendRiga(row, false);
+    };
+
+    const int parts = indexed ? CardIndexParts(walked) : 1;
+    if (parts > 1) {
+        // The contra texts of multi-row transactions in table order, here; then the rows made
+        // on several threads, and taken in table order.
+        int reached = 0;
+        for (; reached < walked; ++reached) {
+            if (Cancelled(tool))
+                break;
+            const int i = indexed->at(reached);
+            const CardRowFacts &ids = index->facts.at(i);
+            if (ids.debitAccount.isEmpty() != ids.creditAccount.isEmpty())
+                TakeCardRowOpened(*index, i);
+        }
+        // As for reading the rows: every account's cells kept, so that the threads only look.
+        PrepareConcurrentReading();
+        FillAccountCellCache();
+        std::vector<TipoRiga> made(static_cast<std::size_t>(reached));
+        std::vector<char> shown(static_cast<std::size_t>(reached), 0);
+        kiv::LavoroInParti(parts, [&](int part) {
+            const int first = int(qint64(reached) * part / parts);
+            const int last = int(qint64(reached) * (part + 1) / parts);
+            for (int k = first; k < last; ++k) {
+                const int i = indexed->at(k);
+                shown[std::size_t(k)] = makeRow(i, index->facts.at(i), made[std::size_t(k)]);
+            }
+        });
+        rows.Reserve(rows.GetCount() + reached);
+        for (int k = 0; k < reached; ++k) {
+            if (shown[std::size_t(k)])
+                append(made[std::size_t(k)]);
+        }
+        m_cardRowsMadeOnThreads += reached;
+        return;
+    }
+
+    kiv::doppiacard::MultiRowContra multiRow;
+    TipoMovDoppia record;
+    CardRowFacts read;
+    TipoRiga row;
+    for (int k = 0; k < walked; ++k) {
+        if (Cancelled(tool))
+            break;
+        const int i = indexed ? indexed->at(k) : k;
+        if (!indexed) {
+            const TipoRiga &transaction = source.At(i);
+            ReadTransactionRow(i, transaction, record);
+            TakeCardRowFacts(record, read);
+            read.opened = multiRow.Next(i, transaction, read, rounding);
+        } else {
+            // Only a single-sided row shows the contra text of its transaction.
+            const CardRowFacts &ids = index->facts.at(i);
+            if (ids.debitAccount.isEmpty() != ids.creditAccount.isEmpty())
+                TakeCardRowOpened(*index, i);
+        }
+        if (makeRow(i, indexed ? index->facts.at(i) : read, row))
+            append(row);
     }
 }
 
@@ -723,6 +802,11 @@ int CardIndexWorkerCount(int transactions)
     return cores >= kCardIndexFewestCores ? std::min(kCardIndexMostWorkers, cores - 1) : 0;
 }
 
+int CardIndexParts(int count)
+{
+    return std::max(1, std::min(CardIndexWorkerCount(count) + 1, count / g_cardIndexLeastRows));
+}
+
 } // namespace
 
 struct ContDoppia::CardIndexPass
@@ -755,9 +839,9 @@ std::shared_ptr<ContDoppia::CardIndexPass> ContDoppia::BeginCardIndexPass(const 
     index.source = transactions->GetRighe();
     const int count = index.source.GetCount();
     index.rowCount = count;
-    index.facts.resize(count);
+    index.facts.Reset(count);
     index.contra.resize(count);
-    index.dates.resize(count);
+    index.dates.Reset(count);
     return pass;
 }
 
@@ -776,8 +860,7 @@ bool ContDoppia::ReadCardIndexPass(CardIndexPass &pass, int end, bool progress)
     }
     const bool vat = GetDatiBaseConta().ConIva;
     const TipoCampoConParti parts = NewTipoCampoConto();
-    // Written by one thread per row, so the storage is made the index's own first.
-    CardRowFacts *facts = index.facts.data();
+    auto &facts = index.facts;
     while (pass.next < end) {
         const int from = pass.next;
         const int to = std::min(end, from + kCardIndexChunk);
@@ -788,13 +871,17 @@ bool ContDoppia::ReadCardIndexPass(CardIndexPass &pass, int end, bool progress)
         // waits, then this one adds them to the lists in table order.
         const int threads = std::max(
             1, std::min(CardIndexWorkerCount(to - from) + 1, (to - from) / g_cardIndexLeastRows));
+        if (threads > 1) {
+            for (int i = from; i < to; i += CardIndexChunkRows)
+                facts.Make(i);
+        }
         const auto readPart = [&](int part) {
             const int size = to - from;
             const int first = from + int(qint64(size) * part / threads);
             const int last = from + int(qint64(size) * (part + 1) / threads);
             for (int i = first; i < last; ++i) {
                 // The pass's facts are new; a row taken in again had its own cleared.
-                TakeCardRowIds(source.At(i), vat, parts, facts[i]);
+                TakeCardRowIds(source.At(i), vat, parts, facts.Write(i));
             }
         };
         if (threads > 1)
@@ -802,7 +889,7 @@ bool ContDoppia::ReadCardIndexPass(CardIndexPass &pass, int end, bool progress)
         else
             readPart(0);
         for (int i = from; i < to; ++i) {
-            const CardRowFacts &read = facts[i];
+            const CardRowFacts &read = facts.at(i);
             AppendRowIndex(index.accounts, read.debitAccount, i);
             AppendRowIndex(index.accounts, read.creditAccount, i);
             AppendRowIndex(index.accounts, read.vatAccount, i);
@@ -839,8 +926,11 @@ void ContDoppia::ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows)
     const ListaRighe &source = index.source;
     const bool vat = GetDatiBaseConta().ConIva;
     const TipoCampoConParti accountParts = NewTipoCampoConto();
-    // Written by one thread per row, so the storage is made the index's own first.
-    CardRowFacts *facts = index.facts.data();
+    auto &facts = index.facts;
+    if (parts > 1) {
+        for (const int i : unread)
+            facts.Make(i);
+    }
     const auto readPart = [&](int part) {
         TipoMovDoppia record;
         const int first = int(qint64(count) * part / parts);
@@ -848,7 +938,7 @@ void ContDoppia::ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows)
         for (int k = first; k < last; ++k) {
             const int i = unread.at(k);
             ReadTransactionRow(i, source.At(i), record);
-            CardRowFacts &read = facts[i];
+            CardRowFacts &read = facts.Write(i);
             // A row the pass has not reached yet, of a card asked before it.
             if (!read.ids)
                 TakeCardRowIds(source.At(i), vat, accountParts, read);
@@ -915,10 +1005,10 @@ void ContDoppia::TakeCardRowOpened(CardRowIndex &index, int row)
     const int count = source.GetCount();
     for (int i = start; i < count; ++i) {
         readOne(i);
-        CardRowFacts &facts = index.facts[i];
+        CardRowFacts &facts = index.facts.Write(i);
         facts.opened = multiRow.Next(i, source.At(i), facts, rounding);
         index.contra[i] = multiRow.Settled() ? CardContraSettled : CardContraOpen;
-        index.dates[i] = multiRow.Date();
+        index.dates.Write(i) = multiRow.Date();
         if (i >= row && multiRow.Settled())
             break;
     }
@@ -1240,7 +1330,7 @@ ContDoppia::CardRowIndex *ContDoppia::CardIndexBeforeReady(const QString &id, QV
     const bool vat = GetDatiBaseConta().ConIva;
     const TipoCampoConParti parts = NewTipoCampoConto();
     const ListaRighe &source = index.source;
-    CardRowFacts *facts = index.facts.data();
+    auto &facts = index.facts;
     static const kiv::RowColumns<3> columns(
         {Transactions::AccountDebit, Transactions::AccountCredit, Transactions::VatAccount});
     // Ids and account texts are short: a plain look costs less than the library's search.
@@ -1259,6 +1349,7 @@ ContDoppia::CardRowIndex *ContDoppia::CardIndexBeforeReady(const QString &id, QV
     };
     const int threads =
         std::max(1, std::min(CardIndexWorkerCount(count) + 1, count / g_cardIndexLeastRows));
+    // The rows whose cells hold the text, then (their storage made here) their ids.
     std::vector<QVector<int>> found(static_cast<std::size_t>(threads));
     const auto scanPart = [&](int part) {
         const int first = from + int(qint64(count) * part / threads);
@@ -1266,21 +1357,35 @@ ContDoppia::CardRowIndex *ContDoppia::CardIndexBeforeReady(const QString &id, QV
         QVector<int> &mine = found[std::size_t(part)];
         std::array<const QString *, 3> value;
         for (int i = first; i < last; ++i) {
-            const TipoRiga &row = source.At(i);
-            columns.Read(row.CampiValori(), value);
-            if (!holds(*value[0]) && !holds(*value[1]) && !(vat && holds(*value[2])))
-                continue;
-            CardRowFacts &one = facts[i];
-            if (!one.ids)
-                TakeCardRowIds(row, vat, parts, one);
-            if (one.debitAccount == id || one.creditAccount == id || one.vatAccount == id)
+            columns.Read(source.At(i).CampiValori(), value);
+            if (holds(*value[0]) || holds(*value[1]) || (vat && holds(*value[2])))
                 mine.append(i);
         }
     };
-    if (threads > 1)
+    const auto namePart = [&](int part) {
+        QVector<int> &mine = found[std::size_t(part)];
+        int kept = 0;
+        for (int k = 0; k < mine.size(); ++k) {
+            const int i = mine.at(k);
+            if (!facts.at(i).ids)
+                TakeCardRowIds(source.At(i), vat, parts, facts.Write(i));
+            const CardRowFacts &one = facts.at(i);
+            if (one.debitAccount == id || one.creditAccount == id || one.vatAccount == id)
+                mine[kept++] = i;
+        }
+        mine.resize(kept);
+    };
+    if (threads > 1) {
         kiv::LavoroInParti(threads, scanPart);
-    else
+        for (const QVector<int> &part : found) {
+            for (const int i : part)
+                facts.Make(i);
+        }
+        kiv::LavoroInParti(threads, namePart);
+    } else {
         scanPart(0);
+        namePart(0);
+    }
     for (const QVector<int> &part : found)
         rows += part;
     return &index;
@@ -1289,14 +1394,20 @@ ContDoppia::CardRowIndex *ContDoppia::CardIndexBeforeReady(const QString &id, QV
 void ContDoppia::TakeCardRowIdsOnce(CardRowIndex &index, int row, bool vat,
                                     const TipoCampoConParti &parts)
 {
-    CardRowFacts &facts = index.facts[row];
-    if (!facts.ids)
-        TakeCardRowIds(index.source.At(row), vat, parts, facts);
+    if (!index.facts.at(row).ids)
+        TakeCardRowIds(index.source.At(row), vat, parts, index.facts.Write(row));
 }
 
 int ContDoppia::CardIndexPassRows() const
 {
     return m_keptCardPass ? m_keptCardPass->next : -1;
+}
+
+int ContDoppia::CardIndexChunksMade() const
+{
+    if (m_keptCardPass)
+        return m_keptCardPass->index->facts.ChunksMade();
+    return m_keptCardIndex ? m_keptCardIndex->facts.ChunksMade() : -1;
 }
 
 bool ContDoppia::TakeInCardRows(CardRowIndex &index, const ListaRighe &rows)
@@ -1342,19 +1453,17 @@ bool ContDoppia::TakeInCardRows(CardRowIndex &index, const ListaRighe &rows)
         shift(index.accounts);
         for (auto &map : index.centres)
             shift(map);
-        index.facts.remove(head, removed);
-        index.facts.insert(head, added, CardRowFacts());
+        index.facts.Replace(head, removed, added);
         index.contra.remove(head, removed);
         index.contra.insert(head, added, CardContraUnknown);
-        index.dates.remove(head, removed);
-        index.dates.insert(head, added, QString());
+        index.dates.Replace(head, removed, added);
     }
 
     // The rows that came name their ids; the rest is read when a card needs it.
     const bool vat = GetDatiBaseConta().ConIva;
     const TipoCampoConParti parts = NewTipoCampoConto();
     for (int i = head; i < head + added; ++i) {
-        CardRowFacts &facts = index.facts[i];
+        CardRowFacts &facts = index.facts.Write(i);
         facts = CardRowFacts();
         TakeCardRowIds(rows.At(i), vat, parts, facts);
         InsertRowIndex(index.accounts, facts.debitAccount, i);
@@ -1459,11 +1568,12 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
                                      ListaRighe &rows)
 {
     const DatiSelezionaPeriodo &period = params.periodo;
-    if (period.ncdCampoPerSort > 0) {
+    if (period.ncdCampoPerSort > 0 && !InCardDateOrder(rows)) {
         StruCampiChiaviSort keys;
         // Dates are compared as dates; a stable sort keeps the table order within a day.
         keys.SetChiave(0, AccountCard::CardDate, true, true, 3);
         rows.Sort(keys);
+        ++m_cardRowSorts;
     }
     params.schedaConMovimenti = false;
 

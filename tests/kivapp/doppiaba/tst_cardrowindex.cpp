@@ -294,6 +294,10 @@ private slots:
     void cardAskedAtEveryStageOfTheIndexEqualsFullWalk_data();
     void cardAskedAtEveryStageOfTheIndexEqualsFullWalk();
     void firstCardAskedAtOnceReadsOnlyItsRows();
+    void firstCardAskedAtOnceMakesTheStorageOfItsRowsOnly_data();
+    void firstCardAskedAtOnceMakesTheStorageOfItsRowsOnly();
+    void cardRowsSortedOnlyWhenOutOfDateOrder_data();
+    void cardRowsSortedOnlyWhenOutOfDateOrder();
 };
 
 void TestCardRowIndex::init()
@@ -361,6 +365,8 @@ void TestCardRowIndex::indexedCardsEqualFullWalk()
     }
     // The index must not outlive the batch: a later edit would meet a stale one.
     QVERIFY(!book.logic->HasCardRowIndex());
+    // With workers the larger cards' rows were made on them: the comparison covers that too.
+    QCOMPARE(book.logic->CardRowsMadeOnThreads() > 0, workers > 0);
 
     int movements = 0;
     for (int c = 0; c < ids.size(); ++c) {
@@ -960,6 +966,143 @@ void TestCardRowIndex::firstCardAskedAtOnceReadsOnlyItsRows()
     QCOMPARE(logic->CardRowsReadWhole(), qint64(6));
     QCOMPARE(card(QStringLiteral("1000")), QStringLiteral("0 3000, 2 [*], 5 4000"));
     QCOMPARE(logic->CardRowsReadWhole(), qint64(6));
+    logic->KeepCardIndex(false);
+}
+
+// A card asked as soon as a large book is open: the per-row storage of the index is made only
+// around the rows the card reads, not for every row of the book, and the pass makes the rest
+// as it reads it.
+void TestCardRowIndex::firstCardAskedAtOnceMakesTheStorageOfItsRowsOnly_data()
+{
+    QTest::addColumn<int>("workers");
+    QTest::newRow("this thread") << 0;
+    QTest::newRow("4 threads") << 3;
+}
+
+void TestCardRowIndex::firstCardAskedAtOnceMakesTheStorageOfItsRowsOnly()
+{
+    QFETCH(int, workers);
+    ContDoppia::SetCardIndexWorkers(0, workers, 3);
+    Accounting book(100);
+    QVERIFY(book.Fill());
+    ContDoppia *logic = book.logic;
+    // 3,000 rows of 4000 against 2000; rows 100, 1500 and 2900 of 1000 against 3000 (no other
+    // account cell holds the text 1000).
+    constexpr int Count = 3000;
+    const QVector<int> cash{100, 1500, 2900};
+    ListaRighe rows;
+    for (int i = 0; i < Count; ++i) {
+        const bool mine = cash.contains(i);
+        TipoRiga row = Row({{Transactions::Date, "20260105"}, {Transactions::Amount, "1.00"}});
+        row.SetCampo(Transactions::AccountDebit,
+                     mine ? QStringLiteral("1000") : QStringLiteral("4000"));
+        row.SetCampo(Transactions::AccountCredit,
+                     mine ? QStringLiteral("3000") : QStringLiteral("2000"));
+        rows.AppendRiga(row, true);
+    }
+    KDTabDati *moves = logic->GetTabMovimenti();
+    moves->SetRighe(rows);
+    moves->RebuildKeyIndexes(true);
+    logic->RecheckAll();
+
+    logic->KeepCardIndex(true);
+    QCOMPARE(logic->CardIndexChunksMade(), -1);
+    SchedaConto_Parametri params;
+    params.csConto = QStringLiteral("1000");
+    KDTabDati *built = logic->CallBuildAccountCard(params);
+    QStringList shown;
+    for (int r = 0; r < built->GetRighe().GetCount(); ++r) {
+        const TipoRiga &row = built->GetRighe().At(r);
+        if (row.GetRigaOrigine() >= 0)
+            shown << QStringLiteral("%1 %2 %3")
+                         .arg(row.GetRigaOrigine())
+                         .arg(row.GetCampo(AccountCard::ContraAccount), row.GetCampo(AccountCard::Balance));
+    }
+    // Opening 1000.00, then 1.00 a row: 1001.00, 1002.00, 1003.00.
+    QCOMPARE(shown.join(QStringLiteral(", ")),
+             QStringLiteral("100 3000 1001.00, 1500 3000 1002.00, 2900 3000 1003.00"));
+    QCOMPARE(logic->CardRowsReadWhole(), qint64(3));
+    QCOMPARE(logic->CardIndexPassRows(), 0);
+    // Rows 100, 1500 and 2900 lie in the chunks 100 / 32 = 3, 1500 / 32 = 46 and
+    // 2900 / 32 = 90: three chunks of 32 rows, not the 94 of 3,000 rows.
+    QCOMPARE(ContDoppia::CardIndexChunkRows, 32);
+    QCOMPARE(logic->CardIndexChunksMade(), 3);
+    while (!logic->HasKeptCardIndex())
+        QVERIFY(logic->PrepareCardIndexPart(1000));
+    // 3,000 / 32 = 93.75: 94 chunks once every row's ids are read.
+    QCOMPARE(logic->CardIndexChunksMade(), 94);
+    QCOMPARE(logic->CardRowsReadWhole(), qint64(3));
+    logic->KeepCardIndex(false);
+}
+
+// A card lists its rows in table order, and a book mostly keeps its rows by date: the card is
+// sorted by date only when its rows are not in that order already, and comes out the same.
+void TestCardRowIndex::cardRowsSortedOnlyWhenOutOfDateOrder_data()
+{
+    QTest::addColumn<QStringList>("dates");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<int>("sorts");
+    // Opening 1000.00, then 10.00 a row in the card's order.
+    QTest::addColumn<QString>("balances");
+    const QString three = QStringLiteral("1010.00 1020.00 1030.00");
+    QTest::newRow("rising") << QStringList{"20260105", "20260106", "20260110"}
+                            << QStringLiteral("0 1 2") << 0 << three;
+    QTest::newRow("rising, a day twice") << QStringList{"20260105", "20260110", "20260110"}
+                                         << QStringLiteral("0 1 2") << 0 << three;
+    QTest::newRow("a later day first") << QStringList{"20260110", "20260105", "20260105"}
+                                       << QStringLiteral("1 2 0") << 1 << three;
+    // Without a date the row is placed first, before every dated one; it is ignored and
+    // posts nothing: 1000.00, then 1010.00 and 1020.00.
+    const QString ignoredFirst = QStringLiteral("1000.00 1010.00 1020.00");
+    QTest::newRow("no date last") << QStringList{"20260105", "20260106", ""}
+                                  << QStringLiteral("2 0 1") << 1 << ignoredFirst;
+    QTest::newRow("no date first") << QStringList{"", "20260105", "20260106"}
+                                   << QStringLiteral("0 1 2") << 0 << ignoredFirst;
+    // Read as a whole number a date of nine digits comes after every one of eight.
+    QTest::newRow("a date of nine digits") << QStringList{"202601050", "20260106", "20260107"}
+                                           << QStringLiteral("1 2 0") << 1 << three;
+}
+
+void TestCardRowIndex::cardRowsSortedOnlyWhenOutOfDateOrder()
+{
+    QFETCH(QStringList, dates);
+    QFETCH(QString, order);
+    QFETCH(int, sorts);
+    QFETCH(QString, balances);
+    Accounting book(100);
+    QVERIFY(book.Fill());
+    ContDoppia *logic = book.logic;
+    ListaRighe rows;
+    for (const QString &date : dates) {
+        TipoRiga row = Row({{Transactions::AccountDebit, "1000"},
+                            {Transactions::AccountCredit, "3000"},
+                            {Transactions::Amount, "10.00"}});
+        row.SetCampo(Transactions::Date, date);
+        rows.AppendRiga(row, true);
+    }
+    KDTabDati *moves = logic->GetTabMovimenti();
+    moves->SetRighe(rows);
+    moves->RebuildKeyIndexes(true);
+    logic->RecheckAll();
+    for (const bool kept : {false, true}) {
+        logic->KeepCardIndex(kept);
+        const int before = logic->CardRowSorts();
+        SchedaConto_Parametri params;
+        params.csConto = QStringLiteral("1000");
+        KDTabDati *built = logic->CallBuildAccountCard(params);
+        QStringList origins;
+        QStringList shown;
+        const ListaRighe &list = built->GetRighe();
+        for (int r = 0; r < list.GetCount(); ++r) {
+            if (list.At(r).GetRigaOrigine() >= 0) {
+                origins << QString::number(list.At(r).GetRigaOrigine());
+                shown << list.At(r).GetCampo(AccountCard::Balance);
+            }
+        }
+        QCOMPARE(origins.join(QLatin1Char(' ')), order);
+        QCOMPARE(shown.join(QLatin1Char(' ')), balances);
+        QCOMPARE(logic->CardRowSorts() - before, sorts);
+    }
     logic->KeepCardIndex(false);
 }
 

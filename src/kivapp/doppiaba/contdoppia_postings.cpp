@@ -475,7 +475,7 @@ void ContDoppia::PostReadSide(const RecheckSide &side, int accountRow, int bClas
         BeforeSharedWrite();
         SetAmountInAccountRow(side.amount, kiv::tab::Accounts, accountRow, add, 1);
     }
-    if (!side.amount.isEmpty() && m_tabTotali)
+    if (side.hasAmount && m_tabTotali)
         m_totalsBatch->AddToTotals(bClass, side.value, add, false);
     m_totalsBatch->PostDifference(side.value, side.decimals, add, BaseRounding(*this));
     if (!m_datiBase.MultiValuta)

@@ -23,10 +23,14 @@ struct RecheckSide
     int decimals = 0;
     // The currency amount is the same text, not empty: one number serves both.
     bool currencySame = false;
+    // The amount's text is not empty. Known here, the thread that posts need not look at the
+    // text, whose count the reading thread wrote (its memory would move between them).
+    bool hasAmount = false;
 
     void Read(const QString &text, const QString &textCurrency)
     {
         posted = true;
+        hasAmount = !text.isEmpty();
         amount = text;
         amountCurrency = textCurrency;
         value = CDecimalAmount(text);

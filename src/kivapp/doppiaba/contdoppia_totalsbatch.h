@@ -26,6 +26,10 @@ struct RecheckSide
     // The amount's text is not empty. Known here, the thread that posts need not look at the
     // text, whose count the reading thread wrote (its memory would move between them).
     bool hasAmount = false;
+    // A currency amount other than the amount, read into its number as the amount is.
+    bool currencyRead = false;
+    CDecimalAmount valueCurrency{QString()};
+    bool negativeCurrencyText = false;
 
     void Read(const QString &text, const QString &textCurrency)
     {
@@ -38,6 +42,11 @@ struct RecheckSide
         const int point = text.indexOf(QLatin1Char('.'));
         decimals = point < 0 ? 0 : int(text.size()) - point - 1;
         currencySame = !textCurrency.isEmpty() && textCurrency == text;
+        currencyRead = !currencySame && !textCurrency.isEmpty();
+        if (currencyRead) {
+            valueCurrency = CDecimalAmount(textCurrency);
+            negativeCurrencyText = textCurrency.startsWith(QLatin1Char('-'));
+        }
     }
 };
 

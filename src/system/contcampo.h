@@ -200,7 +200,35 @@ public:
     // Whether the entries are kept in two layers (for tests of SetMerged).
     [[nodiscard]] bool IsComposto() const { return !sotto.isEmpty(); }
 
+    // A walk over the rows of a large table waits mostly for memory: a row's map, its cells
+    // and each of their texts lie apart, and each is found only through the one before. A
+    // walk asks for the parts of the rows a few ahead, one step further for each row nearer,
+    // so that they have arrived when it gets there: the map, the array's head, the cells, the
+    // texts. They only ask, and change nothing.
+    void PrefetchMappa() const { Prefetch(this); }
+    void PrefetchVettore() const { Prefetch(*reinterpret_cast<const void *const *>(&valori)); }
+    void PrefetchVoci() const
+    {
+        const char *from = reinterpret_cast<const char *>(valori.constData());
+        const char *to = reinterpret_cast<const char *>(valori.constData() + valori.size());
+        for (; from < to; from += 64)
+            Prefetch(from);
+    }
+    void PrefetchTesti() const
+    {
+        for (const ContCampoVoce &voce : valori)
+            Prefetch(*reinterpret_cast<const void *const *>(&voce.valore));
+    }
+
 private:
+    static void Prefetch(const void *address)
+    {
+#if defined(__GNUC__)
+        __builtin_prefetch(address);
+#else
+        Q_UNUSED(address)
+#endif
+    }
     // Index of the entry of colonna in the own layer, or of the place it would go.
     [[nodiscard]] int Posizione(int colonna) const;
     // The entry of colonna in either layer; null when there is none.

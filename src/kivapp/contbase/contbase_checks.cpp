@@ -101,6 +101,22 @@ std::array<ListEntry, kListEntries> ListEntries(const TipoMovBase &r, const QStr
     }};
 }
 
+// Whether any flag of ListEntries is set. A recheck checks every row and most rows have none:
+// the list, with its texts, is made only for the rows that have one.
+bool AnyListEntry(const TipoMovBase &r)
+{
+    static_assert(kListEntries == 22, "a flag added to the list is added here too");
+    return r.errNessunaDataRegistrazione || r.errDataInferioreDataBloccoConta ||
+           r.errCodiceIvaNonTrovato || r.wrnPercCCNonUsata || r.errDatiIvaDiversiDaRigaCodice ||
+           r.errContoIvaNonTrovato || r.errContoIvaNonInDivisaBase || r.errIvaMaggioreImportoReg ||
+           r.errRipartizioneContoIvaNonTrovata || r.errCC1NonInDivisaReg || r.errCC1NonTrovato ||
+           r.errCC2NonInDivisaReg || r.errCC2NonTrovato || r.errCC3NonInDivisaReg ||
+           r.errCC3NonTrovato || r.wrnPossibileErrRegIvaRecuperabile ||
+           r.wrnPossibileErrRegIvaDovuta || r.wrnContoIvaUsatoAncheNellaReg ||
+           r.wrnPercCCFunzioneDefunta || r.wrnCCSegnoMenoNonUsato ||
+           r.errDataInferioreDataInizioConta || r.errDataSuperioreDataFineConta;
+}
+
 // Where a flag shows in the information panel: its kind, and its argument in front of the
 // message (a flag without argument shows the message with an empty text).
 struct PanelEntry
@@ -190,6 +206,8 @@ bool ContBase::PostCommonTransactionMessages(KDTabDati *table, const TipoMovBase
     if (!messages)
         return true;
     messages->ClearList(GetDocument(), table, record.rowIndex, false);
+    if (!AnyListEntry(record))
+        return true;
     const bool dateShown =
         record.errDataInferioreDataInizioConta || record.errDataSuperioreDataFineConta;
     const QString date = dateShown ? DisplayDate(record.date) : QString();

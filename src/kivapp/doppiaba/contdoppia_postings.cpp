@@ -475,17 +475,24 @@ void ContDoppia::PostReadSide(const RecheckSide &side, int accountRow, int bClas
         BeforeSharedWrite();
         SetAmountInAccountRow(side.amount, kiv::tab::Accounts, accountRow, add, 1);
     }
-    if (!side.amount.isEmpty() && m_tabTotali)
+    if (side.hasAmount && m_tabTotali)
         m_totalsBatch->AddToTotals(bClass, side.value, add, false);
     m_totalsBatch->PostDifference(side.value, side.decimals, add, BaseRounding(*this));
     if (!m_datiBase.MultiValuta)
         return;
-    // A side in the basic currency posts the same text in both: it is read once.
-    if (accountRow >= 0 && m_tabConti && accountRow < m_tabConti->GetRowCount() &&
-        side.currencySame)
+    // A side in the basic currency posts the same text in both: it is read once. Another
+    // currency amount was read with the side, as PostCurrencyAmount would read it.
+    const bool kept = accountRow >= 0 && m_tabConti && accountRow < m_tabConti->GetRowCount();
+    if (kept && side.currencySame) {
         m_totalsBatch->Post(accountRow, side.value, side.negativeText, add, 3);
-    else
+    } else if (kept && side.currencyRead) {
+        m_totalsBatch->Post(accountRow, side.valueCurrency, side.negativeCurrencyText, add, 3);
+    } else {
+        // A currency amount the side was read without is read from its text here.
+        if (kept && !side.amountCurrency.isEmpty())
+            ++m_recheckSidesReadWhilePosting;
         PostCurrencyAmount(side.amountCurrency, kiv::tab::Accounts, accountRow, add, 1);
+    }
 }
 
 void ContDoppia::ReadRowPostings(const TipoMovDoppia &record, RecheckPostings &read)

@@ -92,6 +92,23 @@ struct RecheckedRow
     bool stateChanged = false;
 };
 
+// Asks for the parts of a row read that its posting looks at.
+void PrefetchRead(const RecheckedRow &slot)
+{
+#if defined(__GNUC__)
+    const auto bytes = [](const void *from, size_t size) {
+        const char *at = static_cast<const char *>(from);
+        for (size_t k = 0; k < size; k += 64)
+            __builtin_prefetch(at + k);
+    };
+    bytes(&slot.record, sizeof(slot.record));
+    bytes(&slot.postings, sizeof(slot.postings));
+    __builtin_prefetch(&slot.absent);
+#else
+    Q_UNUSED(slot)
+#endif
+}
+
 } // namespace
 
 void ContDoppia::SetRecheckWorkers(int fromRows, int batchRows, int workers, int waveRows,
@@ -145,6 +162,17 @@ bool ContDoppia::RecheckTransactionsOnWorkers(KDTabDati *table, bool &goOn)
         if (slot.absent)
             return;
         const TipoRiga &original = rows.At(i);
+        // The rows ahead are asked for within this batch only: a row of another batch may be
+        // written back by the posting thread meanwhile.
+        const int batchEnd = std::min(rows.GetCount(), (i / batchRows + 1) * batchRows);
+        if (i + 4 < batchEnd)
+            rows.At(i + 4).CampiValori().PrefetchMappa();
+        if (i + 3 < batchEnd)
+            rows.At(i + 3).CampiValori().PrefetchVettore();
+        if (i + 2 < batchEnd)
+            rows.At(i + 2).CampiValori().PrefetchVoci();
+        if (i + 1 < batchEnd)
+            rows.At(i + 1).CampiValori().PrefetchTesti();
         slot.copy = original;
         const bool complete = original.GetProtezione() != TipoRiga::PROT_BLOCCATA;
         if (complete)
@@ -256,6 +284,10 @@ bool ContDoppia::RecheckTransactionsOnWorkers(KDTabDati *table, bool &goOn)
         if (i >= rereadFrom && i < rereadEnd)
             readRow(i, place);
         RecheckedRow &slot = slotOf(i, place);
+        // The next row of the batch was written by the thread that read it: asked for now,
+        // it has come over by the time this one is posted.
+        if ((i + 1) % batchRows != 0)
+            PrefetchRead(slotOf(i + 1, place));
         if (slot.absent) {
             // Nothing: the handler finds no row either.
         } else if (slot.write) {

@@ -23,10 +23,18 @@ struct RecheckSide
     int decimals = 0;
     // The currency amount is the same text, not empty: one number serves both.
     bool currencySame = false;
+    // The amount's text is not empty. Known here, the thread that posts need not look at the
+    // text, whose count the reading thread wrote (its memory would move between them).
+    bool hasAmount = false;
+    // A currency amount other than the amount, read into its number as the amount is.
+    bool currencyRead = false;
+    CDecimalAmount valueCurrency{QString()};
+    bool negativeCurrencyText = false;
 
     void Read(const QString &text, const QString &textCurrency)
     {
         posted = true;
+        hasAmount = !text.isEmpty();
         amount = text;
         amountCurrency = textCurrency;
         value = CDecimalAmount(text);
@@ -34,6 +42,11 @@ struct RecheckSide
         const int point = text.indexOf(QLatin1Char('.'));
         decimals = point < 0 ? 0 : int(text.size()) - point - 1;
         currencySame = !textCurrency.isEmpty() && textCurrency == text;
+        currencyRead = !currencySame && !textCurrency.isEmpty();
+        if (currencyRead) {
+            valueCurrency = CDecimalAmount(textCurrency);
+            negativeCurrencyText = textCurrency.startsWith(QLatin1Char('-'));
+        }
     }
 };
 

@@ -22,6 +22,7 @@
 
 #include <QTest>
 
+#include <iterator>
 #include <memory>
 
 using namespace kiv::col;
@@ -148,6 +149,8 @@ private slots:
     void cleanup();
     void missingVatCodeAndCostCentre();
     void postingOrder();
+    void eachListedFlagPostsItsMessage_data();
+    void eachListedFlagPostsItsMessage();
     void panelEntries();
     void accountSegments();
     void listedSegments();
@@ -254,6 +257,69 @@ void TestRowChecks::postingOrder()
     QVERIFY2(posted[5].extraText.contains(QLatin1String("2023")), qPrintable(posted[5].extraText));
     for (const MsgMgrMessage &message : posted)
         QCOMPARE(message.row, 4);
+}
+
+// Every flag of the message list, each set alone, posts its own message: the list is made only
+// for a row with a flag set, so a flag the check misses would lose its message.
+struct ListedFlag
+{
+    const char *name;
+    bool TipoMovBase::*flag;
+};
+const ListedFlag kListedFlags[] = {
+    {"errNessunaDataRegistrazione", &TipoMovBase::errNessunaDataRegistrazione},
+    {"errDataInferioreDataBloccoConta", &TipoMovBase::errDataInferioreDataBloccoConta},
+    {"errCodiceIvaNonTrovato", &TipoMovBase::errCodiceIvaNonTrovato},
+    {"wrnPercCCNonUsata", &TipoMovBase::wrnPercCCNonUsata},
+    {"errDatiIvaDiversiDaRigaCodice", &TipoMovBase::errDatiIvaDiversiDaRigaCodice},
+    {"errContoIvaNonTrovato", &TipoMovBase::errContoIvaNonTrovato},
+    {"errContoIvaNonInDivisaBase", &TipoMovBase::errContoIvaNonInDivisaBase},
+    {"errIvaMaggioreImportoReg", &TipoMovBase::errIvaMaggioreImportoReg},
+    {"errRipartizioneContoIvaNonTrovata", &TipoMovBase::errRipartizioneContoIvaNonTrovata},
+    {"errCC1NonInDivisaReg", &TipoMovBase::errCC1NonInDivisaReg},
+    {"errCC1NonTrovato", &TipoMovBase::errCC1NonTrovato},
+    {"errCC2NonInDivisaReg", &TipoMovBase::errCC2NonInDivisaReg},
+    {"errCC2NonTrovato", &TipoMovBase::errCC2NonTrovato},
+    {"errCC3NonInDivisaReg", &TipoMovBase::errCC3NonInDivisaReg},
+    {"errCC3NonTrovato", &TipoMovBase::errCC3NonTrovato},
+    {"wrnPossibileErrRegIvaRecuperabile", &TipoMovBase::wrnPossibileErrRegIvaRecuperabile},
+    {"wrnPossibileErrRegIvaDovuta", &TipoMovBase::wrnPossibileErrRegIvaDovuta},
+    {"wrnContoIvaUsatoAncheNellaReg", &TipoMovBase::wrnContoIvaUsatoAncheNellaReg},
+    {"wrnPercCCFunzioneDefunta", &TipoMovBase::wrnPercCCFunzioneDefunta},
+    {"wrnCCSegnoMenoNonUsato", &TipoMovBase::wrnCCSegnoMenoNonUsato},
+    {"errDataInferioreDataInizioConta", &TipoMovBase::errDataInferioreDataInizioConta},
+    {"errDataSuperioreDataFineConta", &TipoMovBase::errDataSuperioreDataFineConta},
+};
+
+void TestRowChecks::eachListedFlagPostsItsMessage_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(kListedFlags)); ++i)
+        QTest::newRow(kListedFlags[i].name) << i;
+}
+
+void TestRowChecks::eachListedFlagPostsItsMessage()
+{
+    QFETCH(int, index);
+    const ListedFlag &listed = kListedFlags[index];
+    CheckedFile file;
+    AmountMov record;
+    record.Reset(3);
+    record.date = QStringLiteral("20230101");
+    record.vatCode = QStringLiteral("V1");
+    record.vatAccount = QStringLiteral("2200");
+    record.vatAccountMissingSegments = QStringList{QStringLiteral(":S9")};
+    record.*listed.flag = true;
+    QVERIFY(file.logic->PostCommonTransactionMessages(file.Transactions(), record));
+    const QVector<MsgMgrMessage> posted = Messages();
+    QCOMPARE(posted.size(), 1);
+    QCOMPARE(posted[0].msgId, QStringLiteral("ContaMsg::") + QLatin1String(listed.name));
+    QCOMPARE(posted[0].row, 3);
+
+    // Cleared again by a check of the row without the flag: no message is left.
+    record.*listed.flag = false;
+    QVERIFY(file.logic->PostCommonTransactionMessages(file.Transactions(), record));
+    QVERIFY2(Messages().isEmpty(), qPrintable(Messages().value(0).msgId));
 }
 
 void TestRowChecks::panelEntries()

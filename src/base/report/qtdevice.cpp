@@ -4,6 +4,7 @@
 #include "qtimage.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -48,7 +49,8 @@ public:
     // Shaping a text is nearly all the cost of measuring it. Its shaped width is the sum of
     // its letters' advances, each moved by the kerning of the pair it starts: the letters'
     // advances alone and the pairs that kern wider, learnt from the font as they are met,
-    // bound it from above. Ligatures and pairs kerning closer only make the text narrower.
+    // bound it from above. Ligatures and pairs kerning closer only make the text narrower;
+    // words with such pairs are taken whole (see UnitsBound).
     // Kept in the font's own units (1/64 pixel), rounded to pixels as the metrics round.
     bool GetTextWidthBound(const QString &text, double &bound) override
     {
@@ -71,6 +73,8 @@ private:
     static constexpr int kLetters = 0x7f - 0x20;
     static constexpr qint32 kUnknown = INT_MIN;
     static constexpr qint32 kUnmeasurable = INT_MIN + 1;
+    // Words of descriptions and names repeat; numbers, which rarely do, seldom kern closer.
+    static constexpr int kMostWords = 2048;
 
     static bool IsPrintableAscii(const QString &text)
     {
@@ -106,35 +110,73 @@ private:
         return qint32(units);
     }
 
-    // Negative when a letter or pair could not be learnt.
+    // Negative when a letter or pair could not be learnt. A word (letters between spaces)
+    // with a pair that kerns closer, as "Tr" or "Wa" in descriptions, would bound every text
+    // it starts above its width: such words are shaped once each, their width taken whole,
+    // and only the pairs at the spaces around them bounded.
     qint64 UnitsBound(const QString &text)
     {
         const QChar *chars = text.constData();
+        const int size = text.size();
         qint64 units = 0;
+        qint64 word = 0;
+        bool closer = false;
+        int wordStart = 0;
         int previous = -1;
-        for (int i = 0; i < text.size(); ++i) {
+        for (int i = 0; i < size; ++i) {
             const int letter = chars[i].unicode() - 0x20;
             qint32 &advance = m_advances[size_t(letter)];
             if (advance == kUnknown)
                 advance = ShapedUnits(QString(chars[i]));
             if (advance == kUnmeasurable)
                 return -1;
-            units += advance;
+            const bool space = letter == 0;
             if (previous >= 0) {
-                qint32 &wider = m_pairs[size_t(previous * kLetters + letter)];
-                if (wider == kUnknown) {
+                qint32 &kern = m_pairs[size_t(previous * kLetters + letter)];
+                if (kern == kUnknown) {
                     const qint32 pair = ShapedUnits(QString(chars + i - 1, 2));
-                    wider =
-                        pair == kUnmeasurable
-                            ? kUnmeasurable
-                            : std::max<qint32>(0, pair - m_advances[size_t(previous)] - advance);
+                    kern = pair == kUnmeasurable ? kUnmeasurable
+                                                 : pair - m_advances[size_t(previous)] - advance;
                 }
-                if (wider == kUnmeasurable)
+                if (kern == kUnmeasurable)
                     return -1;
-                units += wider;
+                if (space || previous == 0) {
+                    units += std::max<qint32>(0, kern);
+                } else {
+                    word += std::max<qint32>(0, kern);
+                    closer = closer || kern < 0;
+                }
+            }
+            if (space) {
+                units += advance;
+            } else {
+                if (previous <= 0) {
+                    word = 0;
+                    closer = false;
+                    wordStart = i;
+                }
+                word += advance;
+                if (i + 1 == size || chars[i + 1] == QLatin1Char(' '))
+                    units += closer ? WordUnits(chars + wordStart, i + 1 - wordStart, word) : word;
             }
             previous = letter;
         }
+        return units;
+    }
+
+    // The word's shaped width when it is known or may still be learnt, else its bound.
+    qint64 WordUnits(const QChar *chars, int size, qint64 bound)
+    {
+        const QString word(chars, size);
+        const auto known = m_words.constFind(word);
+        if (known != m_words.constEnd())
+            return known.value();
+        if (m_words.size() >= kMostWords)
+            return bound;
+        const qint32 units = ShapedUnits(word);
+        if (units == kUnmeasurable)
+            return bound;
+        m_words.insert(word, units);
         return units;
     }
 
@@ -157,7 +199,8 @@ private:
             "...",        "--",         "---",        "://",
             "www",        "Tty",        "P.O. Box",   "r.,",
             "f(j)",       "AWAY",       "illicit",    "Kafka's",
-            "\"quoted\"", "a  b",       " x "};
+            "\"quoted\"", "a  b",       " x ",        "Transaction 1027",
+            "AV To Wa",   "Tr.",        "T. r"};
         m_boundsHold = true;
         for (const char *trial : kTrials) {
             const QString text = QString::fromLatin1(trial);
@@ -181,7 +224,8 @@ private:
     bool m_boundsChecked = false;
     bool m_boundsHold = false;
     std::array<qint32, kLetters> m_advances{};
-    std::vector<qint32> m_pairs; // by first letter, then second
+    std::vector<qint32> m_pairs; // by first letter, then second: the kern in 1/64 pixel
+    QHash<QString, qint32> m_words;
 };
 
 } // namespace

@@ -274,7 +274,8 @@ private slots:
     // texts without a pair that kerns closer or a ligature. Seeded texts of letters, digits,
     // spaces and punctuation, with pairs fonts commonly kern or join, in the fonts reports
     // use, plain and bold, at the sizes of a table's body and headings, on screen, print
-    // and printer resolutions. A text of any other letter, or none, gets no bound.
+    // and printer resolutions; more words than a meter keeps whole. A text of any other
+    // letter, or none, gets no bound.
     void textWidthBoundsNeverFallShort_data()
     {
         QTest::addColumn<int>("dpi"); // 0: a high-resolution PDF printer
@@ -354,9 +355,9 @@ private slots:
         // 5 families, plain and bold, 4 sizes, 1,500 texts each: 60,000.
         QCOMPARE(checked, qint64(60000));
         qInfo("bound equal to the width for %lld of %lld texts", equal, checked);
-        // Random punctuation kerns far more than a report's texts; still two in five at the
-        // least come out exact (about half at printer resolution, 60 % at 72 dpi).
-        QVERIFY2(equal * 5 > checked * 2, qPrintable(QString::number(equal)));
+        // Words are taken whole, so only pairs at spaces that kern closer leave a bound above
+        // the width: nine in ten at the least come out exact (94 % at printer resolution).
+        QVERIFY2(equal * 10 > checked * 9, qPrintable(QString::number(equal)));
     }
 
     // Digits do not kern in report fonts: a number's bound is its width, so a column of

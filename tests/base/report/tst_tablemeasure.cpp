@@ -464,6 +464,41 @@ private slots:
         qInfo("%lld of %lld texts unmeasured; %lld measured with every text",
               bounded.plainTextsBounded, texts, measured.plainTexts);
     }
+
+    // Descriptions that start with a word whose letters kern closer ("Transaction 1" to
+    // "Transaction 3000": "Tr" does in the report fonts) bound to their width, the word taken
+    // whole: of the 3,000 descriptions only those that may still widen the column are
+    // measured, a few per chunk of 64 rows as the number gains a digit (1 to 4 digits), and
+    // the widths are those of measuring every text.
+    void descriptionsOfKernedWordsLeftUnmeasured()
+    {
+        auto document = std::make_unique<DocumentNode>(QStringLiteral("Descriptions"));
+        auto *table = new TableNode;
+        table->AddColumnNode(new TableColumnNode(QString()));
+        table->AddColumnNode(new TableColumnNode(QString()));
+        constexpr int kRows = 3000;
+        for (int r = 1; r <= kRows; ++r) {
+            auto *row = new TableRowNode(QString());
+            row->AddCell(QString(), QString(), 1)->SetText(QStringLiteral("Transaction %1").arg(r));
+            row->AddCell(QString(), QString(), 1)->SetText(QStringLiteral("V%1").arg(r % 4 + 1));
+            table->AddChild(row);
+        }
+        document->AddChild(table);
+        const Layout bounded = LayOut(document.get(), true, 2, 500, true, 1200);
+        const Layout measured = LayOut(document.get(), true, 2, 500, false, 1200);
+        QCOMPARE(bounded.records, measured.records);
+        QCOMPARE(bounded.pages, measured.pages);
+        QCOMPARE(bounded.lines, measured.lines);
+        // Measuring every text: the 2,968 descriptions after the first 32 rows, each for
+        // its longest word ("Transaction", met before) and whole: 2,968 whole texts at least.
+        QVERIFY2(measured.plainTexts >= 2968, qPrintable(QString::number(measured.plainTexts)));
+        // 47 chunks (2,968 rows / 64, rounded up), each measuring the text that passes the
+        // widths before it, about one a chunk (the digits of a number are of one width):
+        // 100 at the most. Without taking the word whole every description is measured.
+        QVERIFY2(bounded.plainTexts <= 100, qPrintable(QString::number(bounded.plainTexts)));
+        QVERIFY2(bounded.plainTextsBounded >= 2868,
+                 qPrintable(QString::number(bounded.plainTextsBounded)));
+    }
 };
 
 QTEST_MAIN(TableMeasureTest)

@@ -363,7 +363,8 @@ private slots:
     // Digits do not kern in report fonts: a number's bound is its width, so a column of
     // amounts is bounded tightly. "1,234.56" in Liberation Sans 10 at 72 dpi: each digit is
     // 5.56 pixels (556 of 1000 units, 10 pixels an em), "," and "." 2.78: 6 * 5.56 + 2 * 2.78
-    // = 38.92 pixels, 39 whole, 39 points at 72 dpi.
+    // = 38.92 pixels (38.8 to 39.0 however each letter's advance is cut to 1/64 pixel), 39
+    // whole, 39 points at 72 dpi.
     void numbersBoundToTheirWidth()
     {
         QImage image = ImageAt(72, 8, 8);

@@ -19,6 +19,10 @@
 //   --measuring-threads=N             after any of them: the table's body measured on N threads
 //                                     (1: the layout's thread alone; default: the processors
 //                                     the process may run on, at most 8)
+//   --measure-every-text              after any of them: texts are measured also where a bound
+//                                     of their width shows they cannot widen their column (to
+//                                     compare: --first-page prints the first page's column
+//                                     widths to the bit)
 //   bench_preview --screenshots DIR   the preview of a two-page Accounts table, single page
 //                                     and facing pages, as PNG files in DIR
 //   bench_preview --scripts DIR       the preview of accounts described in many scripts, as
@@ -33,12 +37,14 @@
 #include "cssstylesheet.h"
 #include "dlgprintpreview2.h"
 #include "documentnode.h"
+#include "docview.h"
 #include "idapplicazione.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "kivclock.h"
 #include "msgmgr.h"
+#include "pageview.h"
 #include "parametrinuovofile.h"
 #include "printerpage.h"
 #include "reportpdfout.h"
@@ -206,9 +212,32 @@ int Window(ContDoppia *logic, bool firstPageOnly)
                 preview.GetPreview()->pageCount(), bench::StatusKb("VmHWM"));
     std::printf("body cells measured without views: %lld\n",
                 (long long)Report::TableView::PlainCellsMeasured());
+    std::printf("texts measured: %lld, left unmeasured by their bound: %lld\n",
+                (long long)Report::TableView::PlainTextsMeasured(),
+                (long long)Report::TableView::PlainTextsBounded());
     std::fflush(stdout);
-    if (firstPageOnly)
+    if (firstPageOnly) {
+        const Report::ReportQtOut *out = preview.GetOutput();
+        const Report::DocView *view = out ? out->GetView() : nullptr;
+        QList<const Report::AbstractView *> pending;
+        if (view && view->GetPageCount() > 0)
+            pending.append(view->GetPage(1));
+        while (!pending.isEmpty()) {
+            const Report::AbstractView *next = pending.takeFirst();
+            if (!next)
+                continue;
+            if (const auto *table = dynamic_cast<const Report::TableView *>(next)) {
+                std::printf("first page's table, column widths:");
+                for (int c = 0; c < table->GetColumnCount(); ++c)
+                    std::printf(" %a", double(table->GetColumnWidth(c)));
+                std::printf("\n");
+                continue;
+            }
+            for (const Report::AbstractView *child : next->GetChildren())
+                pending.append(child);
+        }
         return preview.GetPreview()->pageCount() > 0 ? 0 : 1;
+    }
     int reported = 0;
     while (preview.IsLayingOutBehind()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -271,7 +300,10 @@ int main(int argc, char *argv[])
         QStringList args = app.arguments().mid(1);
         for (int i = args.size() - 1; i >= 0; --i) {
             const QString prefix = QStringLiteral("--measuring-threads=");
-            if (args.at(i).startsWith(prefix)) {
+            if (args.at(i) == QLatin1String("--measure-every-text")) {
+                Report::TableView::SetPlainTextBounding(false);
+                args.removeAt(i);
+            } else if (args.at(i).startsWith(prefix)) {
                 Report::TableView::SetMeasuringThreads(args.at(i).mid(prefix.size()).toInt());
                 args.removeAt(i);
             }

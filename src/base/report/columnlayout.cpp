@@ -75,6 +75,18 @@ float ColumnLayout::GetWidth(int column) const
     return column >= 0 && column < m_columns.size() ? m_columns.at(column).width : Entry().width;
 }
 
+void ColumnLayout::ReadRaised(int count, std::vector<float> &minimum,
+                              std::vector<float> &preferred) const
+{
+    Locker lock(&m_mutex);
+    minimum.assign(size_t(std::max(0, count)), Entry().minimum);
+    preferred.assign(size_t(std::max(0, count)), Entry().preferred);
+    for (int i = 0; i < count && i < m_columns.size(); ++i) {
+        minimum[size_t(i)] = m_columns.at(i).minimum;
+        preferred[size_t(i)] = m_columns.at(i).preferred;
+    }
+}
+
 quint64 ColumnLayout::EntriesCopied() const
 {
     Locker lock(&m_mutex);

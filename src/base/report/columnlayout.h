@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <vector>
+
 namespace Report {
 
 // The column widths of the tables laid out under one key in one layout run: what the cells
@@ -45,6 +47,9 @@ public:
     bool HasSetWidth(int column) const;
     // The entries GetColumn copied out of this record so far.
     quint64 EntriesCopied() const;
+    // The minimum and preferred widths of the first count columns as the cells raised them
+    // (-1: unset), without copying the entries.
+    void ReadRaised(int count, std::vector<float> &minimum, std::vector<float> &preferred) const;
     float GetTotalWidth() const;
     // Moves on with every change: what was read of the record holds while it stays.
     quint64 GetChanges() const;

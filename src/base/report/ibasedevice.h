@@ -28,6 +28,10 @@ public:
         width = GetTextWidth(text);
         return true;
     }
+    // A width GetTextWidth never falls short of, found without shaping the text, for a text
+    // that can only matter when it may be wider than the widest met; false, bound untouched,
+    // when the meter knows none for this text: it must be measured.
+    virtual bool GetTextWidthBound(const QString & /*text*/, double & /*bound*/) { return false; }
 };
 
 // The one drawing device the layout and painting code talk to. Units are points, origin

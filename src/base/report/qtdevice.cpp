@@ -4,9 +4,15 @@
 #include "qtimage.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+
+#include <array>
+#include <climits>
+#include <cmath>
+#include <vector>
 
 namespace Report {
 
@@ -37,6 +43,50 @@ public:
 
     double GetTextWidth(const QString &text) override
     {
+        return Metrics().horizontalAdvance(text) * 72.0 / m_dpiX;
+    }
+
+    // Shaping a text is nearly all the cost of measuring it. Its shaped width is the sum of
+    // its letters' advances, each moved by the kerning of the pair it starts: the letters'
+    // advances alone and the pairs that kern wider, learnt from the font as they are met,
+    // bound it from above. Ligatures and pairs kerning closer only make the text narrower;
+    // words with such pairs are taken whole (see UnitsBound).
+    // Kept in the font's own units (1/64 pixel), rounded to pixels as the metrics round.
+    bool GetTextWidthBound(const QString &text, double &bound) override
+    {
+        const int size = text.size();
+        if (size == 0 || !IsPrintableAscii(text) || !BoundsHold())
+            return false;
+        const qint64 units = UnitsBound(text);
+        if (units < 0)
+            return false;
+        bound = int((units + 32) >> 6) * 72.0 / m_dpiX;
+        return true;
+    }
+
+    static bool CanMeasureAt(int dpiY)
+    {
+        return dpiY > 0 && !ImageOfDpi(dpiY).isNull() && !ImageOfDpi(dpiY + 1).isNull();
+    }
+
+private:
+    static constexpr int kLetters = 0x7f - 0x20;
+    static constexpr qint32 kUnknown = INT_MIN;
+    static constexpr qint32 kUnmeasurable = INT_MIN + 1;
+    // Words of descriptions and names repeat; numbers, which rarely do, seldom kern closer.
+    static constexpr int kMostWords = 2048;
+
+    static bool IsPrintableAscii(const QString &text)
+    {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+                return false;
+        }
+        return true;
+    }
+
+    const QFontMetrics &Metrics()
+    {
         if (!m_metrics) {
             // A font's private data keeps the font engine of the thread that used it first,
             // and metrics share it when the resolution is the font's own: the font is taken
@@ -47,19 +97,135 @@ public:
             const QFont own(m_font, &other);
             m_metrics = std::make_unique<QFontMetrics>(own, &same);
         }
-        return m_metrics->horizontalAdvance(text) * 72.0 / m_dpiX;
+        return *m_metrics;
     }
 
-    static bool CanMeasureAt(int dpiY)
+    // The shaped width in 1/64 pixel, as the metrics sum it before rounding; kUnmeasurable
+    // when it is not a whole number of those units.
+    qint32 ShapedUnits(const QString &text)
     {
-        return dpiY > 0 && !ImageOfDpi(dpiY).isNull() && !ImageOfDpi(dpiY + 1).isNull();
+        const double units = QFontMetricsF(Metrics()).horizontalAdvance(text) * 64.0;
+        if (!(units >= 0) || units > double(INT_MAX / 4) || units != std::floor(units))
+            return kUnmeasurable;
+        return qint32(units);
     }
 
-private:
+    // Negative when a letter or pair could not be learnt. A word (letters between spaces)
+    // with a pair that kerns closer, as "Tr" or "Wa" in descriptions, would bound every text
+    // it starts above its width: such words are shaped once each, their width taken whole,
+    // and only the pairs at the spaces around them bounded.
+    qint64 UnitsBound(const QString &text)
+    {
+        const QChar *chars = text.constData();
+        const int size = text.size();
+        qint64 units = 0;
+        qint64 word = 0;
+        bool closer = false;
+        int wordStart = 0;
+        int previous = -1;
+        for (int i = 0; i < size; ++i) {
+            const int letter = chars[i].unicode() - 0x20;
+            qint32 &advance = m_advances[size_t(letter)];
+            if (advance == kUnknown)
+                advance = ShapedUnits(QString(chars[i]));
+            if (advance == kUnmeasurable)
+                return -1;
+            const bool space = letter == 0;
+            if (previous >= 0) {
+                qint32 &kern = m_pairs[size_t(previous * kLetters + letter)];
+                if (kern == kUnknown) {
+                    const qint32 pair = ShapedUnits(QString(chars + i - 1, 2));
+                    kern = pair == kUnmeasurable ? kUnmeasurable
+                                                 : pair - m_advances[size_t(previous)] - advance;
+                }
+                if (kern == kUnmeasurable)
+                    return -1;
+                if (space || previous == 0) {
+                    units += std::max<qint32>(0, kern);
+                } else {
+                    word += std::max<qint32>(0, kern);
+                    closer = closer || kern < 0;
+                }
+            }
+            if (space) {
+                units += advance;
+            } else {
+                if (previous <= 0) {
+                    word = 0;
+                    closer = false;
+                    wordStart = i;
+                }
+                word += advance;
+                if (i + 1 == size || chars[i + 1] == QLatin1Char(' '))
+                    units += closer ? WordUnits(chars + wordStart, i + 1 - wordStart, word) : word;
+            }
+            previous = letter;
+        }
+        return units;
+    }
+
+    // The word's shaped width when it is known or may still be learnt, else its bound.
+    qint64 WordUnits(const QChar *chars, int size, qint64 bound)
+    {
+        const QString word(chars, size);
+        const auto known = m_words.constFind(word);
+        if (known != m_words.constEnd())
+            return known.value();
+        if (m_words.size() >= kMostWords)
+            return bound;
+        const qint32 units = ShapedUnits(word);
+        if (units == kUnmeasurable)
+            return bound;
+        m_words.insert(word, units);
+        return units;
+    }
+
+    // A font whose shaping widens a letter by what stands two or more places from it would
+    // break the bound: such a font is found on texts where fonts commonly do more than kern
+    // pairs, and gets no bounds at all.
+    bool BoundsHold()
+    {
+        if (m_boundsChecked)
+            return m_boundsHold;
+        m_boundsChecked = true;
+        m_advances.fill(kUnknown);
+        m_pairs.assign(size_t(kLetters * kLetters), kUnknown);
+        static const char *const kTrials[] = {
+            "ffi",        "ffl",        "fft",        "AVA",
+            "To.",        "LTA",        "Yo,",        "1,234.56",
+            "-17.05",     "(1'000.00)", "2026-12-31", "Office rent for March",
+            "Wave",       "ff",         "fi",         "fl",
+            "ft",         "Th",         "st",         "ct",
+            "...",        "--",         "---",        "://",
+            "www",        "Tty",        "P.O. Box",   "r.,",
+            "f(j)",       "AWAY",       "illicit",    "Kafka's",
+            "\"quoted\"", "a  b",       " x ",        "Transaction 1027",
+            "AV To Wa",   "Tr.",        "T. r"};
+        m_boundsHold = true;
+        for (const char *trial : kTrials) {
+            const QString text = QString::fromLatin1(trial);
+            const qint64 units = UnitsBound(text);
+            const qint32 exact = ShapedUnits(text);
+            if (units < 0 || exact == kUnmeasurable || units < exact ||
+                int((units + 32) >> 6) < Metrics().horizontalAdvance(text)) {
+                m_boundsHold = false;
+                break;
+            }
+        }
+        if (!m_boundsHold)
+            m_pairs = std::vector<qint32>();
+        return m_boundsHold;
+    }
+
     const QFont m_font;
     const int m_dpiX;
     const int m_dpiY;
     std::unique_ptr<QFontMetrics> m_metrics;
+    bool m_boundsChecked = false;
+    bool m_boundsHold = false;
+    std::array<qint32, kLetters> m_advances{};
+    std::vector<qint32> m_pairs; // by first letter, then second: the kern in 1/64 pixel
+    QHash<QString, qint32> m_words;
 };
 
 } // namespace

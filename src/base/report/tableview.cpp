@@ -159,6 +159,8 @@ void ReportKeptCuts(LayoutContext *context, const AbstractView *cell)
 std::atomic<bool> s_plainCellMeasuring{true};
 std::atomic<qint64> s_plainCellsMeasured{0};
 std::atomic<qint64> s_plainTextsMeasured{0};
+std::atomic<qint64> s_plainTextsBounded{0};
+std::atomic<bool> s_plainTextBounding{true};
 std::atomic<qint64> s_plainCellsInChunks{0};
 std::atomic<qint64> s_plainCellsPlaced{0};
 std::atomic<bool> s_plainCellPlacing{true};
@@ -643,6 +645,7 @@ struct TableView::PlainCellShape
 struct TableView::PlainJob
 {
     int texts = 0;    // widths asked of a meter
+    int bounded = 0;  // texts whose bound showed them too narrow to matter, not measured
     int measured = 0; // of those, the ones to keep: the minimum's and the whole text's
     QString lines[2];
     double widths[2] = {0, 0};
@@ -1533,8 +1536,17 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
         std::vector<CellResult> results;
         std::vector<Noted> noted;
         qint64 texts = 0;
+        qint64 bounded = 0;
+        // Per column, what a cell must pass to raise it: the widths raised before the batch,
+        // then the chunk's own widths before the cell. Raises come in row order, so a cell
+        // that passes neither raises nothing whatever its exact width.
+        std::vector<float> minimum;
+        std::vector<float> preferred;
     };
     std::vector<ChunkWork> work;
+    std::vector<float> raisedMinimum;
+    std::vector<float> raisedPreferred;
+    const bool bounding = s_plainTextBounding;
 
     // Which cells are measured, as IsMeasured answers, read on every thread.
     std::vector<int> shownBefore(size_t(m_columnCount) + 1, 0);
@@ -1614,6 +1626,11 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
             own.results.clear();
             own.noted.clear();
             own.texts = 0;
+            own.bounded = 0;
+            if (bounding) {
+                own.minimum = raisedMinimum;
+                own.preferred = raisedPreferred;
+            }
             const auto range = chunkRows(chunk);
             for (int k = range.first; k < range.second; ++k) {
                 if (madeAnywhere)
@@ -1673,12 +1690,24 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
                         }
                         CellMeasure measure;
                         PlainJob noted;
-                        if (!PlainWidths(*shape, text, device, measure, meter, &noted)) {
+                        CellMeasure beat;
+                        const bool bounded = bounding && s == 1;
+                        if (bounded) {
+                            beat.minimum = own.minimum[size_t(c)];
+                            beat.preferred = own.preferred[size_t(c)];
+                        }
+                        if (!PlainWidths(*shape, text, device, measure, meter, &noted,
+                                         bounded ? &beat : nullptr)) {
                             plan.stopCell = index;
                             plan.stopColumn = c;
                             break;
                         }
+                        if (bounded) {
+                            own.minimum[size_t(c)] = std::max(beat.minimum, measure.minimum);
+                            own.preferred[size_t(c)] = std::max(beat.preferred, measure.preferred);
+                        }
                         own.texts += noted.texts;
+                        own.bounded += noted.bounded;
                         for (int i = 0; i < noted.measured; ++i)
                             own.noted.push_back({int(shapeIndex), noted.lines[i], noted.widths[i]});
                         own.results.push_back({c, s, measure.minimum, measure.preferred,
@@ -1697,12 +1726,16 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
                                           : children->value(first + k);
             }
         }
+        if (bounding)
+            m_columnLayout->ReadRaised(m_columnCount, raisedMinimum, raisedPreferred);
         workers.Run(chunks, planRows);
 
         qint64 texts = 0;
+        qint64 bounded = 0;
         for (int chunk = 0; chunk < chunks; ++chunk) {
             const ChunkWork &own = work[size_t(chunk)];
             texts += own.texts;
+            bounded += own.bounded;
             for (const Noted &noted : own.noted) {
                 PlainCellShape &shape = shapes[size_t(noted.shape)];
                 if (shape.textWidths.size() < PlainCellShape::kMaxTextWidths)
@@ -1710,6 +1743,7 @@ void TableView::MeasureBodyOnThreads(IBaseDevice *device, LayoutContext *context
             }
         }
         s_plainTextsMeasured += texts;
+        s_plainTextsBounded += bounded;
 
         for (int chunk = 0; chunk < chunks; ++chunk) {
             const ChunkWork &own = work[size_t(chunk)];
@@ -2158,6 +2192,16 @@ qint64 TableView::PlainTextsMeasured()
     return s_plainTextsMeasured;
 }
 
+qint64 TableView::PlainTextsBounded()
+{
+    return s_plainTextsBounded;
+}
+
+void TableView::SetPlainTextBounding(bool on)
+{
+    s_plainTextBounding = on;
+}
+
 qint64 TableView::PlainCellsMeasuredInChunks()
 {
     return s_plainCellsInChunks;
@@ -2240,19 +2284,32 @@ int TableView::MeasuringThreads()
 // characters as the longest word has, and when that is not the whole text the preferred width
 // is the whole text on one line. Widths summed as the text's box and the cell's box sum them.
 bool TableView::PlainWidths(const PlainCellShape &shape, const QString &text, IBaseDevice *device,
-                            CellMeasure &measure, ITextWidthMeter *meter, PlainJob *job)
+                            CellMeasure &measure, ITextWidthMeter *meter, PlainJob *job,
+                            const CellMeasure *beat)
 {
     const int count = shape.keepsWhole ? int(text.size()) : LongestWord(text);
     const bool both = count < text.size();
     measure.both = both;
     bool measurable = true;
-    auto cellWidth = [&](const QString &line) {
+    // Sums of doubles and their float are monotone: a width at least the text's gives a cell
+    // width at least the one measuring would, and a raise to no more than the column has is
+    // one that changes nothing.
+    auto sum = [&shape](double textWidth) {
+        const double width = double(shape.text.left) + textWidth + double(shape.text.right);
+        return float(double(shape.cell.left) + width + double(shape.cell.right));
+    };
+    auto cellWidth = [&](const QString &line, float toBeat) {
         double width = 0;
         if (!text.isEmpty()) {
             auto known = shape.textWidths.constFind(line);
             double measured = 0;
+            double bound = 0;
             if (known != shape.textWidths.constEnd()) {
                 measured = known.value();
+            } else if (beat && meter && job && meter->GetTextWidthBound(line, bound) &&
+                       sum(bound) <= toBeat) {
+                ++job->bounded;
+                return sum(bound);
             } else {
                 if (!meter) {
                     measured = device->GetTextSize(shape.font.get(), line).first;
@@ -2277,10 +2334,20 @@ bool TableView::PlainWidths(const PlainCellShape &shape, const QString &text, IB
         }
         return float(double(shape.cell.left) + width + double(shape.cell.right));
     };
-    measure.minimum = cellWidth(both ? text.left(count) : text);
+    if (!beat) {
+        measure.minimum = cellWidth(both ? text.left(count) : text, 0);
+        if (!measurable)
+            return false;
+        measure.preferred = both ? cellWidth(text, 0) : measure.minimum;
+        return measurable;
+    }
+    // Without a second line the one width serves both: it is measured unless it can raise
+    // neither.
+    measure.minimum = cellWidth(both ? text.left(count) : text,
+                                both ? beat->minimum : std::min(beat->minimum, beat->preferred));
     if (!measurable)
         return false;
-    measure.preferred = both ? cellWidth(text) : measure.minimum;
+    measure.preferred = both ? cellWidth(text, beat->preferred) : measure.minimum;
     return measurable;
 }
 

@@ -94,6 +94,11 @@ public:
     static qint64 PlainCellsMeasured();
     // Texts of those cells whose width was asked of the device since the program started.
     static qint64 PlainTextsMeasured();
+    // Texts of those cells measured on other threads that were not shaped at all since the
+    // program started: a bound of their width showed they could not widen their column.
+    static qint64 PlainTextsBounded();
+    // Whether such texts go unshaped (the default); off, every text is measured (to compare).
+    static void SetPlainTextBounding(bool on);
     // Cells measured without views in the chunks of a body that threads share (not on the
     // layout's thread alone) since the program started.
     static qint64 PlainCellsMeasuredInChunks();
@@ -253,9 +258,11 @@ private:
     // device; kept in the shape, or noted in the job when one is given (the shape's texts
     // are then only read, as other threads read them; notes stop once the shape keeps all
     // it may). False when the meter cannot measure a text: the measure is then not whole.
+    // With a meter and the widths a cell must pass to raise its column (beat), a text whose
+    // bounded cell width does not pass them is not measured: its measure is then that bound.
     static bool PlainWidths(const PlainCellShape &shape, const QString &text, IBaseDevice *device,
                             CellMeasure &measure, ITextWidthMeter *meter = nullptr,
-                            PlainJob *job = nullptr);
+                            PlainJob *job = nullptr, const CellMeasure *beat = nullptr);
     static int PlainSteps(const QString &text, bool both);
     void RemeasureRow(AbstractView *row, IBaseDevice *device, LayoutContext *context);
     void FitColumns(const QSizeF &available);

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <memory>
@@ -266,6 +267,115 @@ private slots:
                 QCOMPARE(got[size_t(t)][i], expected[i]);
         }
         QVERIFY(expected.front() > 0);
+    }
+
+    // Texts that cannot widen their column are not shaped: the bound a meter gives of a text
+    // of printable ASCII is never below the width the device measures, and equal to it for
+    // texts without a pair that kerns closer or a ligature. Seeded texts of letters, digits,
+    // spaces and punctuation, with pairs fonts commonly kern or join, in the fonts reports
+    // use, plain and bold, at the sizes of a table's body and headings, on screen, print
+    // and printer resolutions; more words than a meter keeps whole. A text of any other
+    // letter, or none, gets no bound.
+    void textWidthBoundsNeverFallShort_data()
+    {
+        QTest::addColumn<int>("dpi"); // 0: a high-resolution PDF printer
+        QTest::addRow("72 dpi") << 72;
+        QTest::addRow("96 dpi") << 96;
+        QTest::addRow("1200 dpi") << 1200;
+        QTest::addRow("printer") << 0;
+    }
+
+    void textWidthBoundsNeverFallShort()
+    {
+        QFETCH(int, dpi);
+        QImage image = ImageAt(dpi > 0 ? dpi : 72, 8, 8);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        QtDevice device(dpi > 0 ? static_cast<QPaintDevice *>(&image) : &printer);
+        const QStringList families = {
+            QString(), QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Serif"),
+            QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")};
+        const QStringList pieces = {
+            QStringLiteral("ffi"),      QStringLiteral("AV"),         QStringLiteral("To"),
+            QStringLiteral("1,234.56"), QStringLiteral("-17.05"),     QStringLiteral("Wa"),
+            QStringLiteral("fl"),       QStringLiteral("LT"),         QStringLiteral("y."),
+            QStringLiteral("  "),       QStringLiteral("2026-12-31"), QStringLiteral("(1'000.00)")};
+        QRandomGenerator random(97);
+        QStringList texts;
+        for (int i = 0; i < 1500; ++i) {
+            QString text;
+            const int parts = 1 + int(random.bounded(8u));
+            for (int p = 0; p < parts; ++p) {
+                const quint32 kind = random.bounded(4u);
+                if (kind == 0) {
+                    text += pieces.at(int(random.bounded(quint32(pieces.size()))));
+                } else if (kind == 1) {
+                    text += QLatin1Char(' ');
+                } else {
+                    const int letters = 1 + int(random.bounded(6u));
+                    for (int l = 0; l < letters; ++l)
+                        text += QChar(ushort(0x20 + random.bounded(95u)));
+                }
+            }
+            texts << text;
+        }
+        qint64 checked = 0;
+        qint64 equal = 0;
+        for (const QString &family : families) {
+            for (const bool bold : {false, true}) {
+                for (const float size : {7.0f, 9.0f, 10.0f, 13.0f}) {
+                    IBaseFont *font = family.isEmpty() ? device.GetDefaultFont(size, bold, false)
+                                                       : device.GetFont(family, size, bold, false);
+                    std::unique_ptr<ITextWidthMeter> meter = device.MakeTextWidthMeter(font);
+                    QVERIFY(meter);
+                    for (const QString &text : texts) {
+                        double bound = -1;
+                        QVERIFY2(meter->GetTextWidthBound(text, bound), qPrintable(text));
+                        const double exact = device.GetTextSize(font, text).first;
+                        QCOMPARE(meter->GetTextWidth(text), exact);
+                        if (bound < exact)
+                            QFAIL(qPrintable(QStringLiteral("%1 %2pt%3: \"%4\" bound %5 < %6")
+                                                 .arg(family)
+                                                 .arg(double(size))
+                                                 .arg(bold ? QStringLiteral(" bold") : QString())
+                                                 .arg(text)
+                                                 .arg(bound, 0, 'g', 17)
+                                                 .arg(exact, 0, 'g', 17)));
+                        ++checked;
+                        equal += bound == exact ? 1 : 0;
+                    }
+                    double none = -1;
+                    QVERIFY(!meter->GetTextWidthBound(QString(), none));
+                    QVERIFY(!meter->GetTextWidthBound(QStringLiteral("Zürich"), none));
+                    QVERIFY(!meter->GetTextWidthBound(QStringLiteral("tab\there"), none));
+                    QCOMPARE(none, -1.0);
+                }
+            }
+        }
+        // 5 families, plain and bold, 4 sizes, 1,500 texts each: 60,000.
+        QCOMPARE(checked, qint64(60000));
+        qInfo("bound equal to the width for %lld of %lld texts", equal, checked);
+        // Words are taken whole, so only pairs at spaces that kern closer leave a bound above
+        // the width: nine in ten at the least come out exact (94 % at printer resolution).
+        QVERIFY2(equal * 10 > checked * 9, qPrintable(QString::number(equal)));
+    }
+
+    // Digits do not kern in report fonts: a number's bound is its width, so a column of
+    // amounts is bounded tightly. "1,234.56" in Liberation Sans 10 at 72 dpi: each digit is
+    // 5.56 pixels (556 of 1000 units, 10 pixels an em), "," and "." 2.78: 6 * 5.56 + 2 * 2.78
+    // = 38.92 pixels (38.8 to 39.0 however each letter's advance is cut to 1/64 pixel), 39
+    // whole, 39 points at 72 dpi.
+    void numbersBoundToTheirWidth()
+    {
+        QImage image = ImageAt(72, 8, 8);
+        QtDevice device(&image);
+        IBaseFont *font = device.GetFont(QStringLiteral("Liberation Sans"), 10, false, false);
+        std::unique_ptr<ITextWidthMeter> meter = device.MakeTextWidthMeter(font);
+        QVERIFY(meter);
+        double bound = 0;
+        QVERIFY(meter->GetTextWidthBound(QStringLiteral("1,234.56"), bound));
+        QCOMPARE(bound, 39.0);
+        QCOMPARE(device.GetTextSize(font, QStringLiteral("1,234.56")).first, 39.0);
     }
 
     void fittingLengthCountsTheEllipsis()

@@ -9,6 +9,7 @@
 #include "kivtest.h"
 
 #include "abstractview.h"
+#include "columnlayout.h"
 #include "cssstylesheet.h"
 #include "documentnode.h"
 #include "docview.h"
@@ -25,6 +26,7 @@
 #include <QImage>
 #include <QRandomGenerator>
 
+#include <cstring>
 #include <memory>
 
 using namespace Report;
@@ -153,6 +155,10 @@ void Describe(AbstractView *view, QStringList &lines, int depth)
 struct Layout
 {
     QStringList lines;
+    // Per table of the document, per column: the bits of its minimum, preferred and laid
+    // out widths as its record keeps them.
+    QList<QList<quint32>> records;
+    qint64 plainTextsBounded = 0;
     int pages = 0;
     int messages = 0;
     int steps = 0;
@@ -163,19 +169,24 @@ struct Layout
 
 // Every page laid out, then each page's tables described: column widths, rows, cells, texts.
 // The body measured on that many threads, that many rows at a time.
-Layout LayOut(DocumentNode *document, bool plainCells, int threads = 1, int rowsPerBatch = 0)
+// Texts that cannot widen their column are left unmeasured unless bounding is off.
+Layout LayOut(DocumentNode *document, bool plainCells, int threads = 1, int rowsPerBatch = 0,
+              bool bounding = true, int dpi = 72)
 {
     const bool before = TableView::IsPlainCellMeasuring();
     TableView::SetPlainCellMeasuring(plainCells);
+    TableView::SetPlainTextBounding(bounding);
     TableView::SetMeasuringThreads(threads, rowsPerBatch);
     const qint64 measuredBefore = TableView::PlainCellsMeasured();
     const qint64 textsBefore = TableView::PlainTextsMeasured();
     const qint64 chunksBefore = TableView::PlainCellsMeasuredInChunks();
+    const qint64 boundedBefore = TableView::PlainTextsBounded();
     CssStyleSheet sheet;
     sheet.ParseText(kSheet);
     QImage image(100, 100, QImage::Format_ARGB32);
-    image.setDotsPerMeterX(2835); // 72 dpi
-    image.setDotsPerMeterY(2835);
+    // 2835 dots a metre: 72 dpi
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
     QtDevice device(&image);
     LayoutContext context;
     DocView view(document, &sheet);
@@ -187,6 +198,26 @@ Layout LayOut(DocumentNode *document, bool plainCells, int threads = 1, int rows
     result.plainCells = TableView::PlainCellsMeasured() - measuredBefore;
     result.plainTexts = TableView::PlainTextsMeasured() - textsBefore;
     result.cellsInChunks = TableView::PlainCellsMeasuredInChunks() - chunksBefore;
+    result.plainTextsBounded = TableView::PlainTextsBounded() - boundedBefore;
+    for (BaseNode *child : document->GetChildren()) {
+        auto *table = dynamic_cast<TableNode *>(child);
+        if (!table)
+            continue;
+        const ColumnLayout *record = context.GetColumnLayout(table->GetUniqueId(), 0);
+        std::vector<float> minimum;
+        std::vector<float> preferred;
+        record->ReadRaised(record->GetColumnCount(), minimum, preferred);
+        QList<quint32> bits;
+        auto bitsOf = [](float value) {
+            quint32 bits = 0;
+            std::memcpy(&bits, &value, sizeof bits);
+            return bits;
+        };
+        for (int c = 0; c < record->GetColumnCount(); ++c)
+            bits << bitsOf(minimum[size_t(c)]) << bitsOf(preferred[size_t(c)])
+                 << bitsOf(record->GetWidth(c));
+        result.records << bits;
+    }
     for (int n = 1; n <= result.pages; ++n) {
         QList<TableView *> tables;
         CollectTables(view.GetPage(n), tables);
@@ -202,6 +233,7 @@ Layout LayOut(DocumentNode *document, bool plainCells, int threads = 1, int rows
     view.ClearPages();
     TableView::SetPlainCellMeasuring(before);
     TableView::SetMeasuringThreads(1);
+    TableView::SetPlainTextBounding(true);
     return result;
 }
 
@@ -286,9 +318,19 @@ private slots:
 
     // The cells of a long body are measured in chunks that every thread takes, not on the
     // layout's thread alone: a column of all different amounts beside one of five repeated
-    // words, on 4 threads, 100 rows a batch, gives the table of one thread.
+    // words, on 4 threads, 100 rows a batch, gives the table of one thread. Every text the
+    // one thread measures is measured in the chunks too when none is left out for being too
+    // narrow to matter; leaving those out, fewer are, and the table is the same.
+    void bodyCellsMeasuredInSharedChunks_data()
+    {
+        QTest::addColumn<bool>("bounding");
+        QTest::addRow("every text measured") << false;
+        QTest::addRow("narrow texts left out") << true;
+    }
+
     void bodyCellsMeasuredInSharedChunks()
     {
+        QFETCH(bool, bounding);
         const QStringList words = {QStringLiteral("2026-01-31"), QStringLiteral("1020"),
                                    QStringLiteral("Rent"), QStringLiteral("-17.05"),
                                    QStringLiteral("V81")};
@@ -305,7 +347,7 @@ private slots:
             table->AddChild(row);
         }
         document->AddChild(table);
-        const Layout four = LayOut(document.get(), true, 4, 100);
+        const Layout four = LayOut(document.get(), true, 4, 100, bounding);
         const Layout one = LayOut(document.get(), true, 1);
         QCOMPARE(one.cellsInChunks, qint64(0));
         // The first 32 rows are measured on the layout's thread and teach it the shape of
@@ -313,10 +355,149 @@ private slots:
         // 1,968 * 2 = 3,936.
         QCOMPARE(four.cellsInChunks, qint64(3936));
         QCOMPARE(four.plainCells, one.plainCells);
-        QCOMPARE(four.plainTexts, one.plainTexts);
+        if (bounding)
+            QVERIFY(four.plainTexts < one.plainTexts);
+        else
+            QCOMPARE(four.plainTexts, one.plainTexts);
         QCOMPARE(four.pages, one.pages);
         QCOMPARE(four.steps, one.steps);
         QCOMPARE(four.lines, one.lines);
+    }
+
+    // A long table's texts that a bound shows cannot widen their column are not measured,
+    // and nothing moves: a generated table of dates, document numbers, descriptions of one to
+    // many words, long words, amounts of every length and sign, bold totals and spans, laid
+    // out on 2 threads at a printer's resolution and a screen's, a few batches or one, gives
+    // every column's minimum, preferred and laid out width to the bit, and every page, row,
+    // cell and text line, as measuring every text does; and most of its texts go unmeasured.
+    void narrowTextsLeftUnmeasured_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("rowsPerBatch");
+        QTest::addRow("1200 dpi, batches of 500") << 1200 << 500;
+        // Rows after the first 32 in one batch: only the chunks' own widths to pass.
+        QTest::addRow("1200 dpi, one long batch") << 1200 << 2900;
+        QTest::addRow("96 dpi, batches of 700") << 96 << 700;
+    }
+
+    void narrowTextsLeftUnmeasured()
+    {
+        QFETCH(int, dpi);
+        QFETCH(int, rowsPerBatch);
+        QRandomGenerator random(4242);
+        const QStringList words = {
+            QStringLiteral("Rent"),     QStringLiteral("office"),    QStringLiteral("VAT"),
+            QStringLiteral("invoice"),  QStringLiteral("Waffle"),    QStringLiteral("AVTo"),
+            QStringLiteral("supplies"), QStringLiteral("no."),       QStringLiteral("Transfer"),
+            QStringLiteral("(refund)"), QStringLiteral("Quarterly"), QStringLiteral("fee,")};
+        auto document = std::make_unique<DocumentNode>(QStringLiteral("Bounded"));
+        auto *table = new TableNode;
+        for (int c = 0; c < 6; ++c)
+            table->AddColumnNode(new TableColumnNode(QString()));
+        constexpr int kRows = 3000;
+        for (int r = 0; r < kRows; ++r) {
+            auto *row = new TableRowNode(r % 50 == 49 ? QStringLiteral("small") : QString());
+            // A date, a document number of 1 to 6 digits.
+            row->AddCell(QString(), QString(), 1)
+                ->SetText(QStringLiteral("2026-%1-%2")
+                              .arg(1 + r % 12, 2, 10, QLatin1Char('0'))
+                              .arg(1 + r % 28, 2, 10, QLatin1Char('0')));
+            row->AddCell(QString(), QStringLiteral("right"), 1)
+                ->SetText(QString::number(random.bounded(1000000u) >> random.bounded(18u)));
+            // A description of 1 to 9 words, now and then one long word; now and then it
+            // spans the description and the account.
+            QString description;
+            const int count = 1 + int(random.bounded(9u));
+            for (int w = 0; w < count; ++w) {
+                if (w)
+                    description += QLatin1Char(' ');
+                description += random.bounded(40u) == 0
+                                   ? QStringLiteral("Unbreakablelongreferenceword%1").arg(r)
+                                   : words.at(int(random.bounded(quint32(words.size()))));
+            }
+            const bool span = random.bounded(30u) == 0;
+            TableCellNode *cell = row->AddCell(QString(), QString(), span ? 2 : 1);
+            TextNode *text = cell->SetText(description);
+            if (random.bounded(10u) == 0)
+                text->AddClass(QStringLiteral("b"));
+            if (!span)
+                row->AddCell(QString(), QString(), 1)
+                    ->SetText(QStringLiteral("%1").arg(1000 + random.bounded(9000u)));
+            // Amounts from cents to millions, a fifth below zero, some bold.
+            for (int a = 0; a < 2; ++a) {
+                const qint64 cents = qint64(random.bounded(100000u)) << random.bounded(12u);
+                const bool negative = random.bounded(5u) == 0;
+                TableCellNode *amount = row->AddCell(QString(), QStringLiteral("right"), 1);
+                TextNode *figure =
+                    amount->SetText(QStringLiteral("%1%2.%3")
+                                        .arg(negative ? QStringLiteral("-") : QString())
+                                        .arg(cents / 100)
+                                        .arg(cents % 100, 2, 10, QLatin1Char('0')));
+                if (random.bounded(20u) == 0)
+                    figure->AddClass(QStringLiteral("b"));
+            }
+            table->AddChild(row);
+        }
+        document->AddChild(table);
+        const Layout bounded = LayOut(document.get(), true, 2, rowsPerBatch, true, dpi);
+        const Layout measured = LayOut(document.get(), true, 2, rowsPerBatch, false, dpi);
+        QCOMPARE(measured.plainTextsBounded, qint64(0));
+        QVERIFY(bounded.pages > 10);
+        QCOMPARE(bounded.pages, measured.pages);
+        QCOMPARE(bounded.records.size(), 1);
+        QCOMPARE(bounded.records, measured.records);
+        QCOMPARE(bounded.steps, measured.steps);
+        QCOMPARE(bounded.messages, measured.messages);
+        QCOMPARE(bounded.lines.size(), measured.lines.size());
+        for (int i = 0; i < measured.lines.size(); ++i)
+            QCOMPARE(bounded.lines.at(i), measured.lines.at(i));
+        // The texts measured or left out by their bound (texts met before in their shape
+        // are neither): the 3,000 rows have 5 to 7 each (a description of several words is
+        // measured for its longest word and whole), 15,000 at the least, fewer the dates and
+        // numbers met before; at least two thirds go unmeasured.
+        const qint64 texts = bounded.plainTexts + bounded.plainTextsBounded;
+        QVERIFY2(texts > 12000, qPrintable(QString::number(texts)));
+        QVERIFY2(bounded.plainTextsBounded * 3 > texts * 2,
+                 qPrintable(QStringLiteral("%1 of %2 texts unmeasured")
+                                .arg(bounded.plainTextsBounded)
+                                .arg(texts)));
+        qInfo("%lld of %lld texts unmeasured; %lld measured with every text",
+              bounded.plainTextsBounded, texts, measured.plainTexts);
+    }
+
+    // Descriptions that start with a word whose letters kern closer ("Transaction 1" to
+    // "Transaction 3000": "Tr" does in the report fonts) bound to their width, the word taken
+    // whole: of the 3,000 descriptions only those that may still widen the column are
+    // measured, a few per chunk of 64 rows as the number gains a digit (1 to 4 digits), and
+    // the widths are those of measuring every text.
+    void descriptionsOfKernedWordsLeftUnmeasured()
+    {
+        auto document = std::make_unique<DocumentNode>(QStringLiteral("Descriptions"));
+        auto *table = new TableNode;
+        table->AddColumnNode(new TableColumnNode(QString()));
+        table->AddColumnNode(new TableColumnNode(QString()));
+        constexpr int kRows = 3000;
+        for (int r = 1; r <= kRows; ++r) {
+            auto *row = new TableRowNode(QString());
+            row->AddCell(QString(), QString(), 1)->SetText(QStringLiteral("Transaction %1").arg(r));
+            row->AddCell(QString(), QString(), 1)->SetText(QStringLiteral("V%1").arg(r % 4 + 1));
+            table->AddChild(row);
+        }
+        document->AddChild(table);
+        const Layout bounded = LayOut(document.get(), true, 2, 500, true, 1200);
+        const Layout measured = LayOut(document.get(), true, 2, 500, false, 1200);
+        QCOMPARE(bounded.records, measured.records);
+        QCOMPARE(bounded.pages, measured.pages);
+        QCOMPARE(bounded.lines, measured.lines);
+        // Measuring every text: the 2,968 descriptions after the first 32 rows, each for
+        // its longest word ("Transaction", met before) and whole: 2,968 whole texts at least.
+        QVERIFY2(measured.plainTexts >= 2968, qPrintable(QString::number(measured.plainTexts)));
+        // 47 chunks (2,968 rows / 64, rounded up), each measuring the text that passes the
+        // widths before it, about one a chunk (the digits of a number are of one width):
+        // 100 at the most. Without taking the word whole every description is measured.
+        QVERIFY2(bounded.plainTexts <= 100, qPrintable(QString::number(bounded.plainTexts)));
+        QVERIFY2(bounded.plainTextsBounded >= 2868,
+                 qPrintable(QString::number(bounded.plainTextsBounded)));
     }
 };
 

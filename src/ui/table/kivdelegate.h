@@ -45,6 +45,13 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 public:
+    // The cell painted wholly by the widget's style. The style lays a cell's text out three
+    // times (measured, fitted to the cell, drawn); paint draws a plain one-line text that fits
+    // from one layout, with the same pixels, and leaves every other cell to this.
+    void paintThroughStyle(QPainter *painter, const QStyleOptionViewItem &option,
+                           const QModelIndex &index) const;
+    // Cells whose text paint drew from a single layout of its own since the delegate was made.
+    [[nodiscard]] int textsDrawnFromOneLayout() const { return m_textsDrawnFromOneLayout; }
 
     void setCopiedCells(int left, int right, int top, int bottom);
     [[nodiscard]] bool hasCopiedCells() const { return copiedLeft != -1; }
@@ -85,6 +92,13 @@ signals:
 
 private:
     void StoreAndClose(QWidget *editor);
+    // Paints a cell prepared by initStyleOption whose text is one plain line that fits: the
+    // style paints the cell without its text, then the text is drawn where the style would
+    // draw it. False, with nothing painted, for any other cell.
+    bool PaintOneLineCell(QPainter *painter, const QStyleOptionViewItem &cell,
+                          const QStyle *style) const;
+
+    mutable int m_textsDrawnFromOneLayout = 0;
 
     QPointer<KivLineEdit> editBarEditor;
 };

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QClipboard>
+#include <QScopedValueRollback>
 #include <QDoubleValidator>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -180,23 +181,45 @@ void KivDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
 void KivDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (option->text.isEmpty() || option->rect.width() <= 0)
+    const bool number = IsNumberCell(*option, index);
+    // Painted, the number is measured from the layout its text is drawn from.
+    if (m_numberToFit) {
+        *m_numberToFit = number;
         return;
-    const QWidget *widget = option->widget;
-    const QStyle *style = widget ? widget->style() : QApplication::style();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const int room = option->rect.width() - 2 * margin;
+    }
+    if (number) {
+        ++m_numbersMeasuredApart;
+        FitNumber(option, QFontMetrics(option->font).horizontalAdvance(option->text));
+    }
+}
+
+bool KivDelegate::IsNumberCell(const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (option.text.isEmpty() || option.rect.width() <= 0)
+        return false;
     // Painted for every cell: measuring a text lays it out in its font, some twenty times the
     // work of looking up the column's kind, so only the numbers of a column are measured.
     TipoDefCampo definition;
     if (!ColumnDefinition(index, definition))
-        return;
+        return false;
     const int type = definition.DatoCampo.Datatype;
-    if (type != TipoDatoCampo::Number && type != TipoDatoCampo::Amount)
+    return type == TipoDatoCampo::Number || type == TipoDatoCampo::Amount;
+}
+
+int KivDelegate::NumberRoom(const QStyleOptionViewItem &option)
+{
+    const QWidget *widget = option.widget;
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    return option.rect.width() - 2 * margin;
+}
+
+void KivDelegate::FitNumber(QStyleOptionViewItem *option, int width)
+{
+    const int room = NumberRoom(*option);
+    if (width <= room)
         return;
     const QFontMetrics metrics(option->font);
-    if (metrics.horizontalAdvance(option->text) <= room)
-        return;
     const int mark = std::max(1, metrics.horizontalAdvance(QLatin1Char('#')));
     option->text = QString(std::max(1, room / mark), QLatin1Char('#'));
 }
@@ -288,11 +311,20 @@ void KivDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         index.model()->headerData(index.row(), Qt::Vertical, KivTableModel::LinesRole).toInt() > 1)
         cell.features |= QStyleOptionViewItem::WrapText;
     // As the base delegate paints, with the cell prepared once for both ways.
-    initStyleOption(&cell, index);
+    bool number = false;
+    {
+        const QScopedValueRollback<bool *> measuredLater(m_numberToFit, &number);
+        initStyleOption(&cell, index);
+    }
     const QWidget *widget = cell.widget;
     const QStyle *style = widget ? widget->style() : QApplication::style();
-    if (!PaintOneLineCell(painter, cell, style))
+    if (!PaintOneLineCell(painter, cell, style, number)) {
+        if (number) {
+            ++m_numbersMeasuredApart;
+            FitNumber(&cell, QFontMetrics(cell.font).horizontalAdvance(cell.text));
+        }
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    }
 
     const QRect r = option.rect;
     if (copiedLeft >= 0) {
@@ -330,7 +362,7 @@ void KivDelegate::paintThroughStyle(QPainter *painter, const QStyleOptionViewIte
 }
 
 bool KivDelegate::PaintOneLineCell(QPainter *painter, const QStyleOptionViewItem &cell,
-                                   const QStyle *style) const
+                                   const QStyle *style, bool number) const
 {
     // Only where the style is known to draw the text as below: a style sheet or another
     // style may draw it its own way.
@@ -383,6 +415,11 @@ bool KivDelegate::PaintOneLineCell(QPainter *painter, const QStyleOptionViewItem
     if (moreLines || line.textStart() != 0 || line.textLength() != cell.text.size() ||
         line.naturalTextWidth() > textRect.width() || line.height() > textRect.height() ||
         size.height() > textRect.height())
+        return false;
+    // The line's width is the text's advance in its font: a number too wide for its room is
+    // shown as marks, by the style. Where the text's room is the number's (as in Fusion) the
+    // width check above already holds this.
+    if (number && qRound(line.naturalTextWidth()) > NumberRoom(cell))
         return false;
 
     style->drawControl(QStyle::CE_ItemViewItem, &blank, painter, widget);

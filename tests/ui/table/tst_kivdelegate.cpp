@@ -268,6 +268,73 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
+    // A number painted is measured from the line its text is drawn from, not laid out once
+    // more for the measure: at the edge of its room, a pixel narrower and wider, it shows
+    // the same digits or marks, in the same pixels, as the style's own painting of what the
+    // measuring prepares.
+    void numbersMeasuredFromTheirLine_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<int>("change");
+        QTest::addColumn<int>("drawnFromOneLayout");
+        for (const QString &amount : {QStringLiteral("-20.00"), QStringLiteral("1234567.89"),
+                                      QStringLiteral("7.05"), QStringLiteral("-98765.43")}) {
+            // One pixel short of the text's width: marks, painted by the style.
+            QTest::addRow("%s narrower", qPrintable(amount)) << amount << -1 << 0;
+            // Exactly the width: whichever way the fraction of a pixel falls, as the style.
+            QTest::addRow("%s exact", qPrintable(amount)) << amount << 0 << -1;
+            // A pixel more than the rounded width is more than the text's own width.
+            QTest::addRow("%s wider", qPrintable(amount)) << amount << 1 << 1;
+        }
+    }
+
+    void numbersMeasuredFromTheirLine()
+    {
+        QFETCH(QString, amount);
+        QFETCH(int, change);
+        QFETCH(int, drawnFromOneLayout);
+        TableViewFixture f(QVector<RowValues>{RowValues{{KivTestKind::COL_AMOUNT, amount}}});
+        const QModelIndex index = f.Index(0, C_AMOUNT);
+        const QString shown = index.data().toString();
+        QVERIFY2(shown.contains(QLatin1Char('.')) && !shown.contains(QLatin1Char('#')),
+                 qPrintable(shown));
+        KivTableView *table = f.table();
+        KivDelegate delegate;
+        QStyleOptionViewItem option;
+        option.initFrom(table);
+        option.widget = table;
+        option.state = QStyle::State_Enabled | QStyle::State_Active;
+        option.showDecorationSelected = true;
+        const int margin =
+            table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        // Measured in the cell's own font, as the number is painted.
+        const QVariant font = index.data(Qt::FontRole);
+        const int width =
+            QFontMetrics(font.canConvert<QFont>() ? font.value<QFont>() : option.font)
+                .horizontalAdvance(shown);
+        option.rect = QRect(3, 2, width + 2 * margin + change, 24);
+        const auto picture = [&](bool throughStyle) {
+            QImage image(option.rect.size() + QSize(6, 4), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            if (throughStyle)
+                delegate.paintThroughStyle(&painter, option, index);
+            else
+                delegate.paint(&painter, option, index);
+            return image;
+        };
+        const QImage reference = picture(true);
+        QCOMPARE(delegate.numbersMeasuredApart(), 1);
+        const QImage painted = picture(false);
+        if (drawnFromOneLayout >= 0) {
+            QCOMPARE(delegate.textsDrawnFromOneLayout(), drawnFromOneLayout);
+            // Drawn from one layout, the number was measured from it alone.
+            QCOMPARE(delegate.numbersMeasuredApart(), 2 - drawnFromOneLayout);
+        }
+        const QString difference = FirstDifference(painted, reference);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
     void openingKeys_data()
     {
         QTest::addColumn<int>("key");

@@ -116,7 +116,12 @@ QHash<QString, int> CardRowCounts(ContDoppia *logic)
 // before the user saw the table drawn. BENCH_PAINTS=1 in the environment prints each.
 struct TablePaints : QObject
 {
-    enum Mode { Idle, Timing, After } mode = Idle;
+    enum Mode
+    {
+        Idle,
+        Timing,
+        After
+    } mode = Idle;
     int during = 0;
     int after = 0;
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -12,11 +12,11 @@
 #include <QApplication>
 #include <QPointer>
 #include <QClipboard>
-#include <QScopedValueRollback>
 #include <QDoubleValidator>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTextLayout>
 #include <QTextOption>
@@ -432,9 +432,8 @@ bool KivDelegate::PaintOneLineCell(QPainter *painter, const QStyleOptionViewItem
         group = QPalette::Inactive;
     painter->save();
     painter->setClipRect(cell.rect);
-    painter->setPen(cell.palette.color(group, cell.state & QStyle::State_Selected
-                                                  ? QPalette::HighlightedText
-                                                  : QPalette::Text));
+    painter->setPen(cell.palette.color(
+        group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     layout.draw(painter, QPointF(textRect.x(), aligned.top()));
     painter->restore();
     ++m_textsDrawnFromOneLayout;

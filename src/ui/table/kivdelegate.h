@@ -100,8 +100,8 @@ private:
     // draw it. False, with nothing painted, for any other cell.
     // A number is measured from the line, where number says the cell holds one whose width
     // initStyleOption left unchecked.
-    bool PaintOneLineCell(QPainter *painter, const QStyleOptionViewItem &cell,
-                          const QStyle *style, bool number) const;
+    bool PaintOneLineCell(QPainter *painter, const QStyleOptionViewItem &cell, const QStyle *style,
+                          bool number) const;
     // Whether the cell's text is a number that must fit its room (see initStyleOption).
     static bool IsNumberCell(const QStyleOptionViewItem &option, const QModelIndex &index);
     static int NumberRoom(const QStyleOptionViewItem &option);

@@ -135,7 +135,8 @@ private slots:
         const int left = Qt::AlignLeft | Qt::AlignVCenter;
         const int right = Qt::AlignRight | Qt::AlignVCenter;
         const QString invoice = QStringLiteral("Invoice 4711");
-        QTest::newRow("left") << invoice << left << 9 << false << QSize(200, 24) << plain << 0 << true << true;
+        QTest::newRow("left") << invoice << left << 9 << false << QSize(200, 24) << plain << 0
+                              << true << true;
         QTest::newRow("amount right") << QStringLiteral("-1,234.50") << right << 9 << false
                                       << QSize(120, 24) << plain << 0 << true << true;
         QTest::newRow("centred") << QStringLiteral("EUR") << int(Qt::AlignCenter) << 9 << false
@@ -144,25 +145,25 @@ private slots:
                              << QSize(200, 31) << plain << 0 << true << true;
         QTest::newRow("bottom") << invoice << int(Qt::AlignRight | Qt::AlignBottom) << 9 << false
                                 << QSize(200, 31) << plain << 0 << true << true;
-        QTest::newRow("odd height") << invoice << left << 9 << false << QSize(200, 23) << plain
-                                    << 0 << true << true;
-        QTest::newRow("even height") << invoice << left << 10 << false << QSize(201, 26) << plain
-                                     << 0 << true << true;
-        QTest::newRow("bold, larger") << invoice << right << 13 << true << QSize(200, 30)
-                                      << plain << 0 << true << true;
-        QTest::newRow("accents") << QStringLiteral("M\u00fcller & S\u00f8n, Z\u00fcrich")
-                                 << left << 9 << false << QSize(220, 24) << plain << 0 << true << true;
+        QTest::newRow("odd height")
+            << invoice << left << 9 << false << QSize(200, 23) << plain << 0 << true << true;
+        QTest::newRow("even height")
+            << invoice << left << 10 << false << QSize(201, 26) << plain << 0 << true << true;
+        QTest::newRow("bold, larger")
+            << invoice << right << 13 << true << QSize(200, 30) << plain << 0 << true << true;
+        QTest::newRow("accents") << QStringLiteral("M\u00fcller & S\u00f8n, Z\u00fcrich") << left
+                                 << 9 << false << QSize(220, 24) << plain << 0 << true << true;
         QTest::newRow("selected") << invoice << left << 9 << false << QSize(200, 24)
                                   << (plain | QStyle::State_Selected) << 0 << true << true;
-        QTest::newRow("selected, inactive") << invoice << left << 9 << false << QSize(200, 24)
-                                            << int(QStyle::State_Enabled | QStyle::State_Selected)
-                                            << 0 << true << true;
+        QTest::newRow("selected, inactive")
+            << invoice << left << 9 << false << QSize(200, 24)
+            << int(QStyle::State_Enabled | QStyle::State_Selected) << 0 << true << true;
         QTest::newRow("disabled") << invoice << left << 9 << false << QSize(200, 24) << 0 << 0
                                   << true << true;
         QTest::newRow("too long") << invoice << left << 9 << false << QSize(40, 24) << plain << 0
                                   << false << true;
-        QTest::newRow("taller than the row") << invoice << left << 20 << false << QSize(200, 14)
-                                             << plain << 0 << false << true;
+        QTest::newRow("taller than the row")
+            << invoice << left << 20 << false << QSize(200, 14) << plain << 0 << false << true;
         QTest::newRow("focused") << invoice << left << 9 << false << QSize(200, 24)
                                  << (plain | QStyle::State_HasFocus) << 0 << false << true;
         QTest::newRow("wrapped") << invoice << left << 9 << false << QSize(200, 40) << plain
@@ -172,8 +173,8 @@ private slots:
         QTest::newRow("tab") << QStringLiteral("a\tb") << left << 9 << false << QSize(200, 24)
                              << plain << 0 << false << true;
         // Outside a table widget the text's room is a rectangle of its own size.
-        QTest::newRow("room of the text's size") << invoice << right << 9 << false
-                                                 << QSize(200, 24) << plain << 0 << false << false;
+        QTest::newRow("room of the text's size")
+            << invoice << right << 9 << false << QSize(200, 24) << plain << 0 << false << false;
     }
 
     void cellsPaintedAsTheStylePaintsThem()
@@ -248,8 +249,9 @@ private slots:
             auto *amount = new QStandardItem(QStringLiteral("%1.50").arg(-17 * row * row));
             amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             model.setItem(row, 1, amount);
-            model.setItem(row, 2, new QStandardItem(row == 2 ? QString()
-                                                             : QStringLiteral("Payment %1").arg(row)));
+            model.setItem(
+                row, 2,
+                new QStandardItem(row == 2 ? QString() : QStringLiteral("Payment %1").arg(row)));
         }
         view.setModel(&model);
         // Wide enough for every text: a cut text is the style's to elide.
@@ -309,9 +311,8 @@ private slots:
             table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
         // Measured in the cell's own font, as the number is painted.
         const QVariant font = index.data(Qt::FontRole);
-        const int width =
-            QFontMetrics(font.canConvert<QFont>() ? font.value<QFont>() : option.font)
-                .horizontalAdvance(shown);
+        const int width = QFontMetrics(font.canConvert<QFont>() ? font.value<QFont>() : option.font)
+                              .horizontalAdvance(shown);
         option.rect = QRect(3, 2, width + 2 * margin + change, 24);
         const auto picture = [&](bool throughStyle) {
             QImage image(option.rect.size() + QSize(6, 4), QImage::Format_ARGB32_Premultiplied);

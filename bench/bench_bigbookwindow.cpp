@@ -50,11 +50,13 @@
 #include "strufindreplace.h"
 #include "tabdatiview.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QMdiArea>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -108,6 +110,39 @@ QHash<QString, int> CardRowCounts(ContDoppia *logic)
     }
     return counts;
 }
+
+// The paints of the cells of any table, told apart by whether the step being timed was still
+// running: cells painted after their step was timed as done would mean the figure stopped
+// before the user saw the table drawn. BENCH_PAINTS=1 in the environment prints each.
+struct TablePaints : QObject
+{
+    enum Mode
+    {
+        Idle,
+        Timing,
+        After
+    } mode = Idle;
+    int during = 0;
+    int after = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (mode == Idle || event->type() != QEvent::Paint || !watched->parent() ||
+            !watched->parent()->inherits("KivTableView"))
+            return false;
+        const auto *view = static_cast<const QAbstractItemView *>(watched->parent());
+        if (watched == view->viewport()) {
+            ++(mode == Timing ? during : after);
+            if (qEnvironmentVariableIsSet("BENCH_PAINTS")) {
+                const QRect area = static_cast<QPaintEvent *>(event)->rect();
+                std::printf("    paint %s: table of %d rows, %d,%d %dx%d\n",
+                            mode == Timing ? "timed" : "after",
+                            view->model() ? view->model()->rowCount() : -1, area.x(), area.y(),
+                            area.width(), area.height());
+            }
+        }
+        return false;
+    }
+};
 
 // The row of the account in the Accounts table.
 int AccountRow(ContDoppia *logic, const QString &account)
@@ -418,21 +453,26 @@ int main(int argc, char *argv[])
         getrusage(RUSAGE_SELF, &usage);
         return usage.ru_minflt;
     };
+    TablePaints cardPaints;
     const auto card = [&](const QString &account) {
+        cardPaints.mode = TablePaints::Idle;
         const int row = AccountRow(logic, account);
         window->ShowKivDataUnit(kiv::tab::Accounts, row, Accounts::Account);
         Settle();
         const long faults = minorFaults();
         QElapsedTimer shown;
         shown.start();
+        cardPaints.mode = TablePaints::Timing;
         BENCH_START_COUNTING();
         window->SchedaVisualizza(kiv::tab::Accounts, row, Accounts::Account, account);
         Settle();
         BENCH_STOP_COUNTING();
         const double ms = shown.nsecsElapsed() / 1e6;
+        cardPaints.mode = TablePaints::After;
         cardFaults = minorFaults() - faults;
         return ms;
     };
+    qApp->installEventFilter(&cardPaints);
     if (wanted("cards")) {
         QVector<double> big, small;
         for (int run = 0; run < runs; ++run) {
@@ -604,6 +644,10 @@ int main(int argc, char *argv[])
                         QTest::qWait(1000);
                     cards[atOnce][which].append(card(which == 0 ? busiest : typical));
                     faults[atOnce][which].append(double(cardFaults));
+                    // Untimed: whether the card's table is painted again once it was taken
+                    // as shown.
+                    QTest::qWait(200);
+                    cardPaints.mode = TablePaints::Idle;
                     // Under callgrind each of the four cards in a file of its own.
                     BENCH_DUMP_COUNT(atOnce ? (which == 0 ? "first card at once, busiest"
                                                           : "first card at once, 213 rows")
@@ -625,6 +669,9 @@ int main(int argc, char *argv[])
                     bench::Median(faults[1][1]));
         std::printf("  %-58s %8.1f ms  (median of %d)\n", "open and show the Transactions table",
                     bench::Median(opens), int(opens.size()));
+        std::printf("  %-58s %d while timed, %d in the 200 ms after\n",
+                    "paints of a table's cells for the cards above", cardPaints.during,
+                    cardPaints.after);
         // When the index the window reads in idle parts is ready, and how long one part holds
         // the program (a key typed meanwhile waits at most that long).
         QVector<double> ready;

@@ -16,7 +16,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QToolBar>
 
 #include <algorithm>
@@ -178,23 +181,45 @@ void KivDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
 void KivDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (option->text.isEmpty() || option->rect.width() <= 0)
+    const bool number = IsNumberCell(*option, index);
+    // Painted, the number is measured from the layout its text is drawn from.
+    if (m_numberToFit) {
+        *m_numberToFit = number;
         return;
-    const QWidget *widget = option->widget;
-    const QStyle *style = widget ? widget->style() : QApplication::style();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const int room = option->rect.width() - 2 * margin;
+    }
+    if (number) {
+        ++m_numbersMeasuredApart;
+        FitNumber(option, QFontMetrics(option->font).horizontalAdvance(option->text));
+    }
+}
+
+bool KivDelegate::IsNumberCell(const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (option.text.isEmpty() || option.rect.width() <= 0)
+        return false;
     // Painted for every cell: measuring a text lays it out in its font, some twenty times the
     // work of looking up the column's kind, so only the numbers of a column are measured.
     TipoDefCampo definition;
     if (!ColumnDefinition(index, definition))
-        return;
+        return false;
     const int type = definition.DatoCampo.Datatype;
-    if (type != TipoDatoCampo::Number && type != TipoDatoCampo::Amount)
+    return type == TipoDatoCampo::Number || type == TipoDatoCampo::Amount;
+}
+
+int KivDelegate::NumberRoom(const QStyleOptionViewItem &option)
+{
+    const QWidget *widget = option.widget;
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    return option.rect.width() - 2 * margin;
+}
+
+void KivDelegate::FitNumber(QStyleOptionViewItem *option, int width)
+{
+    const int room = NumberRoom(*option);
+    if (width <= room)
         return;
     const QFontMetrics metrics(option->font);
-    if (metrics.horizontalAdvance(option->text) <= room)
-        return;
     const int mark = std::max(1, metrics.horizontalAdvance(QLatin1Char('#')));
     option->text = QString(std::max(1, room / mark), QLatin1Char('#'));
 }
@@ -280,12 +305,26 @@ void KivDelegate::completionDone()
 void KivDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                         const QModelIndex &index) const
 {
-    QStyleOptionViewItem wrapped(option);
+    QStyleOptionViewItem cell(option);
     TipoDefCampo definition;
     if (ColumnDefinition(index, definition) && definition.WrapText && index.model() &&
         index.model()->headerData(index.row(), Qt::Vertical, KivTableModel::LinesRole).toInt() > 1)
-        wrapped.features |= QStyleOptionViewItem::WrapText;
-    QStyledItemDelegate::paint(painter, wrapped, index);
+        cell.features |= QStyleOptionViewItem::WrapText;
+    // As the base delegate paints, with the cell prepared once for both ways.
+    bool number = false;
+    {
+        const QScopedValueRollback<bool *> measuredLater(m_numberToFit, &number);
+        initStyleOption(&cell, index);
+    }
+    const QWidget *widget = cell.widget;
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    if (!PaintOneLineCell(painter, cell, style, number)) {
+        if (number) {
+            ++m_numbersMeasuredApart;
+            FitNumber(&cell, QFontMetrics(cell.font).horizontalAdvance(cell.text));
+        }
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    }
 
     const QRect r = option.rect;
     if (copiedLeft >= 0) {
@@ -314,6 +353,91 @@ void KivDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         painter->drawLine(r.topLeft(), r.topRight());
         painter->restore();
     }
+}
+
+void KivDelegate::paintThroughStyle(QPainter *painter, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+}
+
+bool KivDelegate::PaintOneLineCell(QPainter *painter, const QStyleOptionViewItem &cell,
+                                   const QStyle *style, bool number) const
+{
+    // Only where the style is known to draw the text as below: a style sheet or another
+    // style may draw it its own way.
+    if (cell.text.isEmpty() || !style || !style->inherits("QFusionStyle") ||
+        style->inherits("QStyleSheetStyle"))
+        return false;
+    // A focus frame is drawn over the text, a check mark or an icon moves it, an editor
+    // frames it, and wrapped or right-to-left texts are laid out otherwise.
+    if (cell.features & (QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator |
+                         QStyleOptionViewItem::HasDecoration))
+        return false;
+    if (cell.state & (QStyle::State_HasFocus | QStyle::State_Editing))
+        return false;
+    if (cell.direction != Qt::LeftToRight)
+        return false;
+    // The text's room is then the whole cell, not a rectangle of the text's own size, as
+    // in a table widget.
+    if (!cell.showDecorationSelected)
+        return false;
+    for (const QChar c : cell.text) {
+        if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return false;
+    }
+    QStyleOptionViewItem blank(cell);
+    blank.text.clear();
+    const QWidget *widget = cell.widget;
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &blank, widget)
+                               .adjusted(margin, 0, -margin, 0);
+    if (textRect.width() <= 0 || textRect.height() <= 0)
+        return false;
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::ManualWrap);
+    textOption.setTextDirection(cell.direction);
+    textOption.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+    QTextLayout layout(cell.text, cell.font);
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return false;
+    }
+    line.setLineWidth(textRect.width());
+    line.setPosition(QPointF(0, 0));
+    const bool moreLines = layout.createLine().isValid();
+    layout.endLayout();
+    // A text cut short or taller than the cell is elided or placed by the style.
+    const QSize size = layout.boundingRect().size().toSize();
+    if (moreLines || line.textStart() != 0 || line.textLength() != cell.text.size() ||
+        line.naturalTextWidth() > textRect.width() || line.height() > textRect.height() ||
+        size.height() > textRect.height())
+        return false;
+    // The line's width is the text's advance in its font: a number too wide for its room is
+    // shown as marks, by the style. Where the text's room is the number's (as in Fusion) the
+    // width check above already holds this.
+    if (number && qRound(line.naturalTextWidth()) > NumberRoom(cell))
+        return false;
+
+    style->drawControl(QStyle::CE_ItemViewItem, &blank, painter, widget);
+    // The line's top where the style puts a block of the line's height, aligned in the cell.
+    const QRect aligned =
+        QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.displayAlignment, size, textRect);
+    QPalette::ColorGroup group =
+        cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    painter->save();
+    painter->setClipRect(cell.rect);
+    painter->setPen(cell.palette.color(
+        group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    layout.draw(painter, QPointF(textRect.x(), aligned.top()));
+    painter->restore();
+    ++m_textsDrawnFromOneLayout;
+    return true;
 }
 
 void KivDelegate::placeFloatingBar(const QRect &cell)

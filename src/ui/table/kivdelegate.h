@@ -45,6 +45,16 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 public:
+    // The cell painted wholly by the widget's style. The style lays a cell's text out three
+    // times (measured, fitted to the cell, drawn); paint draws a plain one-line text that fits
+    // from one layout, with the same pixels, and leaves every other cell to this.
+    void paintThroughStyle(QPainter *painter, const QStyleOptionViewItem &option,
+                           const QModelIndex &index) const;
+    // Cells whose text paint drew from a single layout of its own since the delegate was made.
+    [[nodiscard]] int textsDrawnFromOneLayout() const { return m_textsDrawnFromOneLayout; }
+    // Numbers laid out in their font only to be measured, apart from the layout they are
+    // drawn from.
+    [[nodiscard]] int numbersMeasuredApart() const { return m_numbersMeasuredApart; }
 
     void setCopiedCells(int left, int right, int top, int bottom);
     [[nodiscard]] bool hasCopiedCells() const { return copiedLeft != -1; }
@@ -85,6 +95,24 @@ signals:
 
 private:
     void StoreAndClose(QWidget *editor);
+    // Paints a cell prepared by initStyleOption whose text is one plain line that fits: the
+    // style paints the cell without its text, then the text is drawn where the style would
+    // draw it. False, with nothing painted, for any other cell.
+    // A number is measured from the line, where number says the cell holds one whose width
+    // initStyleOption left unchecked.
+    bool PaintOneLineCell(QPainter *painter, const QStyleOptionViewItem &cell, const QStyle *style,
+                          bool number) const;
+    // Whether the cell's text is a number that must fit its room (see initStyleOption).
+    static bool IsNumberCell(const QStyleOptionViewItem &option, const QModelIndex &index);
+    static int NumberRoom(const QStyleOptionViewItem &option);
+    // The number's text turned into marks when its width exceeds the room.
+    static void FitNumber(QStyleOptionViewItem *option, int width);
+
+    mutable int m_textsDrawnFromOneLayout = 0;
+    mutable int m_numbersMeasuredApart = 0;
+    // While paint prepares a cell: where initStyleOption tells whether the cell's number is
+    // still to be measured, instead of measuring it.
+    mutable bool *m_numberToFit = nullptr;
 
     QPointer<KivLineEdit> editBarEditor;
 };

@@ -15,11 +15,13 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -77,6 +79,34 @@ KivTableView::KivTableView(QWidget *parent) : QTableView(parent)
 }
 
 KivTableView::~KivTableView() = default;
+
+bool KivTableView::setColumnWidths(const QVector<int> &widths)
+{
+    QHeaderView *header = horizontalHeader();
+    bool changed = false;
+    {
+        // Each width the table heard of made it paint again, a moment later, everything
+        // right of that column; after a table filled anew that came after the first paint
+        // of all its cells and cost as much again. One update of the whole area instead.
+        const QSignalBlocker quiet(header);
+        for (int column = 0; column < widths.size() && column < header->count(); ++column) {
+            const bool hide = widths.at(column) < 0;
+            if (header->isSectionHidden(column) != hide) {
+                header->setSectionHidden(column, hide);
+                changed = true;
+            }
+            if (!hide && header->sectionSize(column) != widths.at(column)) {
+                header->resizeSection(column, widths.at(column));
+                changed = true;
+            }
+        }
+    }
+    if (changed) {
+        updateGeometries();
+        viewport()->update();
+    }
+    return changed;
+}
 
 bool KivTableView::eventFilter(QObject *watched, QEvent *event)
 {

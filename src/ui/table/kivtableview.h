@@ -54,6 +54,9 @@ public:
     // Text lines the row needs; 0 means one.
     [[nodiscard]] int rowLineCount(int row) const;
     void gotoRow(int row);
+    // Shows and sizes every column at once: a negative width hides the column. Returns
+    // whether any column changed; the cells are then painted again as a whole.
+    bool setColumnWidths(const QVector<int> &widths);
     // No later row is visible and no later column of the row is both visible and editable.
     [[nodiscard]] bool isLastEditableCell(const QModelIndex &index) const;
     [[nodiscard]] bool selectionSpansSeveralCells() const;

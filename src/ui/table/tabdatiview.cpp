@@ -613,14 +613,16 @@ void TabDatiView::aggiornaColonneVista()
     }
     const int zoom = settings ? settings->Zoom : 100;
     const int dpi = tbvVista->logicalResolution();
+    QVector<int> widths(model->columnCount(), -1);
     for (int column = 0; column < model->columnCount(); ++column) {
         const TipoDefCampo definition = model->GetDefCampo(column);
-        tbvVista->setColumnHidden(column, !definition.Visible);
         if (definition.Visible)
-            tbvVista->setColumnWidth(column,
-                                     std::max(zoom * (dpi * definition.Width / 254) / 100,
-                                              MinimumColumnWidth(column)));
+            widths[column] = std::max(zoom * (dpi * definition.Width / 254) / 100,
+                                      MinimumColumnWidth(column));
     }
+    // The bar is placed again where the columns now stand.
+    if (tbvVista->setColumnWidths(widths))
+        scheduleFloatingBar();
 }
 
 int TabDatiView::MinimumColumnWidth(int column) const

@@ -12,8 +12,13 @@
 #include "msgmgr.h"
 
 #include <QClipboard>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QStyleFactory>
 #include <QStyleOptionViewItem>
+#include <QTableView>
 
 using namespace kivtest;
 
@@ -50,6 +55,36 @@ public:
     }
 };
 
+// Paints every cell the way the widget's style paints it, as the reference.
+class StyleOnlyDelegate final : public KivDelegate
+{
+public:
+    using KivDelegate::KivDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        paintThroughStyle(painter, option, index);
+    }
+};
+
+// Where two pictures of a cell first differ, or an empty text when they are equal.
+QString FirstDifference(const QImage &one, const QImage &other)
+{
+    if (one.size() != other.size())
+        return QStringLiteral("sizes differ");
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y))
+                return QStringLiteral("pixel %1,%2: %3 against %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(one.pixel(x, y), 8, 16)
+                    .arg(other.pixel(x, y), 8, 16);
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 class KivDelegateTest : public QObject
@@ -79,6 +114,226 @@ private slots:
         QVERIFY2(!narrow.isEmpty() && narrow.count(QLatin1Char('#')) == narrow.size(),
                  qPrintable(narrow));
         QCOMPARE(probe.ShownText(notes, 12), QStringLiteral("a long note"));
+    }
+
+    // A plain one-line text that fits is drawn from one layout of its own instead of the
+    // style's three; its pixels are the style's, whatever the alignment, font, height or
+    // state. Cells the style places otherwise (elided, wrapped, focused, several lines, a
+    // line taller than the cell) are painted by the style.
+    void cellsPaintedAsTheStylePaintsThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("features");
+        QTest::addColumn<bool>("oneLayout");
+        QTest::addColumn<bool>("wholeCell");
+        const int plain = QStyle::State_Enabled | QStyle::State_Active;
+        const int left = Qt::AlignLeft | Qt::AlignVCenter;
+        const int right = Qt::AlignRight | Qt::AlignVCenter;
+        const QString invoice = QStringLiteral("Invoice 4711");
+        QTest::newRow("left") << invoice << left << 9 << false << QSize(200, 24) << plain << 0
+                              << true << true;
+        QTest::newRow("amount right") << QStringLiteral("-1,234.50") << right << 9 << false
+                                      << QSize(120, 24) << plain << 0 << true << true;
+        QTest::newRow("centred") << QStringLiteral("EUR") << int(Qt::AlignCenter) << 9 << false
+                                 << QSize(61, 24) << plain << 0 << true << true;
+        QTest::newRow("top") << invoice << int(Qt::AlignLeft | Qt::AlignTop) << 9 << false
+                             << QSize(200, 31) << plain << 0 << true << true;
+        QTest::newRow("bottom") << invoice << int(Qt::AlignRight | Qt::AlignBottom) << 9 << false
+                                << QSize(200, 31) << plain << 0 << true << true;
+        QTest::newRow("odd height")
+            << invoice << left << 9 << false << QSize(200, 23) << plain << 0 << true << true;
+        QTest::newRow("even height")
+            << invoice << left << 10 << false << QSize(201, 26) << plain << 0 << true << true;
+        QTest::newRow("bold, larger")
+            << invoice << right << 13 << true << QSize(200, 30) << plain << 0 << true << true;
+        QTest::newRow("accents") << QStringLiteral("M\u00fcller & S\u00f8n, Z\u00fcrich") << left
+                                 << 9 << false << QSize(220, 24) << plain << 0 << true << true;
+        QTest::newRow("selected") << invoice << left << 9 << false << QSize(200, 24)
+                                  << (plain | QStyle::State_Selected) << 0 << true << true;
+        QTest::newRow("selected, inactive")
+            << invoice << left << 9 << false << QSize(200, 24)
+            << int(QStyle::State_Enabled | QStyle::State_Selected) << 0 << true << true;
+        QTest::newRow("disabled") << invoice << left << 9 << false << QSize(200, 24) << 0 << 0
+                                  << true << true;
+        QTest::newRow("too long") << invoice << left << 9 << false << QSize(40, 24) << plain << 0
+                                  << false << true;
+        QTest::newRow("taller than the row")
+            << invoice << left << 20 << false << QSize(200, 14) << plain << 0 << false << true;
+        QTest::newRow("focused") << invoice << left << 9 << false << QSize(200, 24)
+                                 << (plain | QStyle::State_HasFocus) << 0 << false << true;
+        QTest::newRow("wrapped") << invoice << left << 9 << false << QSize(200, 40) << plain
+                                 << int(QStyleOptionViewItem::WrapText) << false << true;
+        QTest::newRow("two lines") << QStringLiteral("first\nsecond") << left << 9 << false
+                                   << QSize(200, 40) << plain << 0 << false << true;
+        QTest::newRow("tab") << QStringLiteral("a\tb") << left << 9 << false << QSize(200, 24)
+                             << plain << 0 << false << true;
+        // Outside a table widget the text's room is a rectangle of its own size.
+        QTest::newRow("room of the text's size")
+            << invoice << right << 9 << false << QSize(200, 24) << plain << 0 << false << false;
+    }
+
+    void cellsPaintedAsTheStylePaintsThem()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, alignment);
+        QFETCH(int, pointSize);
+        QFETCH(bool, bold);
+        QFETCH(QSize, size);
+        QFETCH(int, state);
+        QFETCH(int, features);
+        QFETCH(bool, oneLayout);
+        QFETCH(bool, wholeCell);
+        QTableView view;
+        view.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QStandardItemModel model(1, 1);
+        auto *item = new QStandardItem(text);
+        item->setTextAlignment(Qt::Alignment(alignment));
+        QFont font = view.font();
+        font.setPointSize(pointSize);
+        font.setBold(bold);
+        item->setFont(font);
+        model.setItem(0, 0, item);
+        KivDelegate delegate;
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.widget = &view;
+        option.state = QStyle::State(state);
+        option.features = QStyleOptionViewItem::ViewItemFeatures(features);
+        option.rect = QRect(QPoint(3, 2), size);
+        option.showDecorationSelected = wholeCell;
+        const auto picture = [&](bool throughStyle) {
+            QImage image(size + QSize(6, 4), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            if (throughStyle)
+                delegate.paintThroughStyle(&painter, option, model.index(0, 0));
+            else
+                delegate.paint(&painter, option, model.index(0, 0));
+            return image;
+        };
+        const QImage reference = picture(true);
+        QCOMPARE(delegate.textsDrawnFromOneLayout(), 0);
+        const QImage painted = picture(false);
+        QCOMPARE(delegate.textsDrawnFromOneLayout(), oneLayout ? 1 : 0);
+        // The text is there at all: the cell differs from its background alone.
+        QImage blank(reference.size(), QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::white);
+        {
+            QPainter painter(&blank);
+            QStyleOptionViewItem empty(option);
+            empty.features |= QStyleOptionViewItem::HasDisplay;
+            view.style()->drawControl(QStyle::CE_ItemViewItem, &empty, &painter, &view);
+        }
+        QVERIFY(!FirstDifference(reference, blank).isEmpty());
+        const QString difference = FirstDifference(painted, reference);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // A whole table painted: every plain cell's text from one layout (11 of the 12 cells; the
+    // empty one has no text), one cell selected, and the picture the style's own.
+    void tablePaintedAsTheStylePaintsIt()
+    {
+        QTableView view;
+        view.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        // As the program's table widget: a cell wraps only where its row has several lines.
+        view.setWordWrap(false);
+        view.resize(420, 200);
+        QStandardItemModel model(4, 3);
+        for (int row = 0; row < 4; ++row) {
+            model.setItem(row, 0, new QStandardItem(QStringLiteral("2024-0%1-1%1").arg(row + 1)));
+            auto *amount = new QStandardItem(QStringLiteral("%1.50").arg(-17 * row * row));
+            amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            model.setItem(row, 1, amount);
+            model.setItem(
+                row, 2,
+                new QStandardItem(row == 2 ? QString() : QStringLiteral("Payment %1").arg(row)));
+        }
+        view.setModel(&model);
+        // Wide enough for every text: a cut text is the style's to elide.
+        for (int column = 0; column < 3; ++column)
+            view.setColumnWidth(column, 130);
+        view.selectionModel()->select(model.index(1, 1), QItemSelectionModel::Select);
+        StyleOnlyDelegate reference;
+        view.setItemDelegate(&reference);
+        const QImage expected = view.grab().toImage();
+        KivDelegate delegate;
+        view.setItemDelegate(&delegate);
+        const QImage painted = view.grab().toImage();
+        view.setItemDelegate(nullptr);
+        QCOMPARE(delegate.textsDrawnFromOneLayout(), 11);
+        const QString difference = FirstDifference(painted, expected);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // A number painted is measured from the line its text is drawn from, not laid out once
+    // more for the measure: at the edge of its room, a pixel narrower and wider, it shows
+    // the same digits or marks, in the same pixels, as the style's own painting of what the
+    // measuring prepares.
+    void numbersMeasuredFromTheirLine_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<int>("change");
+        QTest::addColumn<int>("drawnFromOneLayout");
+        for (const QString &amount : {QStringLiteral("-20.00"), QStringLiteral("1234567.89"),
+                                      QStringLiteral("7.05"), QStringLiteral("-98765.43")}) {
+            // One pixel short of the text's width: marks, painted by the style.
+            QTest::addRow("%s narrower", qPrintable(amount)) << amount << -1 << 0;
+            // Exactly the width: whichever way the fraction of a pixel falls, as the style.
+            QTest::addRow("%s exact", qPrintable(amount)) << amount << 0 << -1;
+            // A pixel more than the rounded width is more than the text's own width.
+            QTest::addRow("%s wider", qPrintable(amount)) << amount << 1 << 1;
+        }
+    }
+
+    void numbersMeasuredFromTheirLine()
+    {
+        QFETCH(QString, amount);
+        QFETCH(int, change);
+        QFETCH(int, drawnFromOneLayout);
+        TableViewFixture f(QVector<RowValues>{RowValues{{KivTestKind::COL_AMOUNT, amount}}});
+        const QModelIndex index = f.Index(0, C_AMOUNT);
+        const QString shown = index.data().toString();
+        QVERIFY2(shown.contains(QLatin1Char('.')) && !shown.contains(QLatin1Char('#')),
+                 qPrintable(shown));
+        KivTableView *table = f.table();
+        KivDelegate delegate;
+        QStyleOptionViewItem option;
+        option.initFrom(table);
+        option.widget = table;
+        option.state = QStyle::State_Enabled | QStyle::State_Active;
+        option.showDecorationSelected = true;
+        const int margin =
+            table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        // Measured in the cell's own font, as the number is painted.
+        const QVariant font = index.data(Qt::FontRole);
+        const int width = QFontMetrics(font.canConvert<QFont>() ? font.value<QFont>() : option.font)
+                              .horizontalAdvance(shown);
+        option.rect = QRect(3, 2, width + 2 * margin + change, 24);
+        const auto picture = [&](bool throughStyle) {
+            QImage image(option.rect.size() + QSize(6, 4), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            if (throughStyle)
+                delegate.paintThroughStyle(&painter, option, index);
+            else
+                delegate.paint(&painter, option, index);
+            return image;
+        };
+        const QImage reference = picture(true);
+        QCOMPARE(delegate.numbersMeasuredApart(), 1);
+        const QImage painted = picture(false);
+        if (drawnFromOneLayout >= 0) {
+            QCOMPARE(delegate.textsDrawnFromOneLayout(), drawnFromOneLayout);
+            // Drawn from one layout, the number was measured from it alone.
+            QCOMPARE(delegate.numbersMeasuredApart(), 2 - drawnFromOneLayout);
+        }
+        const QString difference = FirstDifference(painted, reference);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void openingKeys_data()

@@ -189,6 +189,104 @@ private slots:
                                 .arg(painted.region.boundingRect().y())));
     }
 
+    // A table filled anew (an account card shown or brought up to date) paints its cells
+    // once. The columns take their stored widths as the table is reset; each width set
+    // asked the view to paint again, a moment later, everything right of that column, which
+    // for a card was the cost of its whole first paint once more.
+    void tableFilledAnewPaintsItsCellsOnce()
+    {
+        cardtest::Accounting book;
+        QVERIFY(book.Fill());
+        KivDataWindow window(book.document);
+        // Narrow enough that the transactions scroll sideways.
+        window.resize(500, 420);
+        KDTabDati *transactions = book.logic->GetTabMovimenti();
+        TabDatiView *view = window.ShowKivDataUnit(transactions);
+        QVERIFY(view);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        KivTableView *table = view->tableView();
+        // The header's own width of a column is not the stored one, or no column would be
+        // set anew by the reset and the test would show nothing.
+        const int defaultWidth = table->horizontalHeader()->defaultSectionSize();
+        int storedWidths = 0;
+        QVector<int> widths;
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            widths.append(table->columnWidth(column));
+            if (!table->isColumnHidden(column) && table->columnWidth(column) != defaultWidth)
+                ++storedWidths;
+        }
+        QVERIFY(storedWidths > 0);
+        QVERIFY(table->horizontalScrollBar()->maximum() > 0);
+        const int scrollLength = table->horizontalHeader()->length();
+
+        QVERIFY(window.ShowKivDataUnit(book.logic->GetTabConti()));
+        PaintCounter counter;
+        QElapsedTimer settling;
+        settling.start();
+        do {
+            counter.paints = 0;
+            QTest::qWait(300);
+        } while (counter.paints > 0 && settling.elapsed() < 10000);
+
+        struct Paints : QObject
+        {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    ++count;
+                return false;
+            }
+        } cells;
+        table->viewport()->installEventFilter(&cells);
+        // As a card is shown: the table filled anew while another tab is in front, and
+        // brought to the front at once.
+        // A card's columns may come back with other widths (the description here, made 20 mm
+        // wider), which the view sets as the table is reset.
+        const QModelIndex description =
+            view->tableModel()->IndexOfColumnId(0, kiv::col::Transactions::Description);
+        QVERIFY(description.isValid() && !table->isColumnHidden(description.column()));
+        const int storedWidth = view->tableModel()->GetDefCampo(description.column()).Width;
+        transactions->NotifyViewBeginResetTable();
+        view->tableModel()->SetColumnAttribute(kiv::col::Transactions::Description,
+                                               TipoDefCampo::AttrWidth,
+                                               QString::number(storedWidth + 200));
+        transactions->NotifyViewEndResetTable();
+        QCOMPARE(window.ShowKivDataUnit(transactions), view);
+        QTest::qWait(500);
+        table->viewport()->removeEventFilter(&cells);
+
+        QCOMPARE(cells.count, 1);
+        // The other widths are those the columns had before, and the view knows the table's
+        // new width: wider by what the description gained.
+        int gained = 0;
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            if (column == description.column())
+                gained = table->columnWidth(column) - widths.at(column);
+            else
+                QCOMPARE(table->columnWidth(column), widths.at(column));
+        }
+        QVERIFY(gained > 0);
+        // Scrolled to its end, the table shows its last column whole.
+        QHeaderView *header = table->horizontalHeader();
+        QCOMPARE(header->length(), scrollLength + gained);
+        table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+        QTest::qWait(50);
+        int last = -1;
+        for (int visual = header->count() - 1; visual >= 0 && last < 0; --visual) {
+            if (!header->isSectionHidden(header->logicalIndex(visual)))
+                last = header->logicalIndex(visual);
+        }
+        QVERIFY(last >= 0);
+        const QRect lastCell = table->visualRect(table->model()->index(0, last));
+        QVERIFY2(table->viewport()->rect().contains(lastCell.adjusted(0, 0, -1, 0)),
+                 qPrintable(QStringLiteral("last column at %1 + %2 in %3")
+                                .arg(lastCell.x())
+                                .arg(lastCell.width())
+                                .arg(table->viewport()->width())));
+    }
+
     // Placed from the current cell and the scroll position, the bar still stands at the cell
     // wherever it goes, and only at an account cell that is in sight.
     void floatingBarFollowsTheCurrentCell()

@@ -55,7 +55,7 @@ public:
     bool GetTextWidthBound(const QString &text, double &bound) override
     {
         const int size = text.size();
-        if (size == 0 || !IsPrintableAscii(text) || !BoundsHold())
+        if (size == 0 || !IsBoundable(text) || !BoundsHold())
             return false;
         const qint64 units = UnitsBound(text);
         if (units < 0)
@@ -70,19 +70,40 @@ public:
     }
 
 private:
-    static constexpr int kLetters = 0x7f - 0x20;
+    // Printable ASCII, then the letters and signs of Latin-1 from the no-break space on
+    // (accented names and descriptions), all but the soft hyphen, which takes no room in a word.
+    static constexpr int kAscii = 0x7f - 0x20;
+    static constexpr int kLetters = kAscii + 0x100 - 0xa0;
     static constexpr qint32 kUnknown = INT_MIN;
     static constexpr qint32 kUnmeasurable = INT_MIN + 1;
     // Words of descriptions and names repeat; numbers, which rarely do, seldom kern closer.
     static constexpr int kMostWords = 2048;
 
-    static bool IsPrintableAscii(const QString &text)
+    static bool IsBoundable(const QString &text)
     {
         for (const QChar c : text) {
-            if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            const ushort code = c.unicode();
+            if (code < 0x20 || (code > 0x7e && code < 0xa0) || code == 0xad || code > 0xff)
                 return false;
         }
         return true;
+    }
+
+    static int LetterOf(QChar c)
+    {
+        const int code = c.unicode();
+        return code < 0x7f ? code - 0x20 : code - 0xa0 + kAscii;
+    }
+
+    // Rows of pairs are made for the letters a meter meets first.
+    qint32 *PairsAfter(int letter)
+    {
+        std::unique_ptr<qint32[]> &row = m_pairs[size_t(letter)];
+        if (!row) {
+            row.reset(new qint32[kLetters]);
+            std::fill(row.get(), row.get() + kLetters, kUnknown);
+        }
+        return row.get();
     }
 
     const QFontMetrics &Metrics()
@@ -124,7 +145,7 @@ private:
         int wordStart = 0;
         int previous = -1;
         for (int i = 0; i < size; ++i) {
-            const int letter = chars[i].unicode() - 0x20;
+            const int letter = LetterOf(chars[i]);
             qint32 &advance = m_advances[size_t(letter)];
             if (advance == kUnknown)
                 advance = ShapedUnits(QString(chars[i]));
@@ -132,7 +153,7 @@ private:
                 return -1;
             const bool space = letter == 0;
             if (previous >= 0) {
-                qint32 &kern = m_pairs[size_t(previous * kLetters + letter)];
+                qint32 &kern = PairsAfter(previous)[letter];
                 if (kern == kUnknown) {
                     const qint32 pair = ShapedUnits(QString(chars + i - 1, 2));
                     kern = pair == kUnmeasurable ? kUnmeasurable
@@ -189,7 +210,6 @@ private:
             return m_boundsHold;
         m_boundsChecked = true;
         m_advances.fill(kUnknown);
-        m_pairs.assign(size_t(kLetters * kLetters), kUnknown);
         static const char *const kTrials[] = {
             "ffi",        "ffl",        "fft",        "AVA",
             "To.",        "LTA",        "Yo,",        "1,234.56",
@@ -200,7 +220,9 @@ private:
             "www",        "Tty",        "P.O. Box",   "r.,",
             "f(j)",       "AWAY",       "illicit",    "Kafka's",
             "\"quoted\"", "a  b",       " x ",        "Transaction 1027",
-            "AV To Wa",   "Tr.",        "T. r"};
+            "AV To Wa",   "Tr.",        "T. r",       "Z\xfcrich",
+            "M\xfcller & S\xf6hne",        "\xc7" "a va",   "d\xe9j\xe0",
+            "\xabT\xf4t\xbb",             "\xc6r\xf8",  "Stra\xdf" "e 5\xa0" "B"};
         m_boundsHold = true;
         for (const char *trial : kTrials) {
             const QString text = QString::fromLatin1(trial);
@@ -212,8 +234,10 @@ private:
                 break;
             }
         }
-        if (!m_boundsHold)
-            m_pairs = std::vector<qint32>();
+        if (!m_boundsHold) {
+            for (std::unique_ptr<qint32[]> &row : m_pairs)
+                row.reset();
+        }
         return m_boundsHold;
     }
 
@@ -224,7 +248,8 @@ private:
     bool m_boundsChecked = false;
     bool m_boundsHold = false;
     std::array<qint32, kLetters> m_advances{};
-    std::vector<qint32> m_pairs; // by first letter, then second: the kern in 1/64 pixel
+    // By first letter, then second: the kern in 1/64 pixel.
+    std::array<std::unique_ptr<qint32[]>, kLetters> m_pairs;
     QHash<QString, qint32> m_words;
 };
 

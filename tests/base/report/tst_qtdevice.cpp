@@ -270,12 +270,12 @@ private slots:
     }
 
     // Texts that cannot widen their column are not shaped: the bound a meter gives of a text
-    // of printable ASCII is never below the width the device measures, and equal to it for
-    // texts without a pair that kerns closer or a ligature. Seeded texts of letters, digits,
-    // spaces and punctuation, with pairs fonts commonly kern or join, in the fonts reports
-    // use, plain and bold, at the sizes of a table's body and headings, on screen, print
-    // and printer resolutions; more words than a meter keeps whole. A text of any other
-    // letter, or none, gets no bound.
+    // of printable ASCII and Latin-1 is never below the width the device measures, and equal
+    // to it for texts without a pair that kerns closer or a ligature. Seeded texts of letters
+    // (accented too), digits, spaces and punctuation, with pairs fonts commonly kern or join,
+    // in the fonts reports use, plain and bold, at the sizes of a table's body and headings, on screen, print
+    // and printer resolutions; more words than a meter keeps whole. A text with another
+    // letter or sign (a dash, the euro, a soft hyphen), or none, gets no bound.
     void textWidthBoundsNeverFallShort_data()
     {
         QTest::addColumn<int>("dpi"); // 0: a high-resolution PDF printer
@@ -313,8 +313,12 @@ private slots:
                     text += QLatin1Char(' ');
                 } else {
                     const int letters = 1 + int(random.bounded(6u));
-                    for (int l = 0; l < letters; ++l)
-                        text += QChar(ushort(0x20 + random.bounded(95u)));
+                    // Printable ASCII and the Latin-1 letters and signs of accented names.
+                    for (int l = 0; l < letters; ++l) {
+                        const ushort pick = ushort(random.bounded(190u));
+                        const ushort code = pick < 95 ? ushort(0x20 + pick) : ushort(0xa0 + pick - 95);
+                        text += QChar(code == 0xad ? ushort(0xff) : code);
+                    }
                 }
             }
             texts << text;
@@ -346,7 +350,9 @@ private slots:
                     }
                     double none = -1;
                     QVERIFY(!meter->GetTextWidthBound(QString(), none));
-                    QVERIFY(!meter->GetTextWidthBound(QStringLiteral("Zürich"), none));
+                    QVERIFY(!meter->GetTextWidthBound(QStringLiteral("Zürich – Bern"), none));
+                    QVERIFY(!meter->GetTextWidthBound(QStringLiteral("5 €"), none));
+                    QVERIFY(!meter->GetTextWidthBound(QStringLiteral("soft\u00adhyphen"), none));
                     QVERIFY(!meter->GetTextWidthBound(QStringLiteral("tab\there"), none));
                     QCOMPARE(none, -1.0);
                 }

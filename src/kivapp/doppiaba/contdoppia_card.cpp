@@ -41,6 +41,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(Q_OS_LINUX)
+#include <sched.h>
+#endif
+
 using namespace kiv::col;
 
 namespace {
@@ -404,6 +408,7 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
         return;
     const QString &id = params.csConto;
     const ListaRighe &source = transactions->GetRighe();
+    m_cardThreads = 1;
     const CArrotonda rounding = CardBaseRounding(GetDocument());
     const CArrotonda currencyRounding = GetDatiBaseConta().DecimaliImportiDivisa;
     const TipoCampoConParti accountParts = NewTipoCampoConto();
@@ -447,7 +452,7 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
     const int walked = indexed ? indexed->size() : source.GetCount();
     // The rows of the card no card has read yet, all at once, on several threads when many.
     if (indexed)
-        ReadCardRowFacts(*index, *indexed);
+        ReadCardRowFacts(*index, *indexed, true);
 
     WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText() + QStringLiteral(" : ") + id,
                                walked);
@@ -607,6 +612,7 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
                 append(made[std::size_t(k)]);
         }
         m_cardRowsMadeOnThreads += reached;
+        m_cardThreads = std::max(m_cardThreads, parts);
         return;
     }
 
@@ -792,19 +798,47 @@ constexpr int kCardIndexChunk = 4096;
 // Fewer rows than this per thread are read by fewer threads.
 int g_cardIndexLeastRows = 512;
 
+// The processors the program may run on. The machine's count alone counts every processor
+// even where the program is kept to a few of them (a container's or a virtual machine's share,
+// taskset), and then more threads than processors share them for nothing.
+int UsableCores()
+{
+    int cores = QThread::idealThreadCount();
+#if defined(Q_OS_LINUX)
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        cores = std::min(cores, CPU_COUNT(&allowed));
+#endif
+    return std::max(1, cores);
+}
+
+// The workers of the index's pass and of the reading ahead, both done while the program is
+// idle: they leave a small machine alone.
 int CardIndexWorkerCount(int transactions)
 {
     if (transactions < g_cardIndexFrom || g_cardIndexWorkers == 0)
         return 0;
     if (g_cardIndexWorkers > 0)
         return g_cardIndexWorkers;
-    const int cores = QThread::idealThreadCount();
+    const int cores = UsableCores();
     return cores >= kCardIndexFewestCores ? std::min(kCardIndexMostWorkers, cores - 1) : 0;
+}
+
+// The workers of a card the user is waiting for: its rows are found, read and made by each
+// thread on its own, with nothing handed between threads, so a second processor pays already.
+int CardWorkerCount(int rows)
+{
+    if (rows < g_cardIndexFrom || g_cardIndexWorkers == 0)
+        return 0;
+    if (g_cardIndexWorkers > 0)
+        return g_cardIndexWorkers;
+    return std::min(kCardIndexMostWorkers, UsableCores() - 1);
 }
 
 int CardIndexParts(int count)
 {
-    return std::max(1, std::min(CardIndexWorkerCount(count) + 1, count / g_cardIndexLeastRows));
+    return std::max(1, std::min(CardWorkerCount(count) + 1, count / g_cardIndexLeastRows));
 }
 
 } // namespace
@@ -901,7 +935,7 @@ bool ContDoppia::ReadCardIndexPass(CardIndexPass &pass, int end, bool progress)
     return true;
 }
 
-void ContDoppia::ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows)
+void ContDoppia::ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows, bool waited)
 {
     QVector<int> unread;
     for (const int i : rows) {
@@ -915,8 +949,9 @@ void ContDoppia::ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows)
     if (!m_accountCellsOn)
         accountCells.emplace(*this);
     const int count = unread.size();
-    const int parts =
-        std::max(1, std::min(CardIndexWorkerCount(count) + 1, count / g_cardIndexLeastRows));
+    const int parts = std::max(
+        1, std::min((waited ? CardWorkerCount(count) : CardIndexWorkerCount(count)) + 1,
+                    count / g_cardIndexLeastRows));
     if (parts > 1) {
         // As for the recheck's readers: the indexes reading looks through brought up to date
         // and every account's cells kept, so that the threads only look.
@@ -956,6 +991,8 @@ void ContDoppia::ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows)
         kiv::LavoroInParti(parts, readPart);
     else
         readPart(0);
+    if (waited)
+        m_cardThreads = std::max(m_cardThreads, parts);
     m_cardRowsReadWhole += count;
 }
 
@@ -972,7 +1009,7 @@ void ContDoppia::TakeCardRowOpened(CardRowIndex &index, int row)
     const TipoCampoConParti accountParts = NewTipoCampoConto();
     const auto readOne = [&](int i) {
         if (!index.facts.at(i).read)
-            ReadCardRowFacts(index, QVector<int>{i});
+            ReadCardRowFacts(index, QVector<int>{i}, true);
     };
     const auto sides = [&](int i) {
         // Rows the pass has not reached yet, of a card asked before it.
@@ -1030,7 +1067,7 @@ std::unique_ptr<ContDoppia::CardRowIndex> ContDoppia::ReadCardRowIndex()
             return nullptr;
         rows.resize(to - from);
         std::iota(rows.begin(), rows.end(), from);
-        ReadCardRowFacts(index, rows);
+        ReadCardRowFacts(index, rows, true);
     }
     return std::move(pass->index);
 }
@@ -1214,7 +1251,7 @@ bool ContDoppia::PrepareCardIndexPart(int rows)
                     unread.append(m_keptCardFactsNext);
                 ++m_keptCardFactsNext;
             }
-            ReadCardRowFacts(index, unread);
+            ReadCardRowFacts(index, unread, false);
             return m_keptCardFactsNext < count;
         }
         m_keptCardIndex.reset();
@@ -1348,7 +1385,7 @@ ContDoppia::CardRowIndex *ContDoppia::CardIndexBeforeReady(const QString &id, QV
         return false;
     };
     const int threads =
-        std::max(1, std::min(CardIndexWorkerCount(count) + 1, count / g_cardIndexLeastRows));
+        std::max(1, std::min(CardWorkerCount(count) + 1, count / g_cardIndexLeastRows));
     // The rows whose cells hold the text, then (their storage made here) their ids.
     std::vector<QVector<int>> found(static_cast<std::size_t>(threads));
     const auto scanPart = [&](int part) {
@@ -1375,6 +1412,7 @@ ContDoppia::CardRowIndex *ContDoppia::CardIndexBeforeReady(const QString &id, QV
         }
         mine.resize(kept);
     };
+    m_cardThreads = std::max(m_cardThreads, threads);
     if (threads > 1) {
         kiv::LavoroInParti(threads, scanPart);
         for (const QVector<int> &part : found) {

@@ -21,6 +21,8 @@
 
 #include <climits>
 
+#include <sched.h>
+
 using namespace kiv::col;
 
 using namespace cardtest;
@@ -298,6 +300,8 @@ private slots:
     void firstCardAskedAtOnceMakesTheStorageOfItsRowsOnly();
     void cardRowsSortedOnlyWhenOutOfDateOrder_data();
     void cardRowsSortedOnlyWhenOutOfDateOrder();
+    void cardThreadsFollowTheProcessorsTheProgramMayUse_data();
+    void cardThreadsFollowTheProcessorsTheProgramMayUse();
 };
 
 void TestCardRowIndex::init()
@@ -1102,6 +1106,84 @@ void TestCardRowIndex::cardRowsSortedOnlyWhenOutOfDateOrder()
         QCOMPARE(origins.join(QLatin1Char(' ')), order);
         QCOMPARE(shown.join(QLatin1Char(' ')), balances);
         QCOMPARE(logic->CardRowSorts() - before, sorts);
+    }
+    logic->KeepCardIndex(false);
+}
+
+// A program kept to a few processors (a container's share, taskset) finds, reads and makes a
+// card's rows on as many threads as it may run, not on as many as the machine has.
+void TestCardRowIndex::cardThreadsFollowTheProcessorsTheProgramMayUse_data()
+{
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<int>("threads");
+    // One processor: the calling thread alone; two: one worker besides it; three: two.
+    QTest::newRow("1 processor") << 1 << 1;
+    QTest::newRow("2 processors") << 2 << 2;
+    QTest::newRow("3 processors") << 3 << 3;
+}
+
+void TestCardRowIndex::cardThreadsFollowTheProcessorsTheProgramMayUse()
+{
+    QFETCH(int, cores);
+    QFETCH(int, threads);
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    QCOMPARE(sched_getaffinity(0, sizeof(all), &all), 0);
+    if (CPU_COUNT(&all) < cores)
+        QSKIP("fewer processors than the case keeps");
+    cpu_set_t kept;
+    CPU_ZERO(&kept);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &kept);
+            ++taken;
+        }
+    }
+    QCOMPARE(sched_setaffinity(0, sizeof(kept), &kept), 0);
+    struct Restore
+    {
+        cpu_set_t set;
+        ~Restore() { (void)sched_setaffinity(0, sizeof(set), &set); }
+    } restore{all};
+
+    // As many threads as help, each with at least 3 rows.
+    ContDoppia::SetCardIndexWorkers(0, -1, 3);
+    Accounting book(100);
+    QVERIFY(book.Fill());
+    ContDoppia *logic = book.logic;
+    // 3,000 rows of 4000 against 2000, every tenth of 1000 against 3000 instead.
+    constexpr int Count = 3000;
+    ListaRighe rows;
+    for (int i = 0; i < Count; ++i) {
+        const bool mine = i % 10 == 0;
+        TipoRiga row = Row({{Transactions::Date, "20260105"}, {Transactions::Amount, "1.00"}});
+        row.SetCampo(Transactions::AccountDebit,
+                     mine ? QStringLiteral("1000") : QStringLiteral("4000"));
+        row.SetCampo(Transactions::AccountCredit,
+                     mine ? QStringLiteral("3000") : QStringLiteral("2000"));
+        rows.AppendRiga(row, true);
+    }
+    KDTabDati *moves = logic->GetTabMovimenti();
+    moves->SetRighe(rows);
+    moves->RebuildKeyIndexes(true);
+    logic->RecheckAll();
+
+    // Asked before the index is read (its rows found on threads), then once it is.
+    logic->KeepCardIndex(true);
+    for (int asked = 0; asked < 2; ++asked) {
+        SchedaConto_Parametri params;
+        params.csConto = QStringLiteral("1000");
+        KDTabDati *built = logic->CallBuildAccountCard(params);
+        QCOMPARE(logic->CardThreadsLastUsed(), threads);
+        // The opening 1000.00 and 300 rows of 1.00: the last row's balance is 1300.00, on
+        // the card's 302nd row (the opening, 300 rows; the totals row after them).
+        const ListaRighe &card = built->GetRighe();
+        QCOMPARE(card.GetCount(), 302);
+        QCOMPARE(card.At(300).GetCampo(AccountCard::Balance), QStringLiteral("1300.00"));
+        QCOMPARE(card.At(300).GetRigaOrigine(), 2990);
+        while (logic->PrepareCardIndexPart(1000)) {
+        }
+        QVERIFY(logic->HasKeptCardIndex());
     }
     logic->KeepCardIndex(false);
 }

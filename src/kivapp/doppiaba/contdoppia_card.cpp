@@ -346,6 +346,7 @@ KDTabDati *ContDoppia::BuildAccountCard(SchedaConto_Parametri &params, KDTabDati
         return nullptr;
     kiv::TableResetGuard reset(card);
     AccountCellCacheScope accountCells(*this);
+    m_cardThreads = 1;
     PrepareCardParameters(params, card);
     ListaRighe rows = card->GetRighe();
     rows.RemoveAll();
@@ -408,7 +409,6 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
         return;
     const QString &id = params.csConto;
     const ListaRighe &source = transactions->GetRighe();
-    m_cardThreads = 1;
     const CArrotonda rounding = CardBaseRounding(GetDocument());
     const CArrotonda currencyRounding = GetDatiBaseConta().DecimaliImportiDivisa;
     const TipoCampoConParti accountParts = NewTipoCampoConto();
@@ -1634,15 +1634,19 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
     RunningAmount totalDebit, totalCredit, totalDebitCurrency, totalCreditCurrency, totalDebit2,
         totalCredit2;
     QHash<int, RunningAmount> userTotals;
-    ListaRighe kept = rows;
-    kept.RemoveAll();
-
-    kept.Reserve(rows.GetCount() + 2);
+    // The rows the card shows, with their running balances as numbers: their texts are
+    // written once every sum is known, on several threads for a large card.
+    struct Balances
+    {
+        RunningAmount base, currency, currency2;
+    };
+    QVector<TipoRiga> shown;
+    std::vector<Balances> shownBalances;
+    shown.reserve(rows.GetCount() + 2);
+    shownBalances.reserve(std::size_t(rows.GetCount()));
     for (int i = 0; i < rows.GetCount(); ++i) {
         if (Cancelled(tool))
             break;
-        // The row is read in place and only its balance cells are written, into the room the
-        // fill left for them: a copy would be copied again at the first write.
         const TipoRiga &row = rows.At(i);
         // The cells the completion reads, taken in one walk over the row instead of a search
         // per column.
@@ -1725,29 +1729,51 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
                     userTotals[cell->colonna].Add(cell->valore, rounding);
             }
         }
-        static_assert(AccountCard::Balance < AccountCard::BalanceCurrency &&
-                          AccountCard::BalanceCurrency < AccountCard::BalanceCurrency2,
-                      "balance cells out of column order");
-        const ContCampoVoce balances[kCompletionCells] = {
-            {AccountCard::Balance, balance.Text()},
-            {AccountCard::BalanceCurrency, balanceCurrency.Text()},
-            {AccountCard::BalanceCurrency2, balanceCurrency2.Text()}};
-        rows.SetCampi(i, balances, multi ? kCompletionCells : 1);
-
         if (period.periodoSpecificato && period.DataPrimaDellInizio(date)) {
-            carryForward.SetCampo(AccountCard::Balance, balances[0].valore);
-            carryForward.SetCampo(AccountCard::BalanceCurrency, balances[1].valore);
-            carryForward.SetCampo(AccountCard::BalanceCurrency2, balances[2].valore);
+            carryForward.SetCampo(AccountCard::Balance, balance.Text());
+            carryForward.SetCampo(AccountCard::BalanceCurrency, balanceCurrency.Text());
+            carryForward.SetCampo(AccountCard::BalanceCurrency2, balanceCurrency2.Text());
             carryForwardNeeded = true;
             continue;
         }
         if (!inPeriod)
             continue;
         // Only a transaction counts as a movement; an opening balance alone does not.
-        if (!IsGeneratedRow(rows.At(i)))
+        if (!IsGeneratedRow(row))
             params.schedaConMovimenti = true;
-        kept.AppendRiga(rows.At(i), false);
+        shown.append(row);
+        shownBalances.push_back(Balances{balance, balanceCurrency, balanceCurrency2});
     }
+    // The list lets its rows go, so that each shown row is the only holder of its cells and
+    // takes its balances in place, into the room the fill left for them, without a copy.
+    ListaRighe kept = rows;
+    rows = ListaRighe();
+    kept.RemoveAll();
+    const int shownCount = shown.size();
+    TipoRiga *const shownRows = shown.data();
+    const auto writeBalances = [&](int part, int parts) {
+        static_assert(AccountCard::Balance < AccountCard::BalanceCurrency &&
+                          AccountCard::BalanceCurrency < AccountCard::BalanceCurrency2,
+                      "balance cells out of column order");
+        const int first = int(qint64(shownCount) * part / parts);
+        const int last = int(qint64(shownCount) * (part + 1) / parts);
+        for (int k = first; k < last; ++k) {
+            const Balances &sums = shownBalances[std::size_t(k)];
+            const ContCampoVoce balances[kCompletionCells] = {
+                {AccountCard::Balance, sums.base.Text()},
+                {AccountCard::BalanceCurrency, multi ? sums.currency.Text() : QString()},
+                {AccountCard::BalanceCurrency2, multi ? sums.currency2.Text() : QString()}};
+            shownRows[k].SetCampi(balances, multi ? kCompletionCells : 1);
+        }
+    };
+    const int parts = CardIndexParts(shownCount);
+    if (parts > 1) {
+        kiv::LavoroInParti(parts, [&](int part) { writeBalances(part, parts); });
+        m_cardThreads = std::max(m_cardThreads, parts);
+    } else {
+        writeBalances(0, 1);
+    }
+    kept.AppendRighe(shown);
 
     totals.SetCampo(AccountCard::Debit, totalDebit.Text());
     totals.SetCampo(AccountCard::Credit, totalCredit.Text());

@@ -300,6 +300,8 @@ private slots:
     void firstCardAskedAtOnceMakesTheStorageOfItsRowsOnly();
     void cardRowsSortedOnlyWhenOutOfDateOrder_data();
     void cardRowsSortedOnlyWhenOutOfDateOrder();
+    void balancesWrittenOnThreadsEqualThoseWrittenAlone_data();
+    void balancesWrittenOnThreadsEqualThoseWrittenAlone();
     void cardThreadsFollowTheProcessorsTheProgramMayUse_data();
     void cardThreadsFollowTheProcessorsTheProgramMayUse();
 };
@@ -1186,6 +1188,63 @@ void TestCardRowIndex::cardThreadsFollowTheProcessorsTheProgramMayUse()
         QVERIFY(logic->HasKeptCardIndex());
     }
     logic->KeepCardIndex(false);
+}
+
+// The running balances of a large card are summed in table order and their texts written
+// on several threads: every card, with its carry-forward and totals, comes out as written by
+// the calling thread alone.
+void TestCardRowIndex::balancesWrittenOnThreadsEqualThoseWrittenAlone_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<bool>("period");
+    QTest::addColumn<int>("workers");
+    QTest::newRow("plain, 3 workers") << 100 << 11u << false << 3;
+    QTest::newRow("VAT and currencies, 1 worker") << 130 << 12u << false << 1;
+    QTest::newRow("VAT and currencies, period, 3 workers") << 130 << 13u << true << 3;
+    QTest::newRow("currencies, period, 2 workers") << 120 << 14u << true << 2;
+}
+
+void TestCardRowIndex::balancesWrittenOnThreadsEqualThoseWrittenAlone()
+{
+    QFETCH(int, kind);
+    QFETCH(unsigned, seed);
+    QFETCH(bool, period);
+    QFETCH(int, workers);
+    Accounting book(kind);
+    QVERIFY(book.Fill());
+    QRandomGenerator random(seed);
+    FillRandomBook(book, random, 300);
+    const QStringList ids = CardIds(book.logic);
+
+    ContDoppia::SetCardIndexWorkers(0, 0, 7);
+    const QVector<ListaRighe> alone = BuildCards(book.logic, ids, period);
+    // Threads from 7 rows each on: every card of 14 rows or more.
+    ContDoppia::SetCardIndexWorkers(0, workers, 7);
+    int mostThreads = 0;
+    QVector<ListaRighe> onThreads;
+    for (const QString &id : ids) {
+        onThreads += BuildCards(book.logic, {id}, period);
+        mostThreads = std::max(mostThreads, book.logic->CardThreadsLastUsed());
+    }
+    QCOMPARE(mostThreads, workers + 1);
+
+    int balances = 0;
+    for (int c = 0; c < ids.size(); ++c) {
+        const ListaRighe &a = alone.at(c);
+        const ListaRighe &b = onThreads.at(c);
+        const QString context = QStringLiteral("seed %1 card %2").arg(seed).arg(ids.at(c));
+        QVERIFY2(a.GetCount() == b.GetCount(), qPrintable(context));
+        for (int r = 0; r < a.GetCount(); ++r) {
+            QVERIFY2(a.At(r) == b.At(r) && a.At(r).GetTrailing() == b.At(r).GetTrailing() &&
+                         a.At(r).GetNumero() == b.At(r).GetNumero(),
+                     qPrintable(context + QStringLiteral(" row %1").arg(r)));
+            if (!a.At(r).GetCampo(AccountCard::Balance).isEmpty())
+                ++balances;
+        }
+    }
+    // The comparison means something only when the cards hold balances.
+    QVERIFY2(balances > 300, qPrintable(QString::number(balances)));
 }
 
 QTEST_MAIN(TestCardRowIndex)

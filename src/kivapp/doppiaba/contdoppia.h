@@ -191,8 +191,8 @@ public:
     bool PrepareCardIndexPart(int rows) override;
     // For tests and measurements: the index's rows are read by workers threads besides the
     // calling one from fromRows rows on (below zero: as many as help of the processors the
-    // program may use, and for the idle reading none with fewer than four; 0: none), each
-    // thread reading at least leastRows rows.
+    // program may use, and for the pass over the ids none with fewer than four; 0: none),
+    // each thread reading at least leastRows rows.
     static void SetCardIndexWorkers(int fromRows, int workers, int leastRows = 512);
     [[nodiscard]] bool HasKeptCardIndex() const { return m_keptCardIndex != nullptr; }
     // How many times the kept index was read over every row.
@@ -624,9 +624,8 @@ private:
     // Reads the ids of the pass's rows up to end; with progress, false when the user
     // cancelled.
     bool ReadCardIndexPass(CardIndexPass &pass, int end, bool progress);
-    // Reads whole the rows (rising) of index not read yet, on worker threads when many;
-    // waited: a user waits for them (a card), else they are read ahead while idle.
-    void ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows, bool waited);
+    // Reads whole the rows (rising) of index not read yet, on worker threads when many.
+    void ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows);
     // Works out the contra text of a row of index (facts.opened) from the nearest row before
     // it after which no transaction can be open, reading whole the rows it needs.
     void TakeCardRowOpened(CardRowIndex &index, int row);

@@ -452,7 +452,7 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
     const int walked = indexed ? indexed->size() : source.GetCount();
     // The rows of the card no card has read yet, all at once, on several threads when many.
     if (indexed)
-        ReadCardRowFacts(*index, *indexed, true);
+        ReadCardRowFacts(*index, *indexed);
 
     WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText() + QStringLiteral(" : ") + id,
                                walked);
@@ -813,8 +813,8 @@ int UsableCores()
     return std::max(1, cores);
 }
 
-// The workers of the index's pass and of the reading ahead, both done while the program is
-// idle: they leave a small machine alone.
+// The workers of the index's pass: the calling thread takes each row's ids into the lists in
+// table order, and on a small machine it waits for them more than they gain.
 int CardIndexWorkerCount(int transactions)
 {
     if (transactions < g_cardIndexFrom || g_cardIndexWorkers == 0)
@@ -825,8 +825,8 @@ int CardIndexWorkerCount(int transactions)
     return cores >= kCardIndexFewestCores ? std::min(kCardIndexMostWorkers, cores - 1) : 0;
 }
 
-// The workers of a card the user is waiting for: its rows are found, read and made by each
-// thread on its own, with nothing handed between threads, so a second processor pays already.
+// The workers that find, read and make the rows of the cards: each thread works on rows of
+// its own, with nothing handed between threads, so a second processor pays already.
 int CardWorkerCount(int rows)
 {
     if (rows < g_cardIndexFrom || g_cardIndexWorkers == 0)
@@ -935,7 +935,7 @@ bool ContDoppia::ReadCardIndexPass(CardIndexPass &pass, int end, bool progress)
     return true;
 }
 
-void ContDoppia::ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows, bool waited)
+void ContDoppia::ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows)
 {
     QVector<int> unread;
     for (const int i : rows) {
@@ -949,9 +949,8 @@ void ContDoppia::ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows,
     if (!m_accountCellsOn)
         accountCells.emplace(*this);
     const int count = unread.size();
-    const int parts = std::max(
-        1, std::min((waited ? CardWorkerCount(count) : CardIndexWorkerCount(count)) + 1,
-                    count / g_cardIndexLeastRows));
+    const int parts =
+        std::max(1, std::min(CardWorkerCount(count) + 1, count / g_cardIndexLeastRows));
     if (parts > 1) {
         // As for the recheck's readers: the indexes reading looks through brought up to date
         // and every account's cells kept, so that the threads only look.
@@ -991,8 +990,7 @@ void ContDoppia::ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows,
         kiv::LavoroInParti(parts, readPart);
     else
         readPart(0);
-    if (waited)
-        m_cardThreads = std::max(m_cardThreads, parts);
+    m_cardThreads = std::max(m_cardThreads, parts);
     m_cardRowsReadWhole += count;
 }
 
@@ -1009,7 +1007,7 @@ void ContDoppia::TakeCardRowOpened(CardRowIndex &index, int row)
     const TipoCampoConParti accountParts = NewTipoCampoConto();
     const auto readOne = [&](int i) {
         if (!index.facts.at(i).read)
-            ReadCardRowFacts(index, QVector<int>{i}, true);
+            ReadCardRowFacts(index, QVector<int>{i});
     };
     const auto sides = [&](int i) {
         // Rows the pass has not reached yet, of a card asked before it.
@@ -1067,7 +1065,7 @@ std::unique_ptr<ContDoppia::CardRowIndex> ContDoppia::ReadCardRowIndex()
             return nullptr;
         rows.resize(to - from);
         std::iota(rows.begin(), rows.end(), from);
-        ReadCardRowFacts(index, rows, true);
+        ReadCardRowFacts(index, rows);
     }
     return std::move(pass->index);
 }
@@ -1251,7 +1249,7 @@ bool ContDoppia::PrepareCardIndexPart(int rows)
                     unread.append(m_keptCardFactsNext);
                 ++m_keptCardFactsNext;
             }
-            ReadCardRowFacts(index, unread, false);
+            ReadCardRowFacts(index, unread);
             return m_keptCardFactsNext < count;
         }
         m_keptCardIndex.reset();

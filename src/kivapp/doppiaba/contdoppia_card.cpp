@@ -826,14 +826,17 @@ int CardIndexWorkerCount(int transactions)
 }
 
 // The workers that find, read and make the rows of the cards: each thread works on rows of
-// its own, with nothing handed between threads, so a second processor pays already.
+// its own, with nothing handed between threads, so a second processor pays already. With two
+// or three processors the rows are still cut into as many parts as with four: a processor
+// that something else holds for a moment (the memory of the last book or card given back)
+// then leaves the others more parts instead of one long wait for its own.
 int CardWorkerCount(int rows)
 {
     if (rows < g_cardIndexFrom || g_cardIndexWorkers == 0)
         return 0;
     if (g_cardIndexWorkers > 0)
         return g_cardIndexWorkers;
-    return std::min(kCardIndexMostWorkers, UsableCores() - 1);
+    return UsableCores() > 1 ? kCardIndexMostWorkers : 0;
 }
 
 int CardIndexParts(int count)

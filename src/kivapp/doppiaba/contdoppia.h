@@ -190,8 +190,9 @@ public:
     // account, a VAT code, a rate or a setting begins the pass again, also once it was done.
     bool PrepareCardIndexPart(int rows) override;
     // For tests and measurements: the index's rows are read by workers threads besides the
-    // calling one from fromRows rows on (below zero: as many as help, and none with fewer than
-    // four cores; 0: none), each thread reading at least leastRows rows.
+    // calling one from fromRows rows on (below zero: as many as help of the processors the
+    // program may use, and for the pass over the ids none with fewer than four; 0: none),
+    // each thread reading at least leastRows rows.
     static void SetCardIndexWorkers(int fromRows, int workers, int leastRows = 512);
     [[nodiscard]] bool HasKeptCardIndex() const { return m_keptCardIndex != nullptr; }
     // How many times the kept index was read over every row.
@@ -209,6 +210,9 @@ public:
     [[nodiscard]] int CardRowSorts() const { return m_cardRowSorts; }
     // How many card rows were made on several threads (those of large indexed cards).
     [[nodiscard]] qint64 CardRowsMadeOnThreads() const { return m_cardRowsMadeOnThreads; }
+    // The most threads that found, read or made the rows of the last account card at once
+    // (1: the calling thread alone).
+    [[nodiscard]] int CardThreadsLastUsed() const { return m_cardThreads; }
     // How many amounts of a side were read from their texts where a recheck posts them.
     [[nodiscard]] int RecheckSidesReadWhilePosting() const
     {
@@ -651,6 +655,7 @@ private:
     qint64 m_cardRowsReadWhole = 0;
     int m_cardRowSorts = 0;
     qint64 m_cardRowsMadeOnThreads = 0;
+    int m_cardThreads = 1;
     // The walked rows of a card: the index's rows for the ids, or null to walk every row.
     [[nodiscard]] const QVector<int> *CardRows(const CardRowIndex *index, const QStringList &ids,
                                                int centreLevel, QVector<int> &merged) const;

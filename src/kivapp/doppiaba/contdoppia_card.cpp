@@ -41,6 +41,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(Q_OS_LINUX)
+#include <sched.h>
+#endif
+
 using namespace kiv::col;
 
 namespace {
@@ -342,6 +346,7 @@ KDTabDati *ContDoppia::BuildAccountCard(SchedaConto_Parametri &params, KDTabDati
         return nullptr;
     kiv::TableResetGuard reset(card);
     AccountCellCacheScope accountCells(*this);
+    m_cardThreads = 1;
     PrepareCardParameters(params, card);
     ListaRighe rows = card->GetRighe();
     rows.RemoveAll();
@@ -607,6 +612,7 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
                 append(made[std::size_t(k)]);
         }
         m_cardRowsMadeOnThreads += reached;
+        m_cardThreads = std::max(m_cardThreads, parts);
         return;
     }
 
@@ -792,19 +798,50 @@ constexpr int kCardIndexChunk = 4096;
 // Fewer rows than this per thread are read by fewer threads.
 int g_cardIndexLeastRows = 512;
 
+// The processors the program may run on. The machine's count alone counts every processor
+// even where the program is kept to a few of them (a container's or a virtual machine's share,
+// taskset), and then more threads than processors share them for nothing.
+int UsableCores()
+{
+    int cores = QThread::idealThreadCount();
+#if defined(Q_OS_LINUX)
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        cores = std::min(cores, CPU_COUNT(&allowed));
+#endif
+    return std::max(1, cores);
+}
+
+// The workers of the index's pass: the calling thread takes each row's ids into the lists in
+// table order, and on a small machine it waits for them more than they gain.
 int CardIndexWorkerCount(int transactions)
 {
     if (transactions < g_cardIndexFrom || g_cardIndexWorkers == 0)
         return 0;
     if (g_cardIndexWorkers > 0)
         return g_cardIndexWorkers;
-    const int cores = QThread::idealThreadCount();
+    const int cores = UsableCores();
     return cores >= kCardIndexFewestCores ? std::min(kCardIndexMostWorkers, cores - 1) : 0;
+}
+
+// The workers that find, read and make the rows of the cards: each thread works on rows of
+// its own, with nothing handed between threads, so a second processor pays already. With two
+// or three processors the rows are still cut into as many parts as with four: a processor
+// that something else holds for a moment (the memory of the last book or card given back)
+// then leaves the others more parts instead of one long wait for its own.
+int CardWorkerCount(int rows)
+{
+    if (rows < g_cardIndexFrom || g_cardIndexWorkers == 0)
+        return 0;
+    if (g_cardIndexWorkers > 0)
+        return g_cardIndexWorkers;
+    return UsableCores() > 1 ? kCardIndexMostWorkers : 0;
 }
 
 int CardIndexParts(int count)
 {
-    return std::max(1, std::min(CardIndexWorkerCount(count) + 1, count / g_cardIndexLeastRows));
+    return std::max(1, std::min(CardWorkerCount(count) + 1, count / g_cardIndexLeastRows));
 }
 
 } // namespace
@@ -916,7 +953,7 @@ void ContDoppia::ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows)
         accountCells.emplace(*this);
     const int count = unread.size();
     const int parts =
-        std::max(1, std::min(CardIndexWorkerCount(count) + 1, count / g_cardIndexLeastRows));
+        std::max(1, std::min(CardWorkerCount(count) + 1, count / g_cardIndexLeastRows));
     if (parts > 1) {
         // As for the recheck's readers: the indexes reading looks through brought up to date
         // and every account's cells kept, so that the threads only look.
@@ -956,6 +993,7 @@ void ContDoppia::ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows)
         kiv::LavoroInParti(parts, readPart);
     else
         readPart(0);
+    m_cardThreads = std::max(m_cardThreads, parts);
     m_cardRowsReadWhole += count;
 }
 
@@ -1348,7 +1386,7 @@ ContDoppia::CardRowIndex *ContDoppia::CardIndexBeforeReady(const QString &id, QV
         return false;
     };
     const int threads =
-        std::max(1, std::min(CardIndexWorkerCount(count) + 1, count / g_cardIndexLeastRows));
+        std::max(1, std::min(CardWorkerCount(count) + 1, count / g_cardIndexLeastRows));
     // The rows whose cells hold the text, then (their storage made here) their ids.
     std::vector<QVector<int>> found(static_cast<std::size_t>(threads));
     const auto scanPart = [&](int part) {
@@ -1375,6 +1413,7 @@ ContDoppia::CardRowIndex *ContDoppia::CardIndexBeforeReady(const QString &id, QV
         }
         mine.resize(kept);
     };
+    m_cardThreads = std::max(m_cardThreads, threads);
     if (threads > 1) {
         kiv::LavoroInParti(threads, scanPart);
         for (const QVector<int> &part : found) {
@@ -1596,15 +1635,19 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
     RunningAmount totalDebit, totalCredit, totalDebitCurrency, totalCreditCurrency, totalDebit2,
         totalCredit2;
     QHash<int, RunningAmount> userTotals;
-    ListaRighe kept = rows;
-    kept.RemoveAll();
-
-    kept.Reserve(rows.GetCount() + 2);
+    // The rows the card shows, with their running balances as numbers: their texts are
+    // written once every sum is known, on several threads for a large card.
+    struct Balances
+    {
+        RunningAmount base, currency, currency2;
+    };
+    QVector<TipoRiga> shown;
+    std::vector<Balances> shownBalances;
+    shown.reserve(rows.GetCount() + 2);
+    shownBalances.reserve(std::size_t(rows.GetCount()));
     for (int i = 0; i < rows.GetCount(); ++i) {
         if (Cancelled(tool))
             break;
-        // The row is read in place and only its balance cells are written, into the room the
-        // fill left for them: a copy would be copied again at the first write.
         const TipoRiga &row = rows.At(i);
         // The cells the completion reads, taken in one walk over the row instead of a search
         // per column.
@@ -1687,29 +1730,51 @@ void ContDoppia::CompleteAccountCard(SchedaConto_Parametri &params, KDTabDati *c
                     userTotals[cell->colonna].Add(cell->valore, rounding);
             }
         }
-        static_assert(AccountCard::Balance < AccountCard::BalanceCurrency &&
-                          AccountCard::BalanceCurrency < AccountCard::BalanceCurrency2,
-                      "balance cells out of column order");
-        const ContCampoVoce balances[kCompletionCells] = {
-            {AccountCard::Balance, balance.Text()},
-            {AccountCard::BalanceCurrency, balanceCurrency.Text()},
-            {AccountCard::BalanceCurrency2, balanceCurrency2.Text()}};
-        rows.SetCampi(i, balances, multi ? kCompletionCells : 1);
-
         if (period.periodoSpecificato && period.DataPrimaDellInizio(date)) {
-            carryForward.SetCampo(AccountCard::Balance, balances[0].valore);
-            carryForward.SetCampo(AccountCard::BalanceCurrency, balances[1].valore);
-            carryForward.SetCampo(AccountCard::BalanceCurrency2, balances[2].valore);
+            carryForward.SetCampo(AccountCard::Balance, balance.Text());
+            carryForward.SetCampo(AccountCard::BalanceCurrency, balanceCurrency.Text());
+            carryForward.SetCampo(AccountCard::BalanceCurrency2, balanceCurrency2.Text());
             carryForwardNeeded = true;
             continue;
         }
         if (!inPeriod)
             continue;
         // Only a transaction counts as a movement; an opening balance alone does not.
-        if (!IsGeneratedRow(rows.At(i)))
+        if (!IsGeneratedRow(row))
             params.schedaConMovimenti = true;
-        kept.AppendRiga(rows.At(i), false);
+        shown.append(row);
+        shownBalances.push_back(Balances{balance, balanceCurrency, balanceCurrency2});
     }
+    // The list lets its rows go, so that each shown row is the only holder of its cells and
+    // takes its balances in place, into the room the fill left for them, without a copy.
+    ListaRighe kept = rows;
+    rows = ListaRighe();
+    kept.RemoveAll();
+    const int shownCount = shown.size();
+    TipoRiga *const shownRows = shown.data();
+    const auto writeBalances = [&](int part, int parts) {
+        static_assert(AccountCard::Balance < AccountCard::BalanceCurrency &&
+                          AccountCard::BalanceCurrency < AccountCard::BalanceCurrency2,
+                      "balance cells out of column order");
+        const int first = int(qint64(shownCount) * part / parts);
+        const int last = int(qint64(shownCount) * (part + 1) / parts);
+        for (int k = first; k < last; ++k) {
+            const Balances &sums = shownBalances[std::size_t(k)];
+            const ContCampoVoce balances[kCompletionCells] = {
+                {AccountCard::Balance, sums.base.Text()},
+                {AccountCard::BalanceCurrency, multi ? sums.currency.Text() : QString()},
+                {AccountCard::BalanceCurrency2, multi ? sums.currency2.Text() : QString()}};
+            shownRows[k].SetCampi(balances, multi ? kCompletionCells : 1);
+        }
+    };
+    const int parts = CardIndexParts(shownCount);
+    if (parts > 1) {
+        kiv::LavoroInParti(parts, [&](int part) { writeBalances(part, parts); });
+        m_cardThreads = std::max(m_cardThreads, parts);
+    } else {
+        writeBalances(0, 1);
+    }
+    kept.AppendRighe(shown);
 
     totals.SetCampo(AccountCard::Debit, totalDebit.Text());
     totals.SetCampo(AccountCard::Credit, totalCredit.Text());

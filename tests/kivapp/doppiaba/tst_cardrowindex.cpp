@@ -21,6 +21,8 @@
 
 #include <climits>
 
+#include <sched.h>
+
 using namespace kiv::col;
 
 using namespace cardtest;
@@ -298,6 +300,10 @@ private slots:
     void firstCardAskedAtOnceMakesTheStorageOfItsRowsOnly();
     void cardRowsSortedOnlyWhenOutOfDateOrder_data();
     void cardRowsSortedOnlyWhenOutOfDateOrder();
+    void balancesWrittenOnThreadsEqualThoseWrittenAlone_data();
+    void balancesWrittenOnThreadsEqualThoseWrittenAlone();
+    void cardThreadsFollowTheProcessorsTheProgramMayUse_data();
+    void cardThreadsFollowTheProcessorsTheProgramMayUse();
 };
 
 void TestCardRowIndex::init()
@@ -1104,6 +1110,143 @@ void TestCardRowIndex::cardRowsSortedOnlyWhenOutOfDateOrder()
         QCOMPARE(logic->CardRowSorts() - before, sorts);
     }
     logic->KeepCardIndex(false);
+}
+
+// A program kept to one processor (a container's share, taskset) finds, reads and makes a
+// card's rows on the calling thread alone, and a program of two processors on threads as one
+// of four does, whatever number of processors the machine has.
+void TestCardRowIndex::cardThreadsFollowTheProcessorsTheProgramMayUse_data()
+{
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<int>("threads");
+    // One processor: the calling thread alone; from two on, three workers besides it, the
+    // rows cut as on four processors.
+    QTest::newRow("1 processor") << 1 << 1;
+    QTest::newRow("2 processors") << 2 << 4;
+    QTest::newRow("3 processors") << 3 << 4;
+}
+
+void TestCardRowIndex::cardThreadsFollowTheProcessorsTheProgramMayUse()
+{
+    QFETCH(int, cores);
+    QFETCH(int, threads);
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    QCOMPARE(sched_getaffinity(0, sizeof(all), &all), 0);
+    if (CPU_COUNT(&all) < cores)
+        QSKIP("fewer processors than the case keeps");
+    cpu_set_t kept;
+    CPU_ZERO(&kept);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &kept);
+            ++taken;
+        }
+    }
+    QCOMPARE(sched_setaffinity(0, sizeof(kept), &kept), 0);
+    struct Restore
+    {
+        cpu_set_t set;
+        ~Restore() { (void)sched_setaffinity(0, sizeof(set), &set); }
+    } restore{all};
+
+    // As many threads as help, each with at least 3 rows.
+    ContDoppia::SetCardIndexWorkers(0, -1, 3);
+    Accounting book(100);
+    QVERIFY(book.Fill());
+    ContDoppia *logic = book.logic;
+    // 3,000 rows of 4000 against 2000, every tenth of 1000 against 3000 instead.
+    constexpr int Count = 3000;
+    ListaRighe rows;
+    for (int i = 0; i < Count; ++i) {
+        const bool mine = i % 10 == 0;
+        TipoRiga row = Row({{Transactions::Date, "20260105"}, {Transactions::Amount, "1.00"}});
+        row.SetCampo(Transactions::AccountDebit,
+                     mine ? QStringLiteral("1000") : QStringLiteral("4000"));
+        row.SetCampo(Transactions::AccountCredit,
+                     mine ? QStringLiteral("3000") : QStringLiteral("2000"));
+        rows.AppendRiga(row, true);
+    }
+    KDTabDati *moves = logic->GetTabMovimenti();
+    moves->SetRighe(rows);
+    moves->RebuildKeyIndexes(true);
+    logic->RecheckAll();
+
+    // Asked before the index is read (its rows found on threads), then once it is.
+    logic->KeepCardIndex(true);
+    for (int asked = 0; asked < 2; ++asked) {
+        SchedaConto_Parametri params;
+        params.csConto = QStringLiteral("1000");
+        KDTabDati *built = logic->CallBuildAccountCard(params);
+        QCOMPARE(logic->CardThreadsLastUsed(), threads);
+        // The opening 1000.00 and 300 rows of 1.00: the last row's balance is 1300.00, on
+        // the card's 302nd row (the opening, 300 rows; the totals row after them).
+        const ListaRighe &card = built->GetRighe();
+        QCOMPARE(card.GetCount(), 302);
+        QCOMPARE(card.At(300).GetCampo(AccountCard::Balance), QStringLiteral("1300.00"));
+        QCOMPARE(card.At(300).GetRigaOrigine(), 2990);
+        while (logic->PrepareCardIndexPart(1000)) {
+        }
+        QVERIFY(logic->HasKeptCardIndex());
+    }
+    logic->KeepCardIndex(false);
+}
+
+// The running balances of a large card are summed in table order and their texts written
+// on several threads: every card, with its carry-forward and totals, comes out as written by
+// the calling thread alone.
+void TestCardRowIndex::balancesWrittenOnThreadsEqualThoseWrittenAlone_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<bool>("period");
+    QTest::addColumn<int>("workers");
+    QTest::newRow("plain, 3 workers") << 100 << 11u << false << 3;
+    QTest::newRow("VAT and currencies, 1 worker") << 130 << 12u << false << 1;
+    QTest::newRow("VAT and currencies, period, 3 workers") << 130 << 13u << true << 3;
+    QTest::newRow("currencies, period, 2 workers") << 120 << 14u << true << 2;
+}
+
+void TestCardRowIndex::balancesWrittenOnThreadsEqualThoseWrittenAlone()
+{
+    QFETCH(int, kind);
+    QFETCH(unsigned, seed);
+    QFETCH(bool, period);
+    QFETCH(int, workers);
+    Accounting book(kind);
+    QVERIFY(book.Fill());
+    QRandomGenerator random(seed);
+    FillRandomBook(book, random, 300);
+    const QStringList ids = CardIds(book.logic);
+
+    ContDoppia::SetCardIndexWorkers(0, 0, 7);
+    const QVector<ListaRighe> alone = BuildCards(book.logic, ids, period);
+    // Threads from 7 rows each on: every card of 14 rows or more.
+    ContDoppia::SetCardIndexWorkers(0, workers, 7);
+    int mostThreads = 0;
+    QVector<ListaRighe> onThreads;
+    for (const QString &id : ids) {
+        onThreads += BuildCards(book.logic, {id}, period);
+        mostThreads = std::max(mostThreads, book.logic->CardThreadsLastUsed());
+    }
+    QCOMPARE(mostThreads, workers + 1);
+
+    int balances = 0;
+    for (int c = 0; c < ids.size(); ++c) {
+        const ListaRighe &a = alone.at(c);
+        const ListaRighe &b = onThreads.at(c);
+        const QString context = QStringLiteral("seed %1 card %2").arg(seed).arg(ids.at(c));
+        QVERIFY2(a.GetCount() == b.GetCount(), qPrintable(context));
+        for (int r = 0; r < a.GetCount(); ++r) {
+            QVERIFY2(a.At(r) == b.At(r) && a.At(r).GetTrailing() == b.At(r).GetTrailing() &&
+                         a.At(r).GetNumero() == b.At(r).GetNumero(),
+                     qPrintable(context + QStringLiteral(" row %1").arg(r)));
+            if (!a.At(r).GetCampo(AccountCard::Balance).isEmpty())
+                ++balances;
+        }
+    }
+    // The comparison means something only when the cards hold balances.
+    QVERIFY2(balances > 300, qPrintable(QString::number(balances)));
 }
 
 QTEST_MAIN(TestCardRowIndex)

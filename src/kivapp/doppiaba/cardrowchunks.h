@@ -3,7 +3,14 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <cstddef>
 #include <memory>
+#include <new>
+#include <thread>
+
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#endif
 
 // Per-row storage of the cards' index over every transaction row, made a few rows at a time
 // when a row is first written. A card asked as soon as a large book is open writes the few
@@ -12,6 +19,12 @@
 //
 // Rows of different chunks, and different rows of one chunk, may be written by several
 // threads at once: the first writer of a chunk makes it, the others use that one.
+//
+// The chunks have their places in one region reserved for all of them. A busy account's rows
+// lie all over the table, so its card asked at once makes nearly every chunk: made one by one
+// from the heap, each page of them was a fault of its own (some 4,000 for 100,000 rows, 16 us
+// each on a virtual machine). The region is asked for in large pages where the system offers
+// them, and pages no chunk touches are never taken.
 template <typename T, int RowsPerChunk = 32>
 class CardRowChunks
 {
@@ -33,6 +46,7 @@ public:
             m_slots.reset(new std::atomic<Chunk *>[std::size_t(m_slotCount)]);
             for (int s = 0; s < m_slotCount; ++s)
                 m_slots[std::size_t(s)].store(nullptr, std::memory_order_relaxed);
+            Reserve();
         }
     }
 
@@ -42,7 +56,7 @@ public:
     {
         Q_ASSERT(i >= 0 && i < m_count);
         const Chunk *chunk = m_slots[std::size_t(i / RowsPerChunk)].load(std::memory_order_acquire);
-        return chunk ? chunk->rows[i % RowsPerChunk] : Blank();
+        return IsMade(chunk) ? chunk->rows[i % RowsPerChunk] : Blank();
     }
 
     // The chunk of row i made, if it was not, by the calling thread. Memory a thread of
@@ -55,16 +69,23 @@ public:
     T &Write(int i)
     {
         Q_ASSERT(i >= 0 && i < m_count);
-        std::atomic<Chunk *> &slot = m_slots[std::size_t(i / RowsPerChunk)];
+        const std::size_t s = std::size_t(i / RowsPerChunk);
+        std::atomic<Chunk *> &slot = m_slots[s];
         Chunk *chunk = slot.load(std::memory_order_acquire);
-        if (!chunk) {
-            auto made = std::make_unique<Chunk>();
+        if (!IsMade(chunk)) {
             Chunk *expected = nullptr;
-            if (slot.compare_exchange_strong(expected, made.get(), std::memory_order_acq_rel,
-                                             std::memory_order_acquire))
-                chunk = made.release();
-            else
+            if (slot.compare_exchange_strong(expected, Making(), std::memory_order_acq_rel,
+                                             std::memory_order_acquire)) {
+                // This thread makes it; another writer of the chunk waits the moment it takes.
+                chunk = m_region ? new (m_region + s * sizeof(Chunk)) Chunk : new Chunk;
+                slot.store(chunk, std::memory_order_release);
+            } else {
                 chunk = expected;
+                while (!IsMade(chunk)) {
+                    std::this_thread::yield();
+                    chunk = slot.load(std::memory_order_acquire);
+                }
+            }
         }
         return chunk->rows[i % RowsPerChunk];
     }
@@ -79,7 +100,7 @@ public:
         const int delta = added - removed;
         for (int s = 0; s < m_slotCount; ++s) {
             Chunk *chunk = m_slots[std::size_t(s)].load(std::memory_order_relaxed);
-            if (!chunk)
+            if (!IsMade(chunk))
                 continue;
             const int first = s * RowsPerChunk;
             const int last = qMin(m_count, first + RowsPerChunk);
@@ -97,9 +118,11 @@ public:
     {
         int made = 0;
         for (int s = 0; s < m_slotCount; ++s)
-            made += m_slots[std::size_t(s)].load(std::memory_order_relaxed) ? 1 : 0;
+            made += IsMade(m_slots[std::size_t(s)].load(std::memory_order_relaxed)) ? 1 : 0;
         return made;
     }
+    // Whether the chunks have their places in one reserved region.
+    [[nodiscard]] bool InOneRegion() const { return m_region != nullptr; }
     static constexpr int ChunkRows = RowsPerChunk;
     static constexpr std::size_t ChunkBytes = sizeof(T) * RowsPerChunk;
 
@@ -115,10 +138,48 @@ private:
         return blank;
     }
 
+    // A slot's chunk being made by another thread.
+    static Chunk *Making() { return reinterpret_cast<Chunk *>(alignof(Chunk)); }
+    static bool IsMade(const Chunk *chunk) { return chunk && chunk != Making(); }
+
+    // The places of every chunk, or none: chunks then come from the heap one by one.
+    void Reserve()
+    {
+#if defined(Q_OS_LINUX)
+        const std::size_t bytes = std::size_t(m_slotCount) * sizeof(Chunk);
+        // Below a large page, the heap serves as well.
+        constexpr std::size_t kLargePage = std::size_t(2) << 20;
+        if (bytes < kLargePage)
+            return;
+        void *region = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (region == MAP_FAILED)
+            return;
+#if defined(MADV_HUGEPAGE)
+        (void)madvise(region, bytes, MADV_HUGEPAGE);
+#endif
+        m_region = static_cast<unsigned char *>(region);
+        m_regionBytes = bytes;
+#endif
+    }
+
     void Release()
     {
-        for (int s = 0; s < m_slotCount; ++s)
-            delete m_slots[std::size_t(s)].load(std::memory_order_relaxed);
+        for (int s = 0; s < m_slotCount; ++s) {
+            Chunk *chunk = m_slots[std::size_t(s)].load(std::memory_order_relaxed);
+            if (!IsMade(chunk))
+                continue;
+            if (m_region)
+                chunk->~Chunk();
+            else
+                delete chunk;
+        }
+#if defined(Q_OS_LINUX)
+        if (m_region)
+            munmap(m_region, m_regionBytes);
+#endif
+        m_region = nullptr;
+        m_regionBytes = 0;
         m_slots.reset();
         m_slotCount = 0;
         m_count = 0;
@@ -129,9 +190,13 @@ private:
         std::swap(m_slots, other.m_slots);
         std::swap(m_count, other.m_count);
         std::swap(m_slotCount, other.m_slotCount);
+        std::swap(m_region, other.m_region);
+        std::swap(m_regionBytes, other.m_regionBytes);
     }
 
     std::unique_ptr<std::atomic<Chunk *>[]> m_slots;
+    unsigned char *m_region = nullptr;
+    std::size_t m_regionBytes = 0;
     int m_count = 0;
     int m_slotCount = 0;
 };

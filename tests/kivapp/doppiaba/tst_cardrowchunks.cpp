@@ -34,6 +34,7 @@ private slots:
     void writtenRowsMoveAlong_data();
     void writtenRowsMoveAlong();
     void threadsWritingOneChunk();
+    void largeStorageInOneRegion();
 };
 
 void TestCardRowChunks::blankUntilWritten()
@@ -128,6 +129,55 @@ void TestCardRowChunks::threadsWritingOneChunk()
         QCOMPARE(rows.at(row), Value(row));
     // 1,000 / 32 = 31.25: 32 chunks, one each.
     QCOMPARE(rows.ChunksMade(), 32);
+}
+
+void TestCardRowChunks::largeStorageInOneRegion()
+{
+    // 300,000 rows: 9,375 chunks of 32 texts (256 bytes each), 2.4 MB, past the 2 MB from
+    // which the chunks take their places in one region. 4 threads write every 4th of the
+    // rows 0-999 and of every 97th row beyond: chunks made at once by two threads, and
+    // chunks far apart.
+    constexpr int Count = 300000;
+    constexpr int Threads = 4;
+    Chunks rows;
+    rows.Reset(Count);
+#if defined(Q_OS_LINUX)
+    QVERIFY(rows.InOneRegion());
+#endif
+    std::vector<int> written;
+    for (int row = 0; row < 1000; ++row)
+        written.push_back(row);
+    for (int row = 1000; row < Count; row += 97)
+        written.push_back(row);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t) {
+        threads.emplace_back([&rows, &written, t] {
+            for (std::size_t k = std::size_t(t); k < written.size(); k += Threads)
+                rows.Write(written[k]) = Value(written[k]);
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    // Rows 0-999 make chunks 0-31 (999 / 32 = 31). The rows 1000 + 97 k below 300,000 are
+    // 3,083 (299,000 / 97 = 3,082.5, k from 0); being more than 32 apart each makes a chunk
+    // of its own, but row 1000 falls in chunk 31 (1000 / 32 = 31.25): 32 + 3,083 - 1.
+    QCOMPARE(rows.ChunksMade(), 3114);
+    for (const int row : written)
+        QCOMPARE(rows.at(row), Value(row));
+    QVERIFY(rows.at(1001).isEmpty());
+    // 299,999 - 1,000 = 298,999 is no multiple of 97.
+    QVERIFY(rows.at(Count - 1).isEmpty());
+    // 10 rows removed at 500: every written row after them moves 10 back, in a new region.
+    rows.Replace(500, 10, 0);
+    QCOMPARE(rows.size(), Count - 10);
+    for (const int row : written) {
+        if (row >= 500 && row < 510)
+            continue;
+        QCOMPARE(rows.at(row < 500 ? row : row - 10), Value(row));
+    }
+    rows.Reset(Count);
+    QCOMPARE(rows.ChunksMade(), 0);
+    QVERIFY(rows.at(0).isEmpty());
 }
 
 QTEST_MAIN(TestCardRowChunks)

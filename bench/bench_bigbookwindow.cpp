@@ -690,6 +690,12 @@ int main(int argc, char *argv[])
             logic->KeepCardIndex(false);
             logic->KeepCardIndex(true);
             for (;;) {
+                // The pass's own thread holds nothing of the program: only the parts read on
+                // this thread count.
+                if (logic->CardIndexReadInBackground()) {
+                    QThread::msleep(1);
+                    continue;
+                }
                 QElapsedTimer part;
                 part.start();
                 const bool more = logic->PrepareCardIndexPart(4096);
@@ -705,6 +711,8 @@ int main(int argc, char *argv[])
         std::printf("  %-58s %8.1f ms  (longest %.1f ms, %d parts)\n",
                     "one idle part of the card index, median", bench::Median(partMs), longestPart,
                     int(partMs.size()));
+        std::printf("  %-58s %lld\n", "rows of the pass read on its own thread, last book",
+                    static_cast<long long>(logic->CardIndexRowsReadInBackground()));
     }
 
     opened->SetModified(false);

@@ -456,6 +456,13 @@ public:
     // The same pass in parts of about rows rows each, for idle moments; true while some are
     // left. A card asked for before the end finishes it.
     virtual bool PrepareCardIndexPart(int /*rows*/) { return false; }
+    // The pass's reading of the rows' accounts begun on a thread of its own, where the
+    // processors allow it and the book is large enough to pay: it goes on while the window
+    // draws and the user reads, and a card asked meanwhile takes over the rows it has read.
+    // False when nothing was begun.
+    virtual bool BeginCardIndexInBackground() { return false; }
+    // Whether that thread is still reading: the idle parts wait for it instead of reading.
+    [[nodiscard]] virtual bool CardIndexReadInBackground() const { return false; }
     // The batch for a scope: ended however the scope is left.
     class CardBatch
     {

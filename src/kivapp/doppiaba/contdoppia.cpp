@@ -149,7 +149,11 @@ ContDoppia::ContDoppia(KivCartella *document, const ParametriNuovoFile &creation
     m_currency2InfoUpToDate = false;
 }
 
-ContDoppia::~ContDoppia() = default;
+ContDoppia::~ContDoppia()
+{
+    // The pass's own thread reads rows this object still holds.
+    StopCardIndexReader();
+}
 
 bool ContDoppia::CreateDataUnits()
 {

@@ -194,6 +194,17 @@ public:
     // program may use, and for the pass over the ids none with fewer than four; 0: none),
     // each thread reading at least leastRows rows.
     static void SetCardIndexWorkers(int fromRows, int workers, int leastRows = 512);
+    bool BeginCardIndexInBackground() override;
+    [[nodiscard]] bool CardIndexReadInBackground() const override;
+    // For tests and measurements: the pass is read on a thread of its own from fromRows
+    // transaction rows on (below zero: never), rows rows between two looks at whether it
+    // must stop, on any machine when anyCores (else only with two processors or more).
+    static void SetCardIndexBackground(int fromRows, int rows, bool anyCores = false);
+    // How many rows the pass's own thread has read the ids of, over every pass.
+    [[nodiscard]] qint64 CardIndexRowsReadInBackground() const
+    {
+        return m_cardRowsReadInBackground;
+    }
     [[nodiscard]] bool HasKeptCardIndex() const { return m_keptCardIndex != nullptr; }
     // How many times the kept index was read over every row.
     [[nodiscard]] int KeptCardIndexReads() const { return m_keptCardIndexReads; }
@@ -633,6 +644,19 @@ private:
     int m_keptCardFactsNext = 0;
     // The unfinished pass of the kept index, or null.
     std::shared_ptr<CardIndexPass> m_keptCardPass;
+    // Reads the ids of the pass's rows from its next row up to end (at most), as the
+    // pass reads them: on threads when threads is above one, then into the lists in table
+    // order. Touches only the pass: any thread may run it for a pass no other one uses.
+    static void ReadCardIndexRows(CardIndexPass &pass, int end, bool vat,
+                                  const TipoCampoConParti &parts, int threads);
+    // The thread reading the kept pass, or null. Whatever uses the pass stops it first.
+    struct CardIndexReader;
+    std::shared_ptr<CardIndexReader> m_cardIndexReader;
+    qint64 m_cardRowsReadInBackground = 0;
+    // Begins the reader over the kept pass when it pays; whether it runs.
+    bool StartCardIndexReader();
+    // Stops the reader, if any, once it has finished its current rows, and takes its count.
+    void StopCardIndexReader();
     // Brings index in step with rows when few rows differ; false when it must be read again.
     bool TakeInCardRows(CardRowIndex &index, const ListaRighe &rows);
     // The index the cards use now: the batch's, else the kept one brought in step; null to

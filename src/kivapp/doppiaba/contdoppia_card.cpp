@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <iterator>
 #include <numeric>
@@ -797,6 +798,12 @@ constexpr int kCardIndexFewestCores = 4;
 constexpr int kCardIndexChunk = 4096;
 // Fewer rows than this per thread are read by fewer threads.
 int g_cardIndexLeastRows = 512;
+// A book of fewer transactions has its pass read in idle parts in a few milliseconds.
+int g_cardIndexBackgroundFrom = 16384;
+// Rows the pass's own thread reads between two looks at whether a card waits for the pass:
+// a fraction of a millisecond.
+int g_cardIndexBackgroundRows = 256;
+bool g_cardIndexBackgroundAnyCores = false;
 
 // The processors the program may run on. The machine's count alone counts every processor
 // even where the program is kept to a few of them (a container's or a virtual machine's share,
@@ -851,8 +858,18 @@ struct ContDoppia::CardIndexPass
     std::unique_ptr<CardRowIndex> index;
     // What the rows' reading depended on when the pass began.
     CardSourceKey key;
-    // The next row to read.
-    int next = 0;
+    // The next row to read; read by others while the pass's own thread reads.
+    std::atomic<int> next{0};
+};
+
+struct ContDoppia::CardIndexReader
+{
+    std::shared_ptr<CardIndexPass> pass;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> done{false};
+    // Written by the thread, read once it was joined.
+    qint64 rowsRead = 0;
+    std::thread thread;
 };
 
 void ContDoppia::SetCardIndexWorkers(int fromRows, int workers, int leastRows)
@@ -860,6 +877,13 @@ void ContDoppia::SetCardIndexWorkers(int fromRows, int workers, int leastRows)
     g_cardIndexFrom = std::max(0, fromRows);
     g_cardIndexWorkers = workers;
     g_cardIndexLeastRows = std::max(1, leastRows);
+}
+
+void ContDoppia::SetCardIndexBackground(int fromRows, int rows, bool anyCores)
+{
+    g_cardIndexBackgroundFrom = fromRows;
+    g_cardIndexBackgroundRows = std::max(1, rows);
+    g_cardIndexBackgroundAnyCores = anyCores;
 }
 
 std::shared_ptr<ContDoppia::CardIndexPass> ContDoppia::BeginCardIndexPass(const CardSourceKey *key)
@@ -897,45 +921,130 @@ bool ContDoppia::ReadCardIndexPass(CardIndexPass &pass, int end, bool progress)
     }
     const bool vat = GetDatiBaseConta().ConIva;
     const TipoCampoConParti parts = NewTipoCampoConto();
-    auto &facts = index.facts;
     while (pass.next < end) {
         const int from = pass.next;
         const int to = std::min(end, from + kCardIndexChunk);
         // A half-built index would leave rows out of the cards.
         if (tool && !tool->Step(to - from))
             return false;
-        // A row's ids come from its own cells only: threads may take them while this one
-        // waits, then this one adds them to the lists in table order.
         const int threads = std::max(
             1, std::min(CardIndexWorkerCount(to - from) + 1, (to - from) / g_cardIndexLeastRows));
-        if (threads > 1) {
-            for (int i = from; i < to; i += CardIndexChunkRows)
-                facts.Make(i);
-        }
-        const auto readPart = [&](int part) {
-            const int size = to - from;
-            const int first = from + int(qint64(size) * part / threads);
-            const int last = from + int(qint64(size) * (part + 1) / threads);
-            for (int i = first; i < last; ++i) {
-                // The pass's facts are new; a row taken in again had its own cleared.
-                TakeCardRowIds(source.At(i), vat, parts, facts.Write(i));
-            }
-        };
-        if (threads > 1)
-            kiv::LavoroInParti(threads, readPart);
-        else
-            readPart(0);
-        for (int i = from; i < to; ++i) {
-            const CardRowFacts &read = facts.at(i);
-            AppendRowIndex(index.accounts, read.debitAccount, i);
-            AppendRowIndex(index.accounts, read.creditAccount, i);
-            AppendRowIndex(index.accounts, read.vatAccount, i);
-            for (int level = 0; level < 3; ++level)
-                AppendRowIndex(index.centres[level], read.centreIds[level], i);
-        }
-        pass.next = to;
+        ReadCardIndexRows(pass, to, vat, parts, threads);
     }
     return true;
+}
+
+void ContDoppia::ReadCardIndexRows(CardIndexPass &pass, int end, bool vat,
+                                   const TipoCampoConParti &parts, int threads)
+{
+    CardRowIndex &index = *pass.index;
+    const ListaRighe &source = index.source;
+    auto &facts = index.facts;
+    const int from = pass.next;
+    const int to = std::min(end, source.GetCount());
+    if (from >= to)
+        return;
+    // A row's ids come from its own cells only: threads may take them while this one waits,
+    // then this one adds them to the lists in table order.
+    if (threads > 1) {
+        for (int i = from; i < to; i += CardIndexChunkRows)
+            facts.Make(i);
+    }
+    const auto readPart = [&](int part) {
+        const int size = to - from;
+        const int first = from + int(qint64(size) * part / threads);
+        const int last = from + int(qint64(size) * (part + 1) / threads);
+        for (int i = first; i < last; ++i) {
+            // The pass's facts are new; a row taken in again had its own cleared.
+            TakeCardRowIds(source.At(i), vat, parts, facts.Write(i));
+        }
+    };
+    if (threads > 1)
+        kiv::LavoroInParti(threads, readPart);
+    else
+        readPart(0);
+    for (int i = from; i < to; ++i) {
+        const CardRowFacts &read = facts.at(i);
+        AppendRowIndex(index.accounts, read.debitAccount, i);
+        AppendRowIndex(index.accounts, read.creditAccount, i);
+        AppendRowIndex(index.accounts, read.vatAccount, i);
+        for (int level = 0; level < 3; ++level)
+            AppendRowIndex(index.centres[level], read.centreIds[level], i);
+    }
+    pass.next = to;
+}
+
+bool ContDoppia::StartCardIndexReader()
+{
+    if (m_cardIndexReader)
+        return true;
+    if (!m_keptCardPass)
+        return false;
+    const int count = m_keptCardPass->index->rowCount;
+    if (g_cardIndexBackgroundFrom < 0 || count < g_cardIndexBackgroundFrom ||
+        m_keptCardPass->next >= count)
+        return false;
+    // On a single processor the thread would take the time of the window and the user.
+    if (!g_cardIndexBackgroundAnyCores && UsableCores() < 2)
+        return false;
+    auto reader = std::make_shared<CardIndexReader>();
+    reader->pass = m_keptCardPass;
+    CardIndexReader *const own = reader.get();
+    const bool vat = GetDatiBaseConta().ConIva;
+    const int rows = g_cardIndexBackgroundRows;
+    try {
+        // The thread reads the pass's own copy of the rows and writes only the pass: nothing
+        // else touches the pass until the thread is joined.
+        reader->thread = std::thread([own, vat, parts = NewTipoCampoConto(), rows] {
+            CardIndexPass &pass = *own->pass;
+            const int end = pass.index->rowCount;
+            while (!own->stop.load(std::memory_order_relaxed) && pass.next < end) {
+                const int from = pass.next;
+                ReadCardIndexRows(pass, from + rows, vat, parts, 1);
+                own->rowsRead += pass.next - from;
+            }
+            own->done.store(true, std::memory_order_release);
+        });
+    } catch (const std::system_error &) {
+        return false;
+    }
+    m_cardIndexReader = std::move(reader);
+    return true;
+}
+
+void ContDoppia::StopCardIndexReader()
+{
+    if (!m_cardIndexReader)
+        return;
+    m_cardIndexReader->stop.store(true, std::memory_order_relaxed);
+    m_cardIndexReader->thread.join();
+    m_cardRowsReadInBackground += m_cardIndexReader->rowsRead;
+    m_cardIndexReader.reset();
+}
+
+bool ContDoppia::BeginCardIndexInBackground()
+{
+    if (m_cardIndexReader)
+        return true;
+    KDTabDati *transactions = GetTabMovimenti();
+    if (!m_keepCardIndex || m_cardIndex || m_keptCardIndex || !transactions ||
+        g_cardIndexBackgroundFrom < 0 || transactions->GetRowCount() < g_cardIndexBackgroundFrom)
+        return false;
+    UpdateCurrency2Info();
+    const CardSourceKey key = CurrentCardSourceKey();
+    if (m_keptCardPass && !(m_keptCardPass->key == key))
+        m_keptCardPass.reset();
+    if (!m_keptCardPass) {
+        m_keptCardPass = BeginCardIndexPass(&key);
+        if (!m_keptCardPass)
+            return false;
+    }
+    return StartCardIndexReader();
+}
+
+bool ContDoppia::CardIndexReadInBackground() const
+{
+    return m_cardIndexReader && !m_cardIndexReader->done.load(std::memory_order_acquire);
 }
 
 void ContDoppia::ReadCardRowFacts(CardRowIndex &index, const QVector<int> &rows)
@@ -1223,6 +1332,7 @@ void ContDoppia::KeepCardIndex(bool keep)
 {
     m_keepCardIndex = keep;
     if (!keep) {
+        StopCardIndexReader();
         m_keptCardIndex.reset();
         m_keptCardKey.reset();
         m_keptCardPass.reset();
@@ -1231,6 +1341,12 @@ void ContDoppia::KeepCardIndex(bool keep)
 
 bool ContDoppia::PrepareCardIndexPart(int rows)
 {
+    if (m_cardIndexReader) {
+        // The pass's own thread goes on; what it read is taken over once it is done.
+        if (!m_cardIndexReader->done.load(std::memory_order_acquire))
+            return true;
+        StopCardIndexReader();
+    }
     if (!m_keepCardIndex || m_cardIndex || !GetTabMovimenti()) {
         m_keptCardPass.reset();
         return false;
@@ -1266,6 +1382,8 @@ bool ContDoppia::PrepareCardIndexPart(int rows)
             return false;
     }
     CardIndexPass &pass = *m_keptCardPass;
+    if (StartCardIndexReader())
+        return true;
     (void)ReadCardIndexPass(pass, pass.next + std::max(1, rows), false);
     if (pass.next < pass.index->rowCount)
         return true;
@@ -1304,6 +1422,7 @@ ContDoppia::CardRowIndex *ContDoppia::CardIndexInUse()
     m_keptCardIndex.reset();
     m_keptCardKey.reset();
     // A pass begun in idle moments is finished, unless what its rows were read with changed.
+    StopCardIndexReader();
     std::shared_ptr<CardIndexPass> pass = std::move(m_keptCardPass);
     if (pass && !(pass->key == key))
         pass.reset();
@@ -1335,6 +1454,8 @@ ContDoppia::CardRowIndex *ContDoppia::CardIndexInUse()
 ContDoppia::CardRowIndex *ContDoppia::CardIndexBeforeReady(const QString &id, QVector<int> &rows)
 {
     rows.clear();
+    // The pass's own thread hands over the rows it has read.
+    StopCardIndexReader();
     KDTabDati *transactions = GetTabMovimenti();
     // A kept index is brought in step with the rows, or read again, the usual way.
     if (m_cardIndex || m_keptCardIndex || !m_keepCardIndex || !transactions || id.isEmpty())
@@ -1439,7 +1560,7 @@ void ContDoppia::TakeCardRowIdsOnce(CardRowIndex &index, int row, bool vat,
 
 int ContDoppia::CardIndexPassRows() const
 {
-    return m_keptCardPass ? m_keptCardPass->next : -1;
+    return m_keptCardPass ? m_keptCardPass->next.load() : -1;
 }
 
 int ContDoppia::CardIndexChunksMade() const

@@ -37,6 +37,8 @@ QString Tr(const char *text)
 // The first part of the cards' index is read this long after the window was shown, once the
 // program was idle that long.
 constexpr int kCardIndexFirstPartAfterMs = 200;
+// How often the idle parts look whether the pass's own thread is done.
+constexpr int kCardIndexReaderLookMs = 20;
 
 bool NoLongOperation()
 {
@@ -128,6 +130,10 @@ void ContaBaseWindow::showEvent(QShowEvent *event)
     KivDataWindow::showEvent(event);
     if (m_cardIndexTimer && !m_cardIndexStarted) {
         m_cardIndexStarted = true;
+        // On a processor of its own the pass takes nothing from drawing or typing: it begins
+        // at once, so that a card asked soon after opening finds most rows read.
+        if (ContBase *cont = GetContBase())
+            (void)cont->BeginCardIndexInBackground();
         m_cardIndexWaited.start();
         m_cardIndexTimer->start(kCardIndexFirstPartAfterMs);
     }
@@ -140,6 +146,12 @@ void ContaBaseWindow::PrepareCardIndexPart()
     // A long operation lets events run while it holds the book: the part waits for its end.
     if (!NoLongOperation())
         return;
+    // While the pass's own thread reads, the timer only looks now and then whether it is done.
+    if (ContBase *cont = GetContBase(); cont && cont->CardIndexReadInBackground()) {
+        m_cardIndexWaited.restart();
+        m_cardIndexTimer->start(kCardIndexReaderLookMs);
+        return;
+    }
     if (m_cardIndexTimer->interval() != 0) {
         // A wait that ended late had the program busy, as drawing the window's first table
         // keeps it: the parts begin only after a wait on time.

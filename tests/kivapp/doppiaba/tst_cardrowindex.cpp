@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QThread>
 
 #include <climits>
 
@@ -304,6 +305,9 @@ private slots:
     void balancesWrittenOnThreadsEqualThoseWrittenAlone();
     void cardThreadsFollowTheProcessorsTheProgramMayUse_data();
     void cardThreadsFollowTheProcessorsTheProgramMayUse();
+    void cardAskedWhileThePassIsReadOnItsOwnThreadEqualsFullWalk_data();
+    void cardAskedWhileThePassIsReadOnItsOwnThreadEqualsFullWalk();
+    void passReadOnItsOwnThreadOnlyForLargeBooksAndSeveralProcessors();
 };
 
 void TestCardRowIndex::init()
@@ -316,6 +320,7 @@ void TestCardRowIndex::init()
 void TestCardRowIndex::cleanup()
 {
     ContDoppia::SetCardIndexWorkers(4096, -1);
+    ContDoppia::SetCardIndexBackground(16384, 256);
     DeleteAppGlobals();
     GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
 }
@@ -1247,6 +1252,163 @@ void TestCardRowIndex::balancesWrittenOnThreadsEqualThoseWrittenAlone()
     }
     // The comparison means something only when the cards hold balances.
     QVERIFY2(balances > 300, qPrintable(QString::number(balances)));
+}
+
+void TestCardRowIndex::cardAskedWhileThePassIsReadOnItsOwnThreadEqualsFullWalk_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<bool>("odd");
+    QTest::newRow("plain") << 100 << 20261217u << false;
+    QTest::newRow("VAT and currencies") << 130 << 91u << false;
+    QTest::newRow("VAT and currencies, odd ids") << 130 << 92u << true;
+}
+
+// The pass begun on a thread of its own as the window begins it, then, while that thread
+// reads, an edit and the cards: whatever row the thread has reached, every card equals the
+// one built by walking every row, and once it is done the index it read is the one kept.
+void TestCardRowIndex::cardAskedWhileThePassIsReadOnItsOwnThreadEqualsFullWalk()
+{
+    QFETCH(int, kind);
+    QFETCH(unsigned, seed);
+    QFETCH(bool, odd);
+    // A few rows between two looks at whether to stop: the cards find the thread mid-way.
+    ContDoppia::SetCardIndexBackground(0, 4, true);
+    Accounting book(kind);
+    QVERIFY(book.Fill());
+    QRandomGenerator random(seed);
+    constexpr int Rows = 1500;
+    FillRandomBook(book, random, Rows, odd);
+    ContDoppia *logic = book.logic;
+    const QStringList ids = CardIds(logic);
+
+    int movements = 0;
+    int midway = 0;
+    int edited = 0;
+    for (int round = 0; round < 8; ++round) {
+        logic->KeepCardIndex(false);
+        logic->KeepCardIndex(true);
+        QVERIFY(logic->BeginCardIndexInBackground());
+        QString change = QStringLiteral("none");
+        if (round % 2 == 1) {
+            bool transactionsOnly = true;
+            change = RandomChange(logic, random, round, transactionsOnly, odd);
+            QVERIFY2(!change.isEmpty(), "no change made");
+            ++edited;
+        }
+        const int reached = logic->CardIndexPassRows();
+        if (reached >= 0 && reached < logic->GetTabMovimenti()->GetRowCount())
+            ++midway;
+        const bool period = round % 3 == 2;
+        QStringList order = ids.mid(round % ids.size()) + ids.mid(0, round % ids.size());
+        const QVector<ListaRighe> early = BuildCards(logic, order, period);
+        // The rest of the pass on its own thread again, as the window's idle parts go on.
+        while (logic->PrepareCardIndexPart(64)) {
+            if (logic->CardIndexReadInBackground())
+                QThread::yieldCurrentThread();
+        }
+        QVERIFY(logic->HasKeptCardIndex());
+        QVERIFY(!logic->CardIndexReadInBackground());
+        const QVector<ListaRighe> later = BuildCards(logic, order, period);
+        logic->KeepCardIndex(false);
+        const QVector<ListaRighe> walked = BuildCards(logic, order, period);
+        for (int c = 0; c < order.size(); ++c) {
+            for (const bool first : {true, false}) {
+                const ListaRighe &a = walked.at(c);
+                const ListaRighe &b = first ? early.at(c) : later.at(c);
+                const QString context =
+                    QStringLiteral("seed %1 round %2 (%3, thread at row %4) card %5 %6")
+                        .arg(seed)
+                        .arg(round)
+                        .arg(change)
+                        .arg(reached)
+                        .arg(order.at(c),
+                             first ? QStringLiteral("while read") : QStringLiteral("once read"));
+                QVERIFY2(
+                    a.GetCount() == b.GetCount(),
+                    qPrintable(
+                        context +
+                        QStringLiteral(": %1 rows vs %2").arg(a.GetCount()).arg(b.GetCount())));
+                for (int r = 0; r < a.GetCount(); ++r) {
+                    QVERIFY2(a.At(r) == b.At(r) && a.At(r).GetTrailing() == b.At(r).GetTrailing(),
+                             qPrintable(context + QStringLiteral(" row %1").arg(r)));
+                    if (first && a.At(r).GetRigaOrigine() >= 0)
+                        ++movements;
+                }
+            }
+        }
+    }
+    QVERIFY2(movements > 5000, qPrintable(QString::number(movements)));
+    QVERIFY(edited > 0);
+    // 1,500 rows, four at a time with a look at the stop between: no thread is done with them
+    // in the moment between its start and the first card.
+    QVERIFY2(midway > 0, "the cards never found the pass's thread mid-way");
+    QVERIFY(logic->CardIndexRowsReadInBackground() > 0);
+}
+
+// Where the pass is read: on its own thread from the given size of book on and with two
+// processors or more the program may use; else in the idle parts, on the calling thread.
+// Every row is read once either way.
+void TestCardRowIndex::passReadOnItsOwnThreadOnlyForLargeBooksAndSeveralProcessors()
+{
+    Accounting book(130);
+    QVERIFY(book.Fill());
+    QRandomGenerator random(20261218u);
+    constexpr int Rows = 600;
+    FillRandomBook(book, random, Rows, false);
+    ContDoppia *logic = book.logic;
+
+    // A smaller book: nothing begun, the idle parts read the rows here.
+    ContDoppia::SetCardIndexBackground(Rows + 1, 16, true);
+    logic->KeepCardIndex(true);
+    QVERIFY(!logic->BeginCardIndexInBackground());
+    int parts = 0;
+    while (logic->PrepareCardIndexPart(100)) {
+        QVERIFY(!logic->CardIndexReadInBackground());
+        ++parts;
+    }
+    QVERIFY(logic->HasKeptCardIndex());
+    QCOMPARE(logic->CardIndexRowsReadInBackground(), qint64(0));
+    // 600 rows in parts of 100, then their amounts ahead in as many.
+    QVERIFY2(parts >= 6, qPrintable(QString::number(parts)));
+
+    // Large enough: begun by the window or by the first idle part, read there whole.
+    ContDoppia::SetCardIndexBackground(Rows, 16, true);
+    for (const bool byWindow : {true, false}) {
+        logic->KeepCardIndex(false);
+        logic->KeepCardIndex(true);
+        const int reads = logic->KeptCardIndexReads();
+        const qint64 before = logic->CardIndexRowsReadInBackground();
+        if (byWindow)
+            QVERIFY(logic->BeginCardIndexInBackground());
+        while (logic->PrepareCardIndexPart(100)) {
+            if (logic->CardIndexReadInBackground())
+                QThread::yieldCurrentThread();
+        }
+        QVERIFY(logic->HasKeptCardIndex());
+        QCOMPARE(logic->KeptCardIndexReads(), reads + 1);
+        QCOMPARE(logic->CardIndexRowsReadInBackground() - before, qint64(Rows));
+    }
+
+    // One processor the program may use: the thread would only take the window's time.
+    cpu_set_t all;
+    QCOMPARE(sched_getaffinity(0, sizeof(all), &all), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    }
+    QCOMPARE(sched_setaffinity(0, sizeof(one), &one), 0);
+    ContDoppia::SetCardIndexBackground(Rows, 16, false);
+    logic->KeepCardIndex(false);
+    logic->KeepCardIndex(true);
+    const bool begun = logic->BeginCardIndexInBackground();
+    QCOMPARE(sched_setaffinity(0, sizeof(all), &all), 0);
+    QVERIFY(!begun);
+    logic->KeepCardIndex(false);
 }
 
 QTEST_MAIN(TestCardRowIndex)

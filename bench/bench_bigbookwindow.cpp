@@ -24,6 +24,8 @@
 //        --instr-atstart=no only the timed steps are counted
 //   BENCH_PARTS=1 in the environment prints each idle part of the card index over 4 ms with
 //   its number (the parts of a run follow those of the run before)
+//   BENCH_NO_INDEX_THREAD=1 reads the card index in idle parts of the program's own thread
+//   only, never on a thread of its own, for comparison
 #include "benchutil.h"
 #include "callgrindmarks.h"
 
@@ -221,6 +223,8 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("BENCH_NO_INDEX_THREAD"))
+        ContDoppia::SetCardIndexBackground(-1, 256);
     QApplication::setQuitOnLastWindowClosed(false);
     int runs = 5;
     bool preview = true;

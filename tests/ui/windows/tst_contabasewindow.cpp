@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMenu>
+#include <QScopeGuard>
 
 namespace {
 
@@ -87,6 +88,7 @@ private slots:
     void recurringTransactionsKeepTheirRows();
     void cardIndexReadWhileIdleOnceShown();
     void cardIndexReadAgainWhileIdleAfterAnAccountEdit();
+    void cardIndexReadOnItsOwnThreadOnceShown();
 
 private:
     ScriptedDialogs *m_dialogs = nullptr;
@@ -469,6 +471,37 @@ void TestContaBaseWindow::cardIndexReadAgainWhileIdleAfterAnAccountEdit()
                             QStringLiteral("1000"));
     QVERIFY(logic->GetTabSchedaConto()->GetRowCount() > 0);
     QCOMPARE(logic->KeptCardIndexReads(), 2);
+}
+
+// Where the processors allow it, the window has the index read on a thread of its own from
+// the moment it is shown: every row is read there, none by the idle parts, and the index the
+// thread read is the one the cards use.
+void TestContaBaseWindow::cardIndexReadOnItsOwnThreadOnceShown()
+{
+    ContDoppia::SetCardIndexBackground(0, 4, true);
+    const auto restore = qScopeGuard([] { ContDoppia::SetCardIndexBackground(16384, 256); });
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    ContaBaseWindow window(book.document);
+    ContDoppia *logic = book.logic;
+    const int rows = logic->GetTabMovimenti()->GetRowCount();
+    QVERIFY(rows > 0);
+    QTest::qWait(100);
+    QCOMPARE(logic->CardIndexRowsReadInBackground(), qint64(0));
+    window.show();
+    // Begun as the window is shown, not at the first idle part.
+    QVERIFY(logic->CardIndexPassRows() >= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(logic->HasKeptCardIndex(), 5000);
+    QVERIFY(!logic->CardIndexReadInBackground());
+    QCOMPARE(logic->KeptCardIndexReads(), 1);
+    QCOMPARE(logic->CardIndexRowsReadInBackground(), qint64(rows));
+    int row = -1;
+    QVERIFY(logic->GetTabConti()->FindRiga(kiv::col::Accounts::Account, QStringLiteral("1000"),
+                                           row));
+    window.SchedaVisualizza(kiv::tab::Accounts, row, kiv::col::Accounts::Account,
+                            QStringLiteral("1000"));
+    QVERIFY(logic->GetTabSchedaConto()->GetRowCount() > 0);
+    QCOMPARE(logic->KeptCardIndexReads(), 1);
 }
 
 QTEST_MAIN(TestContaBaseWindow)

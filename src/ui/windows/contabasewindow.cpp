@@ -75,7 +75,10 @@ ContaBaseWindow::ContaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::Win
     // Cards are asked for one by one while the book changes: the logic keeps what it reads
     // for them. Its first read of a large book took half a second, so it is done ahead, in
     // parts of a few milliseconds while the program is idle: read at once after opening, it
-    // cost the keys a user was already typing into the first row's account cells.
+    // cost the keys a user was already typing into the first row's account cells. Where the
+    // processors allow it, a large book's rows are read on a thread of their own instead,
+    // from the moment the window is made: that takes nothing from drawing or typing, and a
+    // card asked soon after opening finds most rows read.
     if (ContBase *cont = GetContBase()) {
         cont->KeepCardIndex(true);
         m_cardIndexTimer = new QTimer(this);
@@ -90,6 +93,7 @@ ContaBaseWindow::ContaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::Win
                 continue;
             OnTableChanged(table, &ContaBaseWindow::CardIndexSourcesChanged);
         }
+        (void)cont->BeginCardIndexInBackground();
     }
 }
 
@@ -130,8 +134,7 @@ void ContaBaseWindow::showEvent(QShowEvent *event)
     KivDataWindow::showEvent(event);
     if (m_cardIndexTimer && !m_cardIndexStarted) {
         m_cardIndexStarted = true;
-        // On a processor of its own the pass takes nothing from drawing or typing: it begins
-        // at once, so that a card asked soon after opening finds most rows read.
+        // A book filled after the window was made has its rows read on their thread now.
         if (ContBase *cont = GetContBase())
             (void)cont->BeginCardIndexInBackground();
         m_cardIndexWaited.start();

@@ -474,8 +474,8 @@ void TestContaBaseWindow::cardIndexReadAgainWhileIdleAfterAnAccountEdit()
 }
 
 // Where the processors allow it, the window has the index read on a thread of its own from
-// the moment it is shown: every row is read there, none by the idle parts, and the index the
-// thread read is the one the cards use.
+// the moment it is made: every row is read there, none by the idle parts, and the index the
+// thread read is the one the cards use once the window is shown.
 void TestContaBaseWindow::cardIndexReadOnItsOwnThreadOnceShown()
 {
     ContDoppia::SetCardIndexBackground(0, 4, true);
@@ -486,11 +486,11 @@ void TestContaBaseWindow::cardIndexReadOnItsOwnThreadOnceShown()
     ContDoppia *logic = book.logic;
     const int rows = logic->GetTabMovimenti()->GetRowCount();
     QVERIFY(rows > 0);
-    QTest::qWait(100);
-    QCOMPARE(logic->CardIndexRowsReadInBackground(), qint64(0));
-    window.show();
-    // Begun as the window is shown, not at the first idle part.
+    // Begun as the window is made, not at the first idle part; taken over once it is shown.
     QVERIFY(logic->CardIndexPassRows() >= 0);
+    QTest::qWait(100);
+    QVERIFY(!logic->HasKeptCardIndex());
+    window.show();
     QTRY_VERIFY_WITH_TIMEOUT(logic->HasKeptCardIndex(), 5000);
     QVERIFY(!logic->CardIndexReadInBackground());
     QCOMPARE(logic->KeptCardIndexReads(), 1);

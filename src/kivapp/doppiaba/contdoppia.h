@@ -341,7 +341,8 @@ public:
     // For tests and measurements: the recheck's transactions go to worker threads from
     // fromRows rows on, in batches of batchRows, read at most aheadRows ahead of the rows
     // posted, with one step of progress per waveRows rows, by workers threads besides the
-    // calling one (below zero: as many as help, and none with fewer than four cores; 0: none).
+    // calling one (below zero: one per core the program may use besides the calling thread's,
+    // up to the few that help; 0: none).
     static void SetRecheckWorkers(int fromRows, int batchRows, int workers, int waveRows,
                                   int aheadRows = 2048);
 

@@ -345,6 +345,8 @@ public:
     // up to the few that help; 0: none).
     static void SetRecheckWorkers(int fromRows, int batchRows, int workers, int waveRows,
                                   int aheadRows = 2048);
+    // The worker threads the last recheck of the Transactions rows took (0: none).
+    [[nodiscard]] int RecheckWorkersLastUsed() const { return m_recheckWorkersLastUsed; }
 
     void TotalizeAccountGroups(KDTabDati *table);
     void SetupAccountTotals(StruTotaliGruppi &totaliser) const;
@@ -691,6 +693,7 @@ private:
     struct TotalsBatch;
     TotalsBatch *m_totalsBatch = nullptr;
     int m_recheckSidesReadWhilePosting = 0;
+    int m_recheckWorkersLastUsed = 0;
     // The currency completion of a Transactions or Budget row after its Amount, AmountCurrency,
     // ExchangeRate or ExchangeCurrency changed: the same as the key action on that cell.
     void ApplyCurrencyCompletion(TipoRiga &row, int rowIndex, int columnId);

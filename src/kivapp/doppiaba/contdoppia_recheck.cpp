@@ -138,10 +138,12 @@ bool ContDoppia::RecheckTransactionsOnWorkers(KDTabDati *table, bool &goOn)
     if (!table || table != m_tabMovimenti || m_writingOwnRow || !GetDocument() ||
         !GetDocument()->GetDataUnit(table->GetId()))
         return false;
+    m_recheckWorkersLastUsed = 0;
     const int count = table->GetRowCount();
     const int workers = RecheckWorkerCount(count);
     if (workers <= 0)
         return false;
+    m_recheckWorkersLastUsed = workers;
 
     constexpr int WholeRow = -1;
     const int batchRows = g_recheckBatch;

@@ -28,6 +28,9 @@
 #include <QHash>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QThread>
+
+#include <sched.h>
 
 using namespace kiv::col;
 
@@ -385,6 +388,8 @@ private slots:
     void sameBookAsOnTheCallingThread();
     void cancelledOnWorkersStaysMarked();
     void amountsReadWhereTheRowsAreRead();
+    void workersFollowTheProcessorsTheProgramMayUse_data();
+    void workersFollowTheProcessorsTheProgramMayUse();
 };
 
 void TestRecheckWorkers::sameBookAsOnTheCallingThread_data()
@@ -521,6 +526,52 @@ void TestRecheckWorkers::amountsReadWhereTheRowsAreRead()
         QCOMPARE(logic->RecheckSidesReadWhilePosting() - start, 0);
         QCOMPARE(Snapshot(logic), before);
     }
+}
+
+void TestRecheckWorkers::workersFollowTheProcessorsTheProgramMayUse_data()
+{
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<int>("workers");
+    // One worker per processor besides the calling thread's, up to four.
+    QTest::newRow("1 processor") << 1 << 0;
+    QTest::newRow("2 processors") << 2 << 1;
+    QTest::newRow("3 processors") << 3 << 2;
+    QTest::newRow("6 processors") << 6 << 4;
+}
+
+void TestRecheckWorkers::workersFollowTheProcessorsTheProgramMayUse()
+{
+    QFETCH(int, cores);
+    QFETCH(int, workers);
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    QCOMPARE(sched_getaffinity(0, sizeof(all), &all), 0);
+    if (CPU_COUNT(&all) < cores || QThread::idealThreadCount() < cores)
+        QSKIP("fewer processors than the case keeps");
+    cpu_set_t kept;
+    CPU_ZERO(&kept);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &kept);
+            ++taken;
+        }
+    }
+    QCOMPARE(sched_setaffinity(0, sizeof(kept), &kept), 0);
+    struct Restore
+    {
+        cpu_set_t set;
+        ~Restore() { (void)sched_setaffinity(0, sizeof(set), &set); }
+    } restore{all};
+
+    // Workers as many as help, from the first row on.
+    ContDoppia::SetRecheckWorkers(0, 7, -1, 60, 50);
+    ParametriNuovoFile params = journaltest::Params(130, true);
+    journaltest::JournalFile file(params);
+    ContDoppia *logic = file.Logic();
+    QVERIFY(logic);
+    bigledger::Fill(logic, 20261216u, 300);
+    logic->RecheckAll();
+    QCOMPARE(logic->RecheckWorkersLastUsed(), workers);
 }
 
 int main(int argc, char *argv[])

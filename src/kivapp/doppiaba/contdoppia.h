@@ -656,6 +656,9 @@ private:
     struct CardIndexReader;
     std::shared_ptr<CardIndexReader> m_cardIndexReader;
     qint64 m_cardRowsReadInBackground = 0;
+    // The kept pass, begun anew when what its rows were read with is not key; false when
+    // none can be begun.
+    bool KeepCardPassFor(const CardSourceKey &key);
     // Begins the reader over the kept pass when it pays; whether it runs.
     bool StartCardIndexReader();
     // Stops the reader, if any, once it has finished its current rows, and takes its count.

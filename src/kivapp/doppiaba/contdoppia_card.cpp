@@ -1032,14 +1032,18 @@ bool ContDoppia::BeginCardIndexInBackground()
         return false;
     UpdateCurrency2Info();
     const CardSourceKey key = CurrentCardSourceKey();
+    if (!KeepCardPassFor(key))
+        return false;
+    return StartCardIndexReader();
+}
+
+bool ContDoppia::KeepCardPassFor(const CardSourceKey &key)
+{
     if (m_keptCardPass && !(m_keptCardPass->key == key))
         m_keptCardPass.reset();
-    if (!m_keptCardPass) {
+    if (!m_keptCardPass)
         m_keptCardPass = BeginCardIndexPass(&key);
-        if (!m_keptCardPass)
-            return false;
-    }
-    return StartCardIndexReader();
+    return m_keptCardPass != nullptr;
 }
 
 bool ContDoppia::CardIndexReadInBackground() const
@@ -1374,13 +1378,8 @@ bool ContDoppia::PrepareCardIndexPart(int rows)
         m_keptCardIndex.reset();
         m_keptCardKey.reset();
     }
-    if (m_keptCardPass && !(m_keptCardPass->key == key))
-        m_keptCardPass.reset();
-    if (!m_keptCardPass) {
-        m_keptCardPass = BeginCardIndexPass(&key);
-        if (!m_keptCardPass)
-            return false;
-    }
+    if (!KeepCardPassFor(key))
+        return false;
     CardIndexPass &pass = *m_keptCardPass;
     if (StartCardIndexReader())
         return true;

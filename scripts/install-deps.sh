@@ -5,11 +5,11 @@ packages=(
     cmake ninja-build ccache g++ lld pkg-config
     qtbase5-dev qtbase5-dev-tools libqt5xmlpatterns5-dev qtscript5-dev
     qttools5-dev qttools5-dev-tools libqt5svg5-dev qttranslations5-l10n
-    libhpdf-dev zlib1g-dev gcc-12-source
+    libhpdf-dev libharfbuzz-dev zlib1g-dev gcc-12-source
     qpdf poppler-utils libxml2-utils w3c-sgml-lib unzip
     xdg-utils dbus-daemon
     xvfb xauth xz-utils
-    fonts-liberation2 fonts-dejavu-core fonts-tlwg-loma-ttf fonts-wqy-microhei
+    fonts-liberation2 fonts-dejavu-core fonts-tlwg-loma-ttf fonts-lohit-deva fonts-wqy-microhei
 )
 # One query for all of them: a query per package took seconds of every start of the program.
 declare -A installed=()

@@ -5,6 +5,7 @@
 #include "pdferror.h"
 #include "pdffont.h"
 #include "pdfimage.h"
+#include "shapingface.h"
 
 #include "truetypefile.h"
 
@@ -30,6 +31,8 @@ const QString kLiberation = QStringLiteral("/usr/share/fonts/truetype/liberation
 const QString kLiberationOld = QStringLiteral("/usr/share/fonts/truetype/liberation/");
 const QString kDejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
 const QString kThai = QStringLiteral("/usr/share/fonts/truetype/tlwg/");
+const QString kDevanagari =
+    QStringLiteral("/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf");
 const QString kDroid = QStringLiteral("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf");
 const QString kWenQuanYi = QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
 
@@ -78,6 +81,8 @@ QVector<PdfDevice::FontFile> Candidates(Kind kind, int variant)
     files.append({kDejaVu + QStringLiteral("DejaVuSans.ttf"), 0});
     files.append({kThai + QLatin1String(loma[variant]) + QStringLiteral(".ttf"), 0});
     files.append({kThai + QStringLiteral("Loma.ttf"), 0});
+    // Lohit Devanagari comes in one weight only.
+    files.append({kDevanagari, 0});
     // WenQuanYi Micro Hei has Hangul as well as the Chinese and Japanese characters.
     files.append({kWenQuanYi, 0});
     files.append({kDroid, 0});
@@ -109,26 +114,71 @@ uint CodeAt(const QString &text, int at, int &length)
 // and searched text would depend on guessing; and the character-to-glyph map and the width
 // array cover every character of the face, which for a Chinese face alone is over 100 KB.
 // The codes libharu writes are the Unicode values, so the correct ToUnicode is the identity.
-QByteArray IdentityToUnicode()
+// Shaped glyphs that are not a character's own are written under codes of their own (private
+// codes: surrogate halves, which no text uses, then private-use codes the face lacks): each
+// maps to the characters it stands for, and the identity leaves those codes out.
+struct PrivateMapping
+{
+    quint16 code;
+    QString text;
+};
+
+QByteArray Hex4(uint value)
+{
+    return QByteArray::number(value, 16).rightJustified(4, '0').toUpper();
+}
+
+QByteArray ToUnicodeMap(std::vector<PrivateMapping> privateCodes = {})
 {
     QByteArray text("/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
                     "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
                     "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
                     "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
-    QVector<int> blocks;
-    for (int high = 0; high < 256; ++high) {
-        if (high < 0xD8 || high > 0xDF) // no surrogate halves
-            blocks.append(high);
+    std::sort(privateCodes.begin(), privateCodes.end(),
+              [](const PrivateMapping &a, const PrivateMapping &b) { return a.code < b.code; });
+    // Identity ranges within each block of 256 codes, around the private codes in it.
+    std::vector<std::pair<uint, uint>> ranges;
+    size_t next = 0;
+    for (uint high = 0; high < 256; ++high) {
+        if (high >= 0xD8 && high <= 0xDF) // no surrogate halves
+            continue;
+        uint from = high << 8;
+        const uint last = from | 0xFF;
+        while (next < privateCodes.size() && privateCodes[next].code < from)
+            ++next;
+        while (next < privateCodes.size() && privateCodes[next].code <= last) {
+            if (privateCodes[next].code > from)
+                ranges.emplace_back(from, privateCodes[next].code - 1u);
+            from = privateCodes[next].code + 1u;
+            ++next;
+        }
+        if (from <= last)
+            ranges.emplace_back(from, last);
     }
-    for (int first = 0; first < blocks.size(); first += 100) {
-        const int count = std::min(100, int(blocks.size()) - first);
-        text += QByteArray::number(count) + " beginbfrange\n";
-        for (int i = first; i < first + count; ++i) {
-            const QByteArray high =
-                QByteArray::number(blocks[i], 16).rightJustified(2, '0').toUpper();
-            text += "<" + high + "00> <" + high + "FF> <" + high + "00>\n";
+    for (size_t first = 0; first < ranges.size(); first += 100) {
+        const size_t count = std::min<size_t>(100, ranges.size() - first);
+        text += QByteArray::number(qulonglong(count)) + " beginbfrange\n";
+        for (size_t i = first; i < first + count; ++i) {
+            const QByteArray from = Hex4(ranges[i].first);
+            text += "<" + from + "> <" + Hex4(ranges[i].second) + "> <" + from + ">\n";
         }
         text += "endbfrange\n";
+    }
+    std::vector<const PrivateMapping *> mapped;
+    for (const PrivateMapping &entry : privateCodes) {
+        if (!entry.text.isEmpty())
+            mapped.push_back(&entry);
+    }
+    for (size_t first = 0; first < mapped.size(); first += 100) {
+        const size_t count = std::min<size_t>(100, mapped.size() - first);
+        text += QByteArray::number(qulonglong(count)) + " beginbfchar\n";
+        for (size_t i = first; i < first + count; ++i) {
+            text += "<" + Hex4(mapped[i]->code) + "> <";
+            for (const QChar c : mapped[i]->text)
+                text += Hex4(c.unicode());
+            text += ">\n";
+        }
+        text += "endbfchar\n";
     }
     text += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
     return text;
@@ -154,13 +204,13 @@ HPDF_Dict DescendantOf(HPDF_Font font)
     return array ? static_cast<HPDF_Dict>(HPDF_Array_GetItem(array, 0, HPDF_OCLASS_DICT)) : nullptr;
 }
 
-// Visual order of a line, after the bidirectional algorithm reduced to what one line of a
-// report cell needs: the base direction is that of the first strong letter, right-to-left
-// letters and the neutrals between them run from right to left, numbers keep their digits
-// from left to right, brackets in right-to-left runs are mirrored.
-template <typename Unit> void ToVisualOrder(std::vector<Unit> &units)
+// The embedding levels of a line, after the bidirectional algorithm reduced to what one line
+// of a report cell needs: the base direction is that of the first strong letter,
+// right-to-left letters and the neutrals between them run from right to left (odd levels),
+// numbers keep their digits from left to right. False, levels untouched, for a line without
+// right-to-left letters.
+template <typename CodeAt> bool BidiLevels(int n, CodeAt codeAt, std::vector<int> &result)
 {
-    const int n = int(units.size());
     enum Class
     {
         L,
@@ -172,20 +222,22 @@ template <typename Unit> void ToVisualOrder(std::vector<Unit> &units)
     bool any = false;
     int base = -1;
     for (int i = 0; i < n; ++i) {
-        const QChar::Direction d = QChar::direction(units[i].code);
+        const QChar::Direction d = QChar::direction(codeAt(i));
         if (d == QChar::DirL)
             classes[i] = L;
         else if (d == QChar::DirR || d == QChar::DirAL)
             classes[i] = R, any = true;
         else if (d == QChar::DirEN || d == QChar::DirAN)
             classes[i] = Number;
+        else if ((d == QChar::DirNSM || d == QChar::DirBN) && i > 0)
+            classes[i] = classes[i - 1]; // a mark or joiner goes with what it follows
         else
             classes[i] = Neutral;
         if (base < 0 && (classes[i] == L || classes[i] == R))
             base = classes[i] == R ? 1 : 0;
     }
     if (!any)
-        return;
+        return false;
     if (base < 0)
         base = 0;
     std::vector<int> levels(n, base);
@@ -218,11 +270,18 @@ template <typename Unit> void ToVisualOrder(std::vector<Unit> &units)
             levels[k] = level;
         i = j;
     }
+    result.swap(levels);
+    return true;
+}
+
+// Puts items of those levels in visual order: from the highest level down, every stretch at
+// or above the level is reversed.
+template <typename Item> void ReverseByLevels(std::vector<Item> &items, std::vector<int> levels)
+{
+    const int n = int(items.size());
+    if (n == 0 || int(levels.size()) != n)
+        return;
     const int highest = *std::max_element(levels.begin(), levels.end());
-    for (int i = 0; i < n; ++i) {
-        if (levels[i] % 2 == 1)
-            units[i].code = QChar::mirroredChar(units[i].code);
-    }
     for (int level = highest; level >= 1; --level) {
         for (int i = 0; i < n;) {
             if (levels[i] < level) {
@@ -232,11 +291,84 @@ template <typename Unit> void ToVisualOrder(std::vector<Unit> &units)
             int j = i;
             while (j < n && levels[j] >= level)
                 ++j;
-            std::reverse(units.begin() + i, units.begin() + j);
+            std::reverse(items.begin() + i, items.begin() + j);
             std::reverse(levels.begin() + i, levels.begin() + j);
             i = j;
         }
     }
+}
+
+// Visual order of a line of characters: brackets in right-to-left runs are mirrored.
+template <typename Unit> void ToVisualOrder(std::vector<Unit> &units)
+{
+    std::vector<int> levels;
+    if (!BidiLevels(int(units.size()), [&](int i) { return units[size_t(i)].code; }, levels))
+        return;
+    for (size_t i = 0; i < units.size(); ++i) {
+        if (levels[i] % 2 == 1)
+            units[i].code = QChar::mirroredChar(units[i].code);
+    }
+    ReverseByLevels(units, std::move(levels));
+}
+
+// Characters that steer shaping and draw nothing themselves: joiners, direction marks and
+// embeddings, the soft hyphen; they stay in the run around them.
+bool IsShapingControl(uint code)
+{
+    return code == 0x00AD || (code >= 0x200B && code <= 0x200F) ||
+           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) ||
+           code == 0xFEFF;
+}
+
+// Whether a text holds letters that change their form or place with their neighbours, or
+// combining marks: only such texts are shaped. Latin, Greek and Cyrillic letters as typed
+// (composed), the signs and CJK characters are their faces' own glyphs one after the other,
+// and the texts of a table are nearly all such, so most texts end at the first test.
+bool NeedsShaping(const QString &text)
+{
+    const QChar *chars = text.constData();
+    const int size = text.size();
+    for (int at = 0; at < size; ++at) {
+        const ushort c = chars[at].unicode();
+        if (c < 0x0300)
+            continue;
+        if (c <= 0x036F)
+            return true; // combining diacritical marks
+        if (c >= 0x0483 && c <= 0x0489)
+            return true; // Cyrillic combining marks
+        if (c >= 0x0590 && c <= 0x08FF)
+            return true; // Hebrew, Arabic, Syriac, Thaana, N'Ko, Samaritan, Mandaic
+        if (c >= 0x0900 && c <= 0x109F)
+            return true; // the scripts of India, Sinhala, Thai, Lao, Tibetan, Myanmar
+        if (c >= 0x1100 && c <= 0x11FF)
+            return true; // Hangul jamo, which join into syllables
+        if (c >= 0x1700 && c <= 0x18AF)
+            return true; // Philippine scripts, Khmer, Mongolian
+        if (c >= 0x1900 && c <= 0x1CFF)
+            return true; // Limbu to Vedic extensions, combining marks extended
+        if (c >= 0x1DC0 && c <= 0x1DFF)
+            return true; // combining marks supplement
+        if (c == 0x200C || c == 0x200D)
+            return true; // joiners
+        if (c >= 0x20D0 && c <= 0x20FF)
+            return true; // combining marks for symbols
+        if (c >= 0xA800 && c <= 0xABFF)
+            return true; // Syloti Nagri to Meetei Mayek
+        if (c >= 0xFE00 && c <= 0xFE0F)
+            return true; // variation selectors
+        if (c >= 0xFE20 && c <= 0xFE2F)
+            return true; // combining half marks
+        if (c < 0xD800 || c > 0xDFFF) {
+            if (QChar::isMark(c))
+                return true;
+            continue;
+        }
+        int length = 0;
+        const uint code = CodeAt(text, at, length);
+        if (length == 2 && QChar::isMark(code))
+            return true;
+    }
+    return false;
 }
 
 float Channel(int value)
@@ -267,6 +399,15 @@ struct PdfDevice::Face
     // The ASCII characters already in drawn: nearly every character of a table is one.
     bool drawnAscii[0x80] = {};
     QHash<uint, int> widths;
+    // HarfBuzz's view of the same file, made when a text first needs shaping in this face.
+    std::unique_ptr<ShapingFace> shaping;
+    bool shapingTried = false;
+    // The private codes of the glyphs drawn that are no character's own, by glyph and text
+    // (a glyph stands for other characters in other places, and maps to them).
+    std::vector<PrivateMapping> privateCodes;
+    std::vector<quint16> privateGlyphs;
+    QHash<QString, quint16> privateCodeOf;
+    uint nextPrivate = 0xD800;
 };
 
 // The faces of one request's kind and variant, and which face draws each character met.
@@ -431,7 +572,7 @@ HPDF_Font PdfDevice::LoadFace(Face &face)
         face.usable = false;
         return nullptr;
     }
-    if (HPDF_Dict toUnicode = NewStream(m_document, IdentityToUnicode()))
+    if (HPDF_Dict toUnicode = NewStream(m_document, ToUnicodeMap()))
         HPDF_Dict_Add(static_cast<HPDF_Dict>(font), "ToUnicode", toUnicode);
     if (HasError())
         return nullptr;
@@ -552,17 +693,17 @@ const std::vector<PdfDevice::Unit> &PdfDevice::Units(PdfFont *font, const QStrin
     // for threads cannot see Qt's own counting of references.
     m_unitsText = m_shared ? QString(text.constData(), text.size()) : text;
     m_units.clear();
+    m_unitsShaped = false;
+    m_glyphs.clear();
     Chain &chain = *m_chains[font->GetChain()];
     const bool standard = font->GetNativeFont() == chain.standard;
-    auto widthIn = [&](int faceNumber, uint code) {
-        Face &face = *m_faces[faceNumber];
-        auto found = face.widths.constFind(code);
-        if (found != face.widths.constEnd())
-            return found.value();
-        const int width = face.truetype.AdvanceOf(face.truetype.GlyphOf(code));
-        face.widths.insert(code, width);
-        return width;
-    };
+    if (!standard && NeedsShaping(text) && ShapeText(chain, text)) {
+        ++m_textsShaped;
+        m_unitsShaped = true;
+        return m_units;
+    }
+    m_units.clear();
+    auto widthIn = [this](int faceNumber, uint code) { return WidthIn(faceNumber, code); };
     const int size = text.size();
     const QChar *chars = text.constData();
     for (int at = 0; at < size;) {
@@ -642,6 +783,227 @@ const std::vector<PdfDevice::Unit> &PdfDevice::Units(PdfFont *font, const QStrin
     return m_units;
 }
 
+bool PdfDevice::ShapeText(Chain &chain, const QString &text)
+{
+    m_units.clear();
+    m_glyphs.clear();
+    struct Item
+    {
+        uint code;
+        int at;
+        int length;
+        int face;
+        bool shaped;
+    };
+    std::vector<Item> items;
+    items.reserve(size_t(text.size()));
+    for (int at = 0; at < text.size();) {
+        int length = 0;
+        const uint code = CodeAt(text, at, length);
+        items.push_back({code, at, length, -2, true});
+        at += length;
+    }
+    const int n = int(items.size());
+    // A letter with the marks and joiners after it goes to the first face that has them all
+    // (marks are placed for the letter they follow by the face that draws it), else to the
+    // face of the letter they compose to, else each to its own face. Controls draw nothing.
+    for (int i = 0; i < n;) {
+        if (IsShapingControl(items[size_t(i)].code)) {
+            ++i;
+            continue;
+        }
+        if (IsInvisible(items[size_t(i)].code)) {
+            items[size_t(i)].shaped = false;
+            ++i;
+            continue;
+        }
+        int j = i + 1;
+        while (j < n && (QChar::isMark(items[size_t(j)].code) ||
+                         IsShapingControl(items[size_t(j)].code)))
+            ++j;
+        int face = -2;
+        for (int position = 0; position < chain.files.size() && face < 0; ++position) {
+            const Face *candidate = FaceAt(chain, position);
+            bool all = candidate != nullptr;
+            for (int k = i; k < j && all; ++k) {
+                const uint code = items[size_t(k)].code;
+                all = IsShapingControl(code) || (code <= 0xFFFF && candidate->truetype.Covers(code));
+            }
+            if (all)
+                face = chain.faces[position];
+        }
+        if (face < 0 && j > i + 1) {
+            const Item &last = items[size_t(j - 1)];
+            const QString composed = text.mid(items[size_t(i)].at, last.at + last.length -
+                                                                       items[size_t(i)].at)
+                                         .normalized(QString::NormalizationForm_C);
+            int composedLength = 0;
+            const uint single = CodeAt(composed, 0, composedLength);
+            if (composedLength == composed.size())
+                face = FaceFor(chain, single);
+        }
+        for (int k = i; k < j; ++k) {
+            Item &item = items[size_t(k)];
+            if (face >= 0) {
+                item.face = face;
+            } else if (!IsShapingControl(item.code)) {
+                item.face = FaceFor(chain, item.code);
+                item.shaped = item.face >= 0;
+            }
+        }
+        i = j;
+    }
+    // Controls go with the face of what they follow, or else of what comes after them.
+    for (int i = 0; i < n; ++i) {
+        Item &item = items[size_t(i)];
+        if (!IsShapingControl(item.code) || item.face >= 0)
+            continue;
+        for (int k = i - 1; k >= 0 && item.face < 0; --k) {
+            if (items[size_t(k)].shaped && items[size_t(k)].face >= 0)
+                item.face = items[size_t(k)].face;
+        }
+        for (int k = i + 1; k < n && item.face < 0; ++k) {
+            if (items[size_t(k)].shaped && items[size_t(k)].face >= 0)
+                item.face = items[size_t(k)].face;
+        }
+        item.shaped = item.face >= 0;
+    }
+
+    std::vector<int> levels;
+    if (!BidiLevels(n, [&](int i) { return items[size_t(i)].code; }, levels))
+        levels.assign(size_t(n), 0);
+    // Spaces, digits, signs and marks take the script of what comes before them (at the
+    // start, of the first letter).
+    std::vector<uint> scripts(size_t(n), 0);
+    uint script = 0;
+    for (int i = 0; i < n; ++i) {
+        const uint own = ShapingFace::ScriptOf(items[size_t(i)].code);
+        script = own != 0 ? own : script;
+        scripts[size_t(i)] = script;
+    }
+    const auto firstLetter = std::find_if(scripts.begin(), scripts.end(),
+                                          [](uint s) { return s != 0; });
+    for (auto it = scripts.begin(); it != firstLetter; ++it)
+        *it = firstLetter != scripts.end() ? *firstLetter : 0;
+
+    // Runs of one face, level and script; a character drawn otherwise is a run of its own.
+    struct Run
+    {
+        int first;
+        int end;
+        int level;
+    };
+    std::vector<Run> runs;
+    for (int i = 0; i < n; ++i) {
+        const Item &item = items[size_t(i)];
+        const bool joins = i > 0 && item.shaped && items[size_t(i - 1)].shaped &&
+                           item.face == items[size_t(i - 1)].face &&
+                           levels[size_t(i)] == levels[size_t(i - 1)] &&
+                           scripts[size_t(i)] == scripts[size_t(i - 1)];
+        if (joins)
+            runs.back().end = i + 1;
+        else
+            runs.push_back({i, i + 1, levels[size_t(i)]});
+    }
+
+    std::vector<std::vector<Glyph>> runGlyphs(runs.size());
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const Run &run = runs[r];
+        const Item &first = items[size_t(run.first)];
+        const Item &last = items[size_t(run.end - 1)];
+        const int start = first.at;
+        const int end = last.at + last.length;
+        const bool rightToLeft = run.level % 2 == 1;
+        if (!first.shaped) {
+            // Drawn as a text taken apart character by character draws it.
+            Unit unit{first.code, first.length, -2, 0};
+            if (!IsInvisible(first.code)) {
+                NoteMissing(first.code);
+                unit.code = 0xFFFD;
+                unit.face = FaceFor(chain, 0xFFFD);
+                if (unit.face < 0) {
+                    unit.code = '?';
+                    unit.face = FaceFor(chain, '?');
+                }
+                if (unit.face >= 0)
+                    unit.width = WidthIn(unit.face, unit.code);
+                else
+                    unit.face = -2;
+            }
+            const quint16 glyph =
+                unit.face >= 0 ? m_faces[size_t(unit.face)]->truetype.GlyphOf(unit.code) : 0;
+            m_units.push_back(unit);
+            runGlyphs[r].push_back(Glyph{unit.face, glyph, unit.code, unit.width, 0, 0, start,
+                                         first.length, 1, true, true, rightToLeft, int(r)});
+            continue;
+        }
+        Face &face = *m_faces[size_t(first.face)];
+        if (!face.shapingTried) {
+            face.shapingTried = true;
+            auto shaping = std::make_unique<ShapingFace>(face.file.path, face.file.index);
+            if (shaping->IsValid())
+                face.shaping = std::move(shaping);
+        }
+        if (!face.shaping) {
+            m_units.clear();
+            return false;
+        }
+        const std::vector<ShapedGlyph> shaped = face.shaping->Shape(
+            text, start, end - start, rightToLeft, scripts[size_t(run.first)]);
+        // The clusters in reading order; what comes before the first (controls that draw
+        // nothing) belongs to it.
+        std::vector<int> clusters;
+        clusters.reserve(shaped.size());
+        for (const ShapedGlyph &glyph : shaped)
+            clusters.push_back(glyph.cluster);
+        std::sort(clusters.begin(), clusters.end());
+        clusters.erase(std::unique(clusters.begin(), clusters.end()), clusters.end());
+        if (clusters.empty()) {
+            m_units.push_back(Unit{first.code, end - start, first.face, 0});
+            continue;
+        }
+        std::vector<int> widths(clusters.size(), 0), counts(clusters.size(), 0);
+        std::vector<size_t> clusterOf(shaped.size());
+        for (size_t g = 0; g < shaped.size(); ++g) {
+            const size_t k = size_t(
+                std::upper_bound(clusters.begin(), clusters.end(), shaped[g].cluster) -
+                clusters.begin() - 1);
+            clusterOf[g] = k;
+            widths[k] += shaped[g].advance;
+            ++counts[k];
+        }
+        auto clusterStart = [&](size_t k) { return k == 0 ? start : clusters[k]; };
+        auto clusterEnd = [&](size_t k) { return k + 1 < clusters.size() ? clusters[k + 1] : end; };
+        for (size_t k = 0; k < clusters.size(); ++k) {
+            int length = 0;
+            const uint code = CodeAt(text, clusterStart(k), length);
+            m_units.push_back(
+                Unit{code, clusterEnd(k) - clusterStart(k), first.face, widths[k]});
+        }
+        std::vector<Glyph> &glyphs = runGlyphs[r];
+        glyphs.reserve(shaped.size());
+        for (size_t g = 0; g < shaped.size(); ++g) {
+            const size_t k = clusterOf[g];
+            const bool firstOfCluster = g == 0 || clusterOf[g - 1] != k;
+            const bool lastOfCluster = g + 1 == shaped.size() || clusterOf[g + 1] != k;
+            glyphs.push_back(Glyph{first.face, shaped[g].glyph, 0, shaped[g].advance,
+                                   shaped[g].xOffset, shaped[g].yOffset, clusterStart(k),
+                                   clusterEnd(k) - clusterStart(k), counts[k], firstOfCluster,
+                                   lastOfCluster, rightToLeft, int(r)});
+        }
+    }
+    // The runs in visual order; each run's glyphs are in drawing order already.
+    std::vector<int> order(runs.size()), runLevels(runs.size());
+    for (size_t r = 0; r < runs.size(); ++r) {
+        order[r] = int(r);
+        runLevels[r] = runs[r].level;
+    }
+    ReverseByLevels(order, std::move(runLevels));
+    for (int r : order)
+        m_glyphs.insert(m_glyphs.end(), runGlyphs[size_t(r)].begin(), runGlyphs[size_t(r)].end());
+    return true;
+}
+
 // Printable ASCII not followed by a mark is taken apart by Units as one unit per character,
 // with the face and advance its chain keeps once found: the same sum here, for another
 // thread. The chain is only read, while the device measures nothing (as a meter is used),
@@ -692,6 +1054,17 @@ std::unique_ptr<ITextWidthMeter> PdfDevice::MakeTextWidthMeter(IBaseFont *font)
     return std::make_unique<AsciiWidthMeter>(chain, pdfFont->GetSize());
 }
 
+int PdfDevice::WidthIn(int faceNumber, uint code)
+{
+    Face &face = *m_faces[size_t(faceNumber)];
+    auto found = face.widths.constFind(code);
+    if (found != face.widths.constEnd())
+        return found.value();
+    const int width = face.truetype.AdvanceOf(face.truetype.GlyphOf(code));
+    face.widths.insert(code, width);
+    return width;
+}
+
 double PdfDevice::WidthOf(PdfFont *font, const std::vector<Unit> &units) const
 {
     qint64 total = 0;
@@ -708,7 +1081,7 @@ void PdfDevice::PruneFaces()
     for (const auto &face : m_faces) {
         if (!face->font || !face->copy)
             continue;
-        const QVector<bool> keep = face->truetype.KeptGlyphs(face->drawn);
+        const QVector<bool> keep = face->truetype.KeptGlyphs(face->drawn, face->privateGlyphs);
         // libharu writes the outlines of the glyphs it flagged, which leaves out the
         // components of composite glyphs (most Chinese characters are composites): the flags
         // are set from the glyphs this face needs.
@@ -729,15 +1102,22 @@ void PdfDevice::PruneFaces()
         const bool wasLoading = m_errors ? m_errors->loadingFont : false;
         if (m_errors)
             m_errors->loadingFont = true;
-        QVector<uint> codes(face->drawn.begin(), face->drawn.end());
+        // The characters drawn and the private codes of shaped glyphs, each with its glyph.
+        std::vector<std::pair<uint, quint16>> codes;
+        codes.reserve(size_t(face->drawn.size()) + face->privateCodes.size());
+        for (uint code : face->drawn)
+            codes.emplace_back(code, face->truetype.GlyphOf(code));
+        for (size_t i = 0; i < face->privateCodes.size(); ++i)
+            codes.emplace_back(face->privateCodes[i].code, face->privateGlyphs[i]);
         std::sort(codes.begin(), codes.end());
         if (HPDF_Dict descendant = DescendantOf(face->font)) {
             auto map = static_cast<HPDF_Dict>(
                 HPDF_Dict_GetItem(descendant, "CIDToGIDMap", HPDF_OCLASS_DICT));
             if (map && map->stream) {
                 QByteArray glyphs(0x10000 * 2, '\0');
-                for (uint code : codes) {
-                    const quint16 glyph = face->truetype.GlyphOf(code);
+                for (const auto &entry : codes) {
+                    const uint code = entry.first;
+                    const quint16 glyph = entry.second;
                     glyphs[int(code * 2)] = char(glyph >> 8);
                     glyphs[int(code * 2 + 1)] = char(glyph & 0xFF);
                 }
@@ -747,16 +1127,24 @@ void PdfDevice::PruneFaces()
                                   HPDF_UINT(glyphs.size()));
             }
             HPDF_Array widths = HPDF_Array_New(m_document->mmgr);
-            for (uint code : codes) {
+            for (const auto &entry : codes) {
                 HPDF_Array one = HPDF_Array_New(m_document->mmgr);
                 if (!widths || !one)
                     break;
-                HPDF_Array_AddNumber(one, face->truetype.AdvanceOf(face->truetype.GlyphOf(code)));
-                HPDF_Array_AddNumber(widths, HPDF_INT32(code));
+                HPDF_Array_AddNumber(one, face->truetype.AdvanceOf(entry.second));
+                HPDF_Array_AddNumber(widths, HPDF_INT32(entry.first));
                 HPDF_Array_Add(widths, one);
             }
             if (widths)
                 HPDF_Dict_Add(descendant, "W", widths);
+        }
+        auto toUnicode = static_cast<HPDF_Dict>(HPDF_Dict_GetItem(
+            static_cast<HPDF_Dict>(face->font), "ToUnicode", HPDF_OCLASS_DICT));
+        if (!face->privateCodes.empty() && toUnicode && toUnicode->stream) {
+            const QByteArray map = ToUnicodeMap(face->privateCodes);
+            HPDF_MemStream_FreeData(toUnicode->stream);
+            HPDF_Stream_Write(toUnicode->stream, reinterpret_cast<const HPDF_BYTE *>(map.constData()),
+                              HPDF_UINT(map.size()));
         }
         if (m_errors) {
             m_errors->loadingFont = wasLoading;
@@ -1352,22 +1740,51 @@ void PdfDevice::DrawTextOn(HPDF_Page page, const QString &text, const QPointF &t
     // Only a text with a letter from the Hebrew block on can hold right-to-left letters:
     // other texts are drawn from the units kept, without a copy, unless another thread
     // may take a text apart meanwhile.
+    // A shaped text whose glyphs are all the characters' own, at their own advances, is
+    // drawn as those characters in visual order: the bytes a text taken apart would give.
     std::vector<Unit> reordered;
     const std::vector<Unit> *drawn = nullptr;
+    std::vector<Glyph> glyphs;
+    bool shaped = false;
+    bool charactersOwn = false;
     {
         const auto lock = ShapeLock();
-        const std::vector<Unit> &shaped = Units(pdfFont, text);
-        const bool mayTurn = std::any_of(shaped.begin(), shaped.end(),
-                                         [](const Unit &unit) { return unit.code >= 0x590; });
-        if (m_shared || mayTurn) {
-            reordered = shaped;
+        const std::vector<Unit> &taken = Units(pdfFont, text);
+        if (m_unitsShaped) {
+            shaped = true;
+            glyphs = m_glyphs;
+            charactersOwn = AreCharactersOwn(glyphs, text, reordered);
             drawn = &reordered;
         } else {
-            drawn = &shaped;
+            const bool mayTurn = std::any_of(taken.begin(), taken.end(),
+                                             [](const Unit &unit) { return unit.code >= 0x590; });
+            if (m_shared || mayTurn) {
+                reordered = taken;
+                drawn = &reordered;
+            } else {
+                drawn = &taken;
+            }
         }
     }
-    if (drawn == &reordered)
+    if (shaped) {
+        if (m_keepDrawnRuns)
+            KeepDrawnRuns(text, glyphs);
+        if (!charactersOwn) {
+            auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
+            if (attributes && attributes->stream && attributes->gstate &&
+                attributes->gmode == HPDF_GMODE_PAGE_DESCRIPTION) {
+                WriteShapedText(page, text, glyphs, topLeft.x(),
+                                -float(topLeft.y() + GetAscent(pdfFont)), pdfFont, color);
+            } else {
+                // What libharu refuses it reports through its own call.
+                FlushContent();
+                HPDF_Page_BeginText(page);
+            }
+            return;
+        }
+    } else if (drawn == &reordered) {
         ToVisualOrder(reordered);
+    }
     const std::vector<Unit> &units = *drawn;
     Chain &chain = *m_chains[pdfFont->GetChain()];
     const double scale = double(pdfFont->GetSize()) / 1000.0;
@@ -1548,6 +1965,375 @@ void PdfDevice::WriteText(HPDF_Page page, const TextUnits &units, double left, f
     }
     out = Room(attributes->stream, 3);
     Wrote(Put(out, "ET\012"));
+    attributes->gstate->rgb_fill = fill;
+    attributes->gstate->cs_fill = HPDF_CS_DEVICE_RGB;
+    if (lastFont) {
+        attributes->gstate->font = lastFont;
+        attributes->gstate->font_size = size;
+        attributes->gstate->writing_mode =
+            static_cast<HPDF_FontAttr>(static_cast<HPDF_Dict>(lastFont)->attr)->writing_mode;
+    }
+}
+
+namespace {
+
+// The cluster's characters as copied text: composed, as the letters were typed or would be
+// typed composed.
+QString ClusterText(const QString &text, int start, int length)
+{
+    const QString cluster = text.mid(start, length);
+    for (const QChar c : cluster) {
+        if (c.unicode() >= 0x300)
+            return cluster.normalized(QString::NormalizationForm_C);
+    }
+    return cluster;
+}
+
+// The character whose own glyph a one-glyph cluster is drawn with, 0 when none: the
+// cluster's one (composed) character, or its mirror image in a right-to-left run.
+uint OwnCodeOf(const kiv::TrueTypeFile &face, quint16 glyph, const QString &cluster,
+               bool rightToLeft)
+{
+    int length = 0;
+    if (cluster.isEmpty())
+        return 0;
+    const uint code = CodeAt(cluster, 0, length);
+    if (length != cluster.size() || code > 0xFFFF)
+        return 0;
+    if (face.GlyphOf(code) == glyph)
+        return code;
+    if (rightToLeft) {
+        const uint mirrored = QChar::mirroredChar(code);
+        if (mirrored != code && face.GlyphOf(mirrored) == glyph)
+            return mirrored;
+    }
+    return 0;
+}
+
+// The characters of a right-to-left cluster in the order they stand on the page: readers
+// put a right-to-left line back into reading order character by character (poppler turns
+// the characters a glyph maps to as well), so a glyph of several characters maps to them
+// from the last to the first.
+QString OnPageOrder(const QString &cluster, bool rightToLeft)
+{
+    if (!rightToLeft || cluster.size() < 2)
+        return cluster;
+    QVector<uint> codes = cluster.toUcs4();
+    std::reverse(codes.begin(), codes.end());
+    return QString::fromUcs4(codes.constData(), codes.size());
+}
+
+// A text as PDF's UTF-16 text string in hexadecimal, with its byte order mark.
+QByteArray Utf16Hex(const QString &text)
+{
+    QByteArray hex("FEFF");
+    hex.reserve(4 + 4 * text.size());
+    for (const QChar c : text)
+        hex += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    return hex;
+}
+
+} // namespace
+
+// Whether the glyphs of a cluster, from first, need the cluster's text as ActualText to be
+// read back: not when each is the own glyph of another of its characters, in their order
+// (right to left, marks stand where they are put whatever their order), and the characters
+// are as they would be typed composed.
+bool PdfDevice::NeedsActualText(const kiv::TrueTypeFile &face, const std::vector<Glyph> &glyphs,
+                                size_t from, size_t to, const QString &cluster)
+{
+    if (to - from < 2)
+        return false;
+    if (cluster.normalized(QString::NormalizationForm_C) != cluster)
+        return true;
+    const QVector<uint> codes = cluster.toUcs4();
+    if (size_t(codes.size()) != to - from)
+        return true;
+    std::vector<bool> used(size_t(codes.size()), false);
+    int last = -1;
+    for (size_t i = from; i < to; ++i) {
+        const Glyph &glyph = glyphs[i];
+        int found = -1;
+        for (int k = 0; k < codes.size() && found < 0; ++k) {
+            if (!used[size_t(k)] && codes[k] <= 0xFFFF && face.GlyphOf(codes[k]) == glyph.glyph)
+                found = k;
+        }
+        if (found < 0 || (!glyph.rightToLeft && found < last))
+            return true;
+        used[size_t(found)] = true;
+        last = found;
+    }
+    return false;
+}
+
+bool PdfDevice::AreCharactersOwn(const std::vector<Glyph> &glyphs, const QString &text,
+                                 std::vector<Unit> &units)
+{
+    units.clear();
+    units.reserve(glyphs.size());
+    for (const Glyph &glyph : glyphs) {
+        if (glyph.face < 0 || glyph.code != 0) {
+            // Nothing drawn, or a replacement mark drawn as a character.
+            units.push_back(Unit{glyph.code, glyph.length, glyph.face, glyph.advance});
+            continue;
+        }
+        if (glyph.clusterGlyphs != 1 || glyph.xOffset != 0 || glyph.yOffset != 0)
+            return false;
+        const Face &face = *m_faces[size_t(glyph.face)];
+        const uint code = OwnCodeOf(face.truetype, glyph.glyph,
+                                    ClusterText(text, glyph.start, glyph.length),
+                                    glyph.rightToLeft);
+        if (code == 0 || glyph.advance != face.truetype.AdvanceOf(glyph.glyph))
+            return false;
+        units.push_back(Unit{code, glyph.length, glyph.face, glyph.advance});
+    }
+    return true;
+}
+
+quint16 PdfDevice::CodeOf(Face &face, const Glyph &glyph, const QString &text, bool &isPrivate)
+{
+    isPrivate = false;
+    if (glyph.code != 0)
+        return quint16(glyph.code);
+    const QString cluster = ClusterText(text, glyph.start, glyph.length);
+    QString mapped;
+    if (glyph.clusterGlyphs == 1) {
+        if (const uint own = OwnCodeOf(face.truetype, glyph.glyph, cluster, glyph.rightToLeft))
+            return quint16(own);
+        mapped = OnPageOrder(cluster, glyph.rightToLeft);
+    } else {
+        // A cluster of several glyphs carries its text as ActualText; a glyph of it that is
+        // one of its characters' own keeps that character's code.
+        for (const uint code : cluster.toUcs4()) {
+            if (code <= 0xFFFF && face.truetype.GlyphOf(code) == glyph.glyph)
+                return quint16(code);
+        }
+    }
+    const QString key = QChar(ushort(glyph.glyph)) + mapped;
+    isPrivate = true;
+    const auto known = face.privateCodeOf.constFind(key);
+    if (known != face.privateCodeOf.constEnd())
+        return known.value();
+    // Surrogate halves first (no text has them alone), then private-use codes this face
+    // has no character for. Past those a glyph keeps the code it got first.
+    while (face.nextPrivate <= 0xF8FF) {
+        const uint code = face.nextPrivate++;
+        if (code >= 0xE000 && face.truetype.Covers(code))
+            continue;
+        face.privateCodes.push_back({quint16(code), mapped});
+        face.privateGlyphs.push_back(glyph.glyph);
+        face.privateCodeOf.insert(key, quint16(code));
+        return quint16(code);
+    }
+    for (size_t i = 0; i < face.privateGlyphs.size(); ++i) {
+        if (face.privateGlyphs[i] == glyph.glyph)
+            return face.privateCodes[i].code;
+    }
+    return 0;
+}
+
+void PdfDevice::KeepDrawnRuns(const QString &text, const std::vector<Glyph> &glyphs)
+{
+    for (size_t i = 0; i < glyphs.size();) {
+        size_t j = i;
+        int start = glyphs[i].start, end = start;
+        DrawnRun run;
+        while (j < glyphs.size() && glyphs[j].run == glyphs[i].run) {
+            start = std::min(start, glyphs[j].start);
+            end = std::max(end, glyphs[j].start + glyphs[j].length);
+            if (glyphs[j].face >= 0)
+                run.glyphs.append(glyphs[j].glyph);
+            ++j;
+        }
+        if (glyphs[i].face >= 0) {
+            const auto lock = ShapeLock();
+            const Face &face = *m_faces[size_t(glyphs[i].face)];
+            run.file = face.file.path;
+            run.faceIndex = face.file.index;
+        }
+        run.text = text.mid(start, end - start);
+        run.rightToLeft = glyphs[i].rightToLeft;
+        m_drawnRuns.push_back(run);
+        i = j;
+    }
+}
+
+// A shaped text: each glyph where the shaping put it. Glyphs follow one another in a TJ
+// array whose numbers move a glyph by what its advance differs from the face's width;
+// a glyph raised or lowered (a mark) begins a text line of its own.
+void PdfDevice::WriteShapedText(HPDF_Page page, const QString &text,
+                                const std::vector<Glyph> &glyphs, double left, float baseline,
+                                PdfFont *pdfFont, QColor color)
+{
+    auto *attributes = static_cast<HPDF_PageAttr>(page->attr);
+    const double scale = double(pdfFont->GetSize()) / 1000.0;
+    const float size = pdfFont->GetSize();
+    const HPDF_RGBColor fill = {Channel(color.red()), Channel(color.green()),
+                                Channel(color.blue())};
+    char *out = Room(attributes->stream, 3 * (kRealRoom + 1) + 8);
+    const size_t begin = m_content.size;
+    for (float value : {fill.r, fill.g, fill.b}) {
+        out = m_reals.Put(out, value);
+        *out++ = ' ';
+    }
+    Wrote(Put(out, "rg\012BT\012"));
+    float matrixX = 0, matrixY = 0;
+    HPDF_Font lastFont = nullptr;
+    // Where each glyph stands, in 1/1000 em from the left; the glyphs of a cluster are drawn
+    // from left to right (a mark of a right-to-left letter comes before it from HarfBuzz), as
+    // readers take the place of a cluster's text from its first and last glyph drawn.
+    std::vector<qint64> at(glyphs.size());
+    std::vector<size_t> order(glyphs.size());
+    std::vector<char> clusterBegins(glyphs.size(), 0), clusterEnds(glyphs.size(), 0);
+    {
+        qint64 pen = 0;
+        for (size_t i = 0; i < glyphs.size(); ++i) {
+            at[i] = pen + glyphs[i].xOffset;
+            pen += glyphs[i].advance;
+            order[i] = i;
+        }
+        for (size_t i = 0; i < glyphs.size();) {
+            size_t j = i + 1;
+            while (j < glyphs.size() && !glyphs[j - 1].lastOfCluster)
+                ++j;
+            std::stable_sort(order.begin() + long(i), order.begin() + long(j),
+                             [&](size_t a, size_t b) { return at[a] < at[b]; });
+            clusterBegins[i] = 1;
+            clusterEnds[j - 1] = 1;
+            i = j;
+        }
+    }
+    // Where the page's text position is within the array being written.
+    qint64 shownX = 0;
+    int shownY = 0;
+    bool showing = false;
+    bool inString = false;
+    bool inSpan = false;
+    static const char hex[] = "0123456789ABCDEF";
+    auto endShow = [&]() {
+        if (!showing)
+            return;
+        out = Room(attributes->stream, 8);
+        if (inString)
+            *out++ = '>';
+        Wrote(Put(out, "] TJ\012"));
+        showing = false;
+        inString = false;
+    };
+    size_t clusterFirst = 0;
+    for (size_t position = 0; position < glyphs.size(); ++position) {
+        const size_t index = order[position];
+        const Glyph &glyph = glyphs[index];
+        if (HasError())
+            break;
+        if (clusterBegins[position])
+            clusterFirst = position;
+        if (glyph.face < 0)
+            continue;
+        Face *face = nullptr;
+        HPDF_Font handle = DrawnFace(glyph.face, face);
+        if (!handle)
+            continue;
+        bool isPrivate = false;
+        const quint16 code = CodeOf(*face, glyph, text, isPrivate);
+        if (isPrivate) {
+            // Its glyph goes into the subset by the face's private codes.
+        } else if (code >= 0x80) {
+            face->drawn.insert(code);
+        } else if (!face->drawnAscii[code]) {
+            face->drawnAscii[code] = true;
+            face->drawn.insert(code);
+        }
+        bool opensSpan = false;
+        if (position == clusterFirst && !inSpan && glyph.clusterGlyphs > 1) {
+            size_t end = clusterFirst + 1;
+            while (end < glyphs.size() && !clusterEnds[end - 1])
+                ++end;
+            opensSpan = NeedsActualText(face->truetype, glyphs, clusterFirst, end,
+                                        text.mid(glyph.start, glyph.length));
+        }
+        const qint64 x = at[index];
+        if (showing && (handle != lastFont || opensSpan || glyph.yOffset != shownY))
+            endShow();
+        if (opensSpan) {
+            const QByteArray actual = Utf16Hex(
+                OnPageOrder(ClusterText(text, glyph.start, glyph.length), glyph.rightToLeft));
+            out = Room(attributes->stream, size_t(actual.size()) + 40);
+            out = Put(out, "/Span<</ActualText<");
+            std::memcpy(out, actual.constData(), size_t(actual.size()));
+            out += actual.size();
+            Wrote(Put(out, ">>>BDC\012"));
+            inSpan = true;
+        }
+        if (handle != lastFont) {
+            const char *name = m_lastFontName;
+            if (page != m_lastFontPage || handle != m_lastFontHandle) {
+                name = HPDF_Page_GetLocalFontName(page, handle);
+                if (!name || HasError()) {
+                    m_content.size = begin;
+                    return;
+                }
+                m_lastFontPage = page;
+                m_lastFontHandle = handle;
+                m_lastFontName = name;
+            }
+            const size_t nameLength = std::strlen(name);
+            out = Room(attributes->stream, nameLength + kRealRoom + 8);
+            *out++ = '/';
+            std::memcpy(out, name, nameLength);
+            out += nameLength;
+            *out++ = ' ';
+            out = m_reals.Put(out, size);
+            Wrote(Put(out, " Tf\012"));
+            lastFont = handle;
+        }
+        out = Room(attributes->stream, 4 * (kRealRoom + 1) + 16);
+        if (!showing) {
+            const float relativeX = HPDF_REAL(left + double(x) * scale) - matrixX;
+            const float relativeY = HPDF_REAL(baseline + float(glyph.yOffset * scale)) - matrixY;
+            matrixX += relativeX;
+            matrixY += relativeY;
+            out = m_reals.Put(out, relativeX);
+            *out++ = ' ';
+            out = m_reals.Put(out, relativeY);
+            out = Put(out, " Td\012[");
+            showing = true;
+            shownX = x;
+            shownY = glyph.yOffset;
+        } else if (x != shownX) {
+            if (inString)
+                *out++ = '>';
+            inString = false;
+            out = m_reals.Put(out, float(shownX - x));
+            shownX = x;
+        }
+        if (!inString) {
+            *out++ = '<';
+            inString = true;
+        }
+        *out++ = hex[(code >> 12) & 0xF];
+        *out++ = hex[(code >> 8) & 0xF];
+        *out++ = hex[(code >> 4) & 0xF];
+        *out++ = hex[code & 0xF];
+        Wrote(out);
+        shownX += face->truetype.AdvanceOf(glyph.glyph);
+        if (inSpan && clusterEnds[position]) {
+            endShow();
+            out = Room(attributes->stream, 4);
+            Wrote(Put(out, "EMC\012"));
+            inSpan = false;
+        }
+    }
+    if (HasError()) {
+        m_content.size = begin;
+        return;
+    }
+    endShow();
+    out = Room(attributes->stream, 8);
+    if (inSpan)
+        out = Put(out, "EMC\012");
+    Wrote(Put(out, "ET\012"));
+    // libharu's state as its own calls would leave it; the next text sets its colour again.
     attributes->gstate->rgb_fill = fill;
     attributes->gstate->cs_fill = HPDF_CS_DEVICE_RGB;
     if (lastFont) {

@@ -17,6 +17,10 @@
 #include <unordered_set>
 #include <vector>
 
+namespace kiv {
+class TrueTypeFile;
+}
+
 namespace Report {
 
 class PageCompressor;
@@ -35,6 +39,18 @@ class PdfImage;
 // runs are put in visual order. A character no face has prints as a replacement mark and is
 // remembered (GetMissingCharacters); it never fails the file. Without any installed face the
 // standard Helvetica, Times or Courier draw what Windows-1252 has.
+//
+// A text with letters that change form or place with their neighbours (Arabic, Hebrew, the
+// scripts of India and South-East Asia, and any combining mark: NeedsShaping) is shaped with
+// HarfBuzz, run by run (one face, one direction, one script), with the face file the PDF
+// embeds: it is measured and drawn as its glyphs, so that its width in the file is the width
+// the layout gave it. A glyph that is not the face's own for the character it stands for (a
+// joining form, a ligature, a moved mark) is written under a code of its own (the surrogate
+// range, then private-use codes the face lacks), mapped to its glyph and, in the ToUnicode
+// map, to the characters it stands for; a cluster of several glyphs carries its text as
+// ActualText. Copied text is the typed text, composed (NFC). Other texts are drawn character
+// by character as before, and a shaped text whose glyphs are the characters' own is written
+// as such a text would be.
 class PdfDevice : public IBaseDevice
 {
 public:
@@ -132,6 +148,22 @@ public:
     // reference the content put together here must equal byte for byte.
     void SetLibharuWrites(bool on) { m_libharuWrites = on; }
 
+    // A run of one face of a shaped text as it was drawn: its characters in reading order,
+    // the face file, and the glyphs in the order they stand on the page (right to left runs
+    // from their end). Kept while SetKeepDrawnRuns is on.
+    struct DrawnRun
+    {
+        QString text;
+        QString file;
+        int faceIndex = 0;
+        bool rightToLeft = false;
+        QVector<quint16> glyphs;
+    };
+    void SetKeepDrawnRuns(bool on) { m_keepDrawnRuns = on; }
+    const std::vector<DrawnRun> &GetDrawnRuns() const { return m_drawnRuns; }
+    // How many texts were shaped (measured or drawn).
+    qint64 GetTextsShaped() const { return m_textsShaped; }
+
     // The destination registered under a name, or none.
     HPDF_Destination GetBookmark(const QString &name) const { return m_bookmarks.value(name); }
     // Every drawing call asks: inline.
@@ -154,8 +186,8 @@ public:
     };
     // The installed faces tried for a character of a request, in order: a family with the
     // metrics of Helvetica, Times or Courier for Latin (so Latin layouts keep their widths),
-    // then families for Greek, Cyrillic, Hebrew and Arabic, Thai, and Chinese, Japanese and
-    // Korean. The family tests are case-sensitive: "Courier New" is a Helvetica.
+    // then families for Greek, Cyrillic, Hebrew and Arabic, Thai, Devanagari, and Chinese,
+    // Japanese and Korean. The family tests are case-sensitive: "Courier New" is a Helvetica.
     static QVector<FontFile> FontChain(const QString &family, bool bold, bool italic);
 
 private:
@@ -178,6 +210,27 @@ private:
         int length;
         int face;
         int width;
+    };
+    // One glyph of a shaped text in drawing order: its face (-2: nothing drawn), the glyph,
+    // its advance and offsets in 1/1000 em, and the cluster of the text it belongs to (its
+    // first UTF-16 index and length, how many glyphs it has, whether this one is its first
+    // or last drawn). code is the character written for it when it is not shaped (a
+    // replacement mark); run numbers the runs of the text.
+    struct Glyph
+    {
+        int face;
+        quint16 glyph;
+        uint code;
+        int advance;
+        int xOffset;
+        int yOffset;
+        int start;
+        int length;
+        int clusterGlyphs;
+        bool firstOfCluster;
+        bool lastOfCluster;
+        bool rightToLeft;
+        int run;
     };
 
     struct Deferred
@@ -239,6 +292,21 @@ private:
     int FaceFor(Chain &chain, uint code);
     HPDF_Font LoadFace(Face &face);
     const std::vector<Unit> &Units(PdfFont *font, const QString &text);
+    // Takes a text needing shaping apart into clusters (m_units) and glyphs (m_glyphs); false
+    // when no face of the chain can shape it.
+    bool ShapeText(Chain &chain, const QString &text);
+    int WidthIn(int faceNumber, uint code);
+    // The code a shaped glyph is written with in its face.
+    quint16 CodeOf(Face &face, const Glyph &glyph, const QString &text, bool &isPrivate);
+    // Whether glyphs are the characters' own glyphs at their own advances, as a text drawn
+    // character by character has them: they are then written as such a text.
+    bool AreCharactersOwn(const std::vector<Glyph> &glyphs, const QString &text,
+                          std::vector<Unit> &units);
+    static bool NeedsActualText(const kiv::TrueTypeFile &face, const std::vector<Glyph> &glyphs,
+                                size_t from, size_t to, const QString &cluster);
+    void WriteShapedText(HPDF_Page page, const QString &text, const std::vector<Glyph> &glyphs,
+                         double left, float baseline, PdfFont *pdfFont, QColor color);
+    void KeepDrawnRuns(const QString &text, const std::vector<Glyph> &glyphs);
     double WidthOf(PdfFont *font, const std::vector<Unit> &units) const;
     void NoteMissing(uint code);
     std::unique_lock<std::mutex> ShapeLock();
@@ -343,6 +411,12 @@ private:
     PdfFont *m_unitsFont = nullptr;
     QString m_unitsText;
     std::vector<Unit> m_units;
+    // The glyphs of the last text taken apart, when it was shaped.
+    bool m_unitsShaped = false;
+    std::vector<Glyph> m_glyphs;
+    qint64 m_textsShaped = 0;
+    bool m_keepDrawnRuns = false;
+    std::vector<DrawnRun> m_drawnRuns;
     bool m_shared = false;
     std::function<void()> m_beforeDocumentChange;
     // Guards the chains, the faces' list and widths, the last text taken apart and the

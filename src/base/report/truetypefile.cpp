@@ -168,21 +168,24 @@ int TrueTypeFile::AdvanceOf(quint16 glyph) const
     return int(uint(m_advances[index]) * 1000u / uint(m_unitsPerEm));
 }
 
-QVector<bool> TrueTypeFile::KeptGlyphs(const QSet<uint> &usedCodePoints) const
+QVector<bool> TrueTypeFile::KeptGlyphs(const QSet<uint> &usedCodePoints,
+                                       const std::vector<quint16> &usedGlyphs) const
 {
     QVector<bool> keep(std::max(m_glyphCount, 1), false);
     keep[0] = true;
     if (!m_valid)
         return keep;
     QVector<int> pending;
-    for (uint c : usedCodePoints) {
-        if (const quint16 glyph = GlyphOf(c)) {
-            if (!keep[glyph]) {
-                keep[glyph] = true;
-                pending.append(glyph);
-            }
+    auto use = [&](quint16 glyph) {
+        if (glyph != 0 && glyph < m_glyphCount && !keep[glyph]) {
+            keep[glyph] = true;
+            pending.append(glyph);
         }
-    }
+    };
+    for (uint c : usedCodePoints)
+        use(GlyphOf(c));
+    for (quint16 glyph : usedGlyphs)
+        use(glyph);
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return keep;

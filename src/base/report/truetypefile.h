@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <vector>
+
 namespace kiv {
 
 // What the PDF device needs to know of one TrueType face (a .ttf, or one face of a .ttc):
@@ -40,10 +42,11 @@ public:
     // left as it was or still a valid font.
     bool PruneCopy(const QString &copyPath, const QSet<uint> &usedCodePoints,
                    const QVector<bool> &keptGlyphs) const;
-    // Per glyph, whether a subset with these characters needs it: .notdef, the characters'
-    // glyphs and, for composite glyphs, their components (a composite written without them
-    // shows nothing).
-    QVector<bool> KeptGlyphs(const QSet<uint> &usedCodePoints) const;
+    // Per glyph, whether a subset with these characters and glyphs needs it: .notdef, the
+    // characters' glyphs, the glyphs named (shaped forms no character maps to) and, for
+    // composite glyphs, their components (a composite written without them shows nothing).
+    QVector<bool> KeptGlyphs(const QSet<uint> &usedCodePoints,
+                             const std::vector<quint16> &usedGlyphs = {}) const;
 
     struct Table
     {

@@ -1,5 +1,9 @@
 #include "qtdevice.h"
 
+#include "pdfdevice.h"
+#include "pdferror.h"
+#include "pdffont.h"
+#include "cssviewfont.h"
 #include "qtfont.h"
 #include "qtimage.h"
 
@@ -11,6 +15,7 @@
 
 #include <array>
 #include <climits>
+#include <typeinfo>
 #include <cmath>
 #include <vector>
 
@@ -21,6 +26,21 @@ namespace {
 QFont *NativeFont(IBaseFont *font)
 {
     return font ? static_cast<QFont *>(font->GetNativeFont()) : nullptr;
+}
+
+// The Qt font behind a font handed to the device, also inside a view's font; none for a font
+// of another kind.
+const QtFont *QtFontOf(IBaseFont *font)
+{
+    if (font && &typeid(*font) == &typeid(CssViewFont))
+        font = static_cast<CssViewFont *>(font)->GetDeviceFont();
+    return font && &typeid(*font) == &typeid(QtFont) ? static_cast<const QtFont *>(font) : nullptr;
+}
+
+// The ascent the PDF device gives a font: that of the standard font of its family's kind.
+float PdfAscentOf(IBaseFont *font)
+{
+    return float(PdfFont::AscentPerMilleOf(font->GetFamily())) * font->GetSize() / 1000.0f;
 }
 
 // An image of that logical resolution, or a null image when dots per metre cannot give it.
@@ -255,17 +275,73 @@ private:
 
 } // namespace
 
+// The PDF device the texts are measured on with the PDF's metrics: a document of its own with
+// one page, never saved. Its fonts are kept by the native font of the request they stand for.
+struct QtDevice::PdfMetrics
+{
+    PdfErrorState errors;
+    HPDF_Doc document = nullptr;
+    std::unique_ptr<PdfDevice> device;
+    QHash<const void *, PdfFont *> fonts;
+
+    PdfMetrics()
+    {
+        document = HPDF_New(PdfErrorHandler, &errors);
+        if (!document)
+            return;
+        device = std::make_unique<PdfDevice>(document, 0, &errors);
+        device->NewPage(ReportPageWidth, ReportPageHeight);
+    }
+    ~PdfMetrics()
+    {
+        device.reset();
+        if (document)
+            HPDF_Free(document);
+    }
+    PdfMetrics(const PdfMetrics &) = delete;
+    PdfMetrics &operator=(const PdfMetrics &) = delete;
+    static constexpr double ReportPageWidth = 595.2755994913236;
+    static constexpr double ReportPageHeight = 841.8897764234434;
+};
+
 QtDevice::QtDevice(QPaintDevice *paintDevice) : m_paintDevice(paintDevice) {}
 
 QtDevice::~QtDevice()
 {
     m_painter.reset();
     m_paintDevice = nullptr;
+    m_pdf.reset();
 }
 
 DeviceFont *QtDevice::CreateFont()
 {
-    return new QtFont;
+    return new QtFont(m_pdfMetrics);
+}
+
+PdfDevice *QtDevice::PdfMeasurer()
+{
+    if (!m_pdfMetrics)
+        return nullptr;
+    if (!m_pdf)
+        m_pdf = std::make_unique<PdfMetrics>();
+    // A PDF device that failed measures nothing: Qt's metrics then stand in.
+    return m_pdf->device && !m_pdf->device->HasError() ? m_pdf->device.get() : nullptr;
+}
+
+PdfFont *QtDevice::PdfFontOf(IBaseFont *font)
+{
+    QFont *native = NativeFont(font);
+    PdfDevice *measurer = native ? PdfMeasurer() : nullptr;
+    if (!measurer)
+        return nullptr;
+    auto known = m_pdf->fonts.constFind(native);
+    if (known != m_pdf->fonts.constEnd())
+        return known.value();
+    PdfFont *pdfFont = measurer->GetPdfFont(font->GetFamily(), font->GetSize(), font->IsBold(),
+                                            font->IsItalic());
+    if (pdfFont)
+        m_pdf->fonts.insert(native, pdfFont);
+    return pdfFont;
 }
 
 QPointF QtDevice::ToPixels(const QPointF &point) const
@@ -300,6 +376,8 @@ QPair<double, double> QtDevice::GetTextSize(IBaseFont *font, const QString &text
     QFont *qfont = NativeFont(font);
     if (!qfont)
         return {0, 0};
+    if (PdfFont *pdfFont = PdfFontOf(font))
+        return m_pdf->device->GetTextSize(pdfFont, text);
     const QFontMetrics &metrics = MetricsOf(*qfont);
     const double width = HorizontalToPoints(metrics.horizontalAdvance(text));
     const double height = font->GetSize() > 0
@@ -311,6 +389,10 @@ QPair<double, double> QtDevice::GetTextSize(IBaseFont *font, const QString &text
 std::unique_ptr<ITextWidthMeter> QtDevice::MakeTextWidthMeter(IBaseFont *font)
 {
     QFont *qfont = NativeFont(font);
+    if (m_pdfMetrics) {
+        PdfFont *pdfFont = PdfFontOf(font);
+        return pdfFont ? m_pdf->device->MakeTextWidthMeter(pdfFont) : nullptr;
+    }
     if (!qfont || !m_paintDevice)
         return nullptr;
     const int dpiX = m_paintDevice->logicalDpiX();
@@ -338,6 +420,8 @@ const QFontMetrics &QtDevice::MetricsOf(const QFont &font)
 
 int QtDevice::GetFittingLength(IBaseFont *font, const QString &text, float width)
 {
+    if (PdfFont *pdfFont = PdfFontOf(font))
+        return m_pdf->device->GetFittingLength(pdfFont, text, width);
     QFont *qfont = NativeFont(font);
     if (!m_paintDevice || !qfont)
         return text.size();
@@ -348,6 +432,8 @@ int QtDevice::GetFittingLength(IBaseFont *font, const QString &text, float width
 
 float QtDevice::GetLeading(IBaseFont *font)
 {
+    if (PdfFont *pdfFont = PdfFontOf(font))
+        return m_pdf->device->GetLeading(pdfFont);
     QFont *qfont = NativeFont(font);
     if (!m_paintDevice || !qfont)
         return 0;
@@ -356,6 +442,10 @@ float QtDevice::GetLeading(IBaseFont *font)
 
 float QtDevice::GetAscent(IBaseFont *font)
 {
+    // The PDF device's own arithmetic, without a PDF device: pages are painted on devices
+    // of their own that measure nothing else.
+    if (m_pdfMetrics && NativeFont(font))
+        return PdfAscentOf(font);
     QFont *qfont = NativeFont(font);
     if (!m_paintDevice || !qfont)
         return 0;
@@ -374,8 +464,11 @@ void QtDevice::DrawText(const QString &text, const QPointF &topLeft, IBaseFont *
     m_painter->setBackgroundMode(Qt::TransparentMode);
     m_painter->setPen(QPen(color));
     m_painter->setFont(*qfont);
-    m_painter->drawText(ToPixels(QPointF(topLeft.x(), topLeft.y() + double(GetAscent(font)))),
-                        text);
+    // A font drawn as the PDF draws it stands on the PDF's baseline, on any device it is
+    // painted on (a preview paints the pages laid out on another).
+    const QtFont *own = QtFontOf(font);
+    const float ascent = own && own->IsDrawnAsPdf() ? PdfAscentOf(font) : GetAscent(font);
+    m_painter->drawText(ToPixels(QPointF(topLeft.x(), topLeft.y() + double(ascent))), text);
     m_painter->setBackgroundMode(mode);
     m_painter->setPen(pen);
     m_painter->setFont(oldFont);

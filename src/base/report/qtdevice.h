@@ -15,6 +15,9 @@ class QPainter;
 
 namespace Report {
 
+class PdfDevice;
+class PdfFont;
+
 // The device for everything Qt paints on: the printer, the preview, images. Layout
 // measures with the font metrics of the paint device given with SetPaintDevice; painting
 // happens between Begin and End. Report points become the paint device's pixels through
@@ -34,7 +37,7 @@ public:
     float GetAscent(IBaseFont *font) override;
     // Its own font and metrics, made on the thread that measures; none without a paint device.
     std::unique_ptr<ITextWidthMeter> MakeTextWidthMeter(IBaseFont *font) override;
-    bool MakesTextWidthMeters() const override { return m_paintDevice != nullptr; }
+    bool MakesTextWidthMeters() const override { return m_pdfMetrics || m_paintDevice != nullptr; }
     void DrawText(const QString &text, const QPointF &topLeft, IBaseFont *font, QColor color,
                   int reserved) override;
     void DrawLine(QColor color, float width, int style, const QPointF &from,
@@ -46,6 +49,14 @@ public:
     void AddBookmark(const QString &, const QPointF &) override {}
     void AddLink(const QString &, const QRectF &) override {}
     void AddUrlLink(const QString &, const QRectF &) override {}
+
+    // On: every text is measured as the PDF device measures it (its faces, widths, shaping
+    // and ascent), on a PDF device of this device's own, and the fonts made from then on draw
+    // the PDF's faces at their exact size (QtFont): a page laid out here breaks its lines and
+    // sizes its rows as its PDF does, whatever the paint device's resolution. The printer
+    // and preview output sets it; set before fonts are made.
+    void SetPdfMetrics(bool on) { m_pdfMetrics = on; }
+    bool HasPdfMetrics() const { return m_pdfMetrics; }
 
     virtual void End();
     virtual void SetPaintDevice(QPaintDevice *paintDevice);
@@ -69,6 +80,13 @@ protected:
 private:
     // The metrics of the font measured last on this paint device at this resolution.
     const QFontMetrics &MetricsOf(const QFont &font);
+    // With the PDF's metrics: the PDF device's font of the request, none without one.
+    struct PdfMetrics;
+    PdfDevice *PdfMeasurer();
+    PdfFont *PdfFontOf(IBaseFont *font);
+
+    bool m_pdfMetrics = false;
+    std::unique_ptr<PdfMetrics> m_pdf;
 
     std::unique_ptr<QPainter> m_painter;
     QPaintDevice *m_paintDevice = nullptr; // not owned

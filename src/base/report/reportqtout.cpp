@@ -17,6 +17,8 @@ ReportQtOut::ReportQtOut(const QString &title, double pageWidth, double pageHeig
     : IReportOut(parent), m_device(std::make_unique<QtDevice>()), m_title(title),
       m_pageWidth(pageWidth), m_pageHeight(pageHeight)
 {
+    // What is previewed and printed breaks its lines as its PDF does.
+    m_device->SetPdfMetrics(true);
 }
 
 ReportQtOut::~ReportQtOut()
@@ -38,6 +40,7 @@ QtDevice *ReportQtOut::ResetDevice()
     m_recordedBytes = 0;
     m_recorder.reset();
     m_device = std::make_unique<QtDevice>();
+    m_device->SetPdfMetrics(true);
     return m_device.get();
 }
 

@@ -756,7 +756,9 @@ void DlgPrintPreview2::PaintPreviewPage(int page, QImage &image)
     const int dpiY = m_printer->logicalDpiY() > 0 ? m_printer->logicalDpiY() : 1200;
     image.setDotsPerMeterX(qRound(dpiX / 0.0254));
     image.setDotsPerMeterY(qRound(dpiY / 0.0254));
+    // Drawn as the layout measured: with the PDF's metrics when the layout had them.
     Report::QtDevice device;
+    device.SetPdfMetrics(m_output->GetDevice() && m_output->GetDevice()->HasPdfMetrics());
     device.Begin(&image);
     QPainter *painter = device.GetPainter();
     if (!painter)

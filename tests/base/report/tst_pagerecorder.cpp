@@ -287,7 +287,10 @@ private slots:
                 image->setDotsPerMeterX(qRound(144 / 0.0254));
                 image->setDotsPerMeterY(qRound(144 / 0.0254));
             }
+            // Painted as the preview paints, with the metrics the layout had.
             QtDevice onA, onB;
+            onA.SetPdfMetrics(whole.GetDevice()->HasPdfMetrics());
+            onB.SetPdfMetrics(recorded.GetDevice()->HasPdfMetrics());
             onA.Begin(&a);
             whole.PaintPage(&onA, n);
             onA.End();

@@ -12,9 +12,14 @@
 #include "appglobals.h"
 #include "cssstylesheet.h"
 #include "documentnode.h"
+#include "docview.h"
+#include "fakedevice.h"
+#include "layoutcontext.h"
 #include "pdfdevice.h"
 #include "pdferror.h"
 #include "reportpdfout.h"
+#include "reportqtout.h"
+#include "tablecolumnnode.h"
 #include "tablenode.h"
 #include "tablerownode.h"
 #include "truetypefile.h"
@@ -24,6 +29,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -202,6 +208,61 @@ struct DevicePdf
                HPDF_SaveToFile(document, QFile::encodeName(path).constData()) == HPDF_OK;
     }
 };
+
+// What a laid-out page paints, read from the calls on a recording device through the
+// transformations the views applied: each line of text with the place of its top-left
+// corner, and each line of the grid with its ends. Two layouts that paint the same break
+// their lines and size their rows alike.
+struct Painted
+{
+    QString op;
+    QString text;
+    QPointF from;
+    QPointF to;
+    bool operator==(const Painted &other) const
+    {
+        auto near = [](const QPointF &a, const QPointF &b) {
+            return qAbs(a.x() - b.x()) < 1e-6 && qAbs(a.y() - b.y()) < 1e-6;
+        };
+        return op == other.op && text == other.text && near(from, other.from) &&
+               near(to, other.to);
+    }
+};
+
+QVector<Painted> PaintedPage(DocView &view, int n)
+{
+    FakeDevice device;
+    view.PaintPage(&device, n);
+    QVector<Painted> painted;
+    QVector<QTransform> stack;
+    QTransform current;
+    for (const DeviceCall &call : device.calls) {
+        if (call.op == QLatin1String("Save")) {
+            stack.append(current);
+        } else if (call.op == QLatin1String("Restore")) {
+            if (!stack.isEmpty())
+                current = stack.takeLast();
+        } else if (call.op == QLatin1String("Transform")) {
+            const QVector<float> &m = call.matrix;
+            current = QTransform(m[0], m[1], m[2], m[3], m[4], m[5]) * current;
+        } else if (call.op == QLatin1String("DrawText")) {
+            painted.append({call.op, call.text, current.map(call.from), QPointF()});
+        } else if (call.op == QLatin1String("DrawLine")) {
+            painted.append({call.op, QString(), current.map(call.from), current.map(call.to)});
+        }
+    }
+    return painted;
+}
+
+QString Describe(const Painted &painted)
+{
+    return QStringLiteral("%1 \"%2\" (%3, %4) (%5, %6)")
+        .arg(painted.op, painted.text)
+        .arg(painted.from.x(), 0, 'f', 4)
+        .arg(painted.from.y(), 0, 'f', 4)
+        .arg(painted.to.x(), 0, 'f', 4)
+        .arg(painted.to.y(), 0, 'f', 4);
+}
 
 void RequireTools()
 {
@@ -403,6 +464,99 @@ private slots:
         const double drawn = match.captured(2).toDouble() - match.captured(1).toDouble();
         QVERIFY2(qAbs(drawn - measured) < 0.01,
                  qPrintable(QStringLiteral("drawn %1, measured %2").arg(drawn).arg(measured)));
+    }
+
+    // The print preview lays a page out on the printer's Qt device, the PDF on the PDF device:
+    // for a table of mixed texts in narrow columns, in whole and half point sizes, the two
+    // make the same boxes (every line of every cell the same characters, every row as high,
+    // every view in the same place), so that the preview shows the pages of the PDF. The
+    // Danish name in a column a hair wider than its PDF width took two lines in the preview
+    // and one in the PDF before.
+    void previewAndPdfBreakLinesAlike_data()
+    {
+        QTest::addColumn<QString>("sheetText");
+        QTest::newRow("10 points") << QStringLiteral("td { font-size: 10pt; padding: 1pt }");
+        QTest::newRow("9.5 points") << QStringLiteral("td { font-size: 9.5pt; padding: 1pt }");
+        QTest::newRow("8 points, serif, bold") << QStringLiteral(
+            "td { font-size: 8pt; font-family: times; font-weight: bold; padding: 1pt }");
+    }
+    void previewAndPdfBreakLinesAlike()
+    {
+        QFETCH(QString, sheetText);
+        if (!Installed(kLiberationSans))
+            QSKIP("fonts-liberation2 is not installed");
+        const QStringList texts = {
+            QStringLiteral("\u00C6r\u00F8 \u00D8rsted \u00C5land \u00DF"),
+            QStringLiteral("AVATAR To Wa Office rent for March \uFB01nal"),
+            kArabic + QStringLiteral(" ") + kSalam + QStringLiteral(" 1'234.50"),
+            kThai,
+            kDevanagari + QStringLiteral(" ") + kDevanagari,
+            kVietnameseDecomposed + QStringLiteral(" ") + kVietnamese,
+            kHebrewPointed + QStringLiteral(" abc"),
+            QStringLiteral("\u0141\u00F3d\u017A Sp\u00F3\u0142ka z o.o. \u0395\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC"),
+            QStringLiteral("Transaction 12 wraps in a narrow column of a long table"),
+        };
+        auto makeDocument = [&] {
+            auto document = std::make_unique<DocumentNode>();
+            auto *table = new TableNode;
+            // Each text in columns of three widths; the middle one leaves the Danish name,
+            // 89.39 wide in the PDF at 10 points, 89.45 within its padding.
+            for (const char *name : {"a", "b", "c"})
+                table->AddColumnNode(new TableColumnNode(QString::fromLatin1(name)));
+            for (const QString &text : texts) {
+                auto *row = new TableRowNode;
+                row->AddCell(text, QStringLiteral("a"));
+                row->AddCell(text, QStringLiteral("b"));
+                row->AddCell(text, QStringLiteral("c"));
+                table->AddChild(row);
+            }
+            document->AddChild(table);
+            return document;
+        };
+        const QString sheetRules =
+            sheetText + QStringLiteral(" table { width: 291.45 } col.a { width: 60 } "
+                                       "col.b { width: 91.45 } col.c { width: 140 }");
+        std::unique_ptr<DocumentNode> pdfDocument = makeDocument();
+        CssStyleSheet pdfSheet;
+        pdfSheet.ParseText(sheetRules);
+        DevicePdf pdf;
+        LayoutContext context;
+        DocView pdfView(pdfDocument.get(), &pdfSheet);
+        const QSizeF a4(ReportPdfOut::A4Width, ReportPdfOut::A4Height);
+        pdfView.Layout(&pdf.device, &context, a4, 0);
+
+        std::unique_ptr<DocumentNode> previewDocument = makeDocument();
+        CssStyleSheet previewSheet;
+        previewSheet.ParseText(sheetRules);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        ReportQtOut preview(QStringLiteral("preview"), a4.width(), a4.height());
+        QVERIFY(preview.Layout(previewDocument.get(), &previewSheet, &printer));
+
+        QCOMPARE(preview.GetView()->GetPageCount(), pdfView.GetPageCount());
+        int lines = 0, wrapped = 0;
+        for (int n = 1; n <= pdfView.GetPageCount(); ++n) {
+            const QVector<Painted> expected = PaintedPage(pdfView, n);
+            const QVector<Painted> previewed = PaintedPage(*preview.GetView(), n);
+            for (int i = 0; i < std::min(expected.size(), previewed.size()); ++i) {
+                QVERIFY2(previewed[i] == expected[i],
+                         qPrintable(QStringLiteral("page %1, call %2: preview ").arg(n).arg(i) +
+                                    Describe(previewed[i]) + QStringLiteral(", PDF ") +
+                                    Describe(expected[i])));
+            }
+            QCOMPARE(previewed.size(), expected.size());
+            for (const Painted &painted : expected) {
+                if (painted.op != QLatin1String("DrawText"))
+                    continue;
+                ++lines;
+                wrapped += std::none_of(texts.begin(), texts.end(), [&](const QString &text) {
+                    return text == painted.text;
+                }) ? 1 : 0;
+            }
+        }
+        // The columns are narrow enough that most texts wrap.
+        QVERIFY2(wrapped > 10, qPrintable(QString::number(wrapped)));
+        QVERIFY(lines > 27);
     }
 
     // Texts typed with combining marks whose shaping gives the composed letters' own glyphs

@@ -2,9 +2,12 @@
 // text sizes from Qt's own font metrics, saving and restoring the painter's state.
 #include "kivtest.h"
 
+#include "pdfdevice.h"
+#include "pdferror.h"
 #include "qtdevice.h"
 #include "qtfont.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -146,6 +149,52 @@ private slots:
         QVERIFY(pixels > 0);
         QCOMPARE(device.GetAscent(font), float(pixels * 72.0 / dpi - 1));
         QCOMPARE(QtDevice().GetAscent(font), 0.0f); // nothing to measure on
+    }
+
+    // With the PDF's metrics the device measures every text as the PDF device does, to the
+    // bit, whatever the resolution it paints at; its fonts are the PDF's Latin faces at their
+    // exact size, without kerning or hinting, and stand on the PDF's baseline.
+    void pdfMetricsFollowThePdfDevice()
+    {
+        if (!QFile::exists(QStringLiteral(
+                "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf")))
+            QSKIP("fonts-liberation2 is not installed");
+        PdfErrorState errors;
+        HPDF_Doc document = HPDF_New(PdfErrorHandler, &errors);
+        QVERIFY(document);
+        const QStringList texts = {QStringLiteral("\u00C6r\u00F8 \u00D8rsted \u00C5land \u00DF"),
+                                   QStringLiteral("AVATAR To Wa"), QStringLiteral("1'234.50"),
+                                   QStringLiteral("\u0627\u0644\u0639\u0631\u0628\u064A\u0629"),
+                                   QStringLiteral("Tie\u0302\u0301ng")};
+        {
+            PdfDevice pdf(document, 0, &errors);
+            pdf.NewPage(595, 842);
+            QImage image72 = ImageAt(72);
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            for (QPaintDevice *paintDevice : {static_cast<QPaintDevice *>(&image72),
+                                              static_cast<QPaintDevice *>(&printer)}) {
+                QtDevice device(paintDevice);
+                device.SetPdfMetrics(true);
+                for (const QString &family : {QStringLiteral("Arial"), QStringLiteral("times")}) {
+                    IBaseFont *font = device.GetFont(family, 9.5f, true, false);
+                    IBaseFont *pdfFont = pdf.GetFont(family, 9.5f, true, false);
+                    auto *qfont = static_cast<QFont *>(font->GetNativeFont());
+                    QCOMPARE(qfont->pointSizeF(), 9.5);
+                    QVERIFY(!qfont->kerning());
+                    QCOMPARE(qfont->family(), family == QLatin1String("times")
+                                                  ? QStringLiteral("Liberation Serif")
+                                                  : QStringLiteral("Liberation Sans"));
+                    QCOMPARE(device.GetAscent(font), pdf.GetAscent(pdfFont));
+                    for (const QString &text : texts) {
+                        QCOMPARE(device.GetTextSize(font, text), pdf.GetTextSize(pdfFont, text));
+                        QCOMPARE(device.GetFittingLength(font, text, 30),
+                                 pdf.GetFittingLength(pdfFont, text, 30));
+                    }
+                }
+            }
+        }
+        HPDF_Free(document);
     }
 
     void halfPointSizesAreCutForQt()

@@ -109,10 +109,13 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
         hlyFavoriti->addWidget(button);
         return button;
     };
-    selectFavoriteButton = makeButton("Select favorite", "Select composition");
-    editFavoriteButton = makeButton("Edit favorite", "Edit composition");
+    selectFavoriteButton =
+        makeButton("Select favorite", QT_TRANSLATE_NOOP("TabDatiView", "Select composition"));
+    editFavoriteButton =
+        makeButton("Edit favorite", QT_TRANSLATE_NOOP("TabDatiView", "Edit composition"));
     editFavoriteButton->setText(QString());
-    refreshReportButton = makeButton("Refresh table", "Refresh table");
+    refreshReportButton =
+        makeButton("Refresh table", QT_TRANSLATE_NOOP("TabDatiView", "Refresh table"));
     refreshReportButton->setText(QString());
     refreshReportButton->setShortcut(QKeySequence::Refresh);
     horizontalLayout->addLayout(hlyFavoriti);

@@ -55,7 +55,7 @@ int FlowLayout::heightForWidth(int width) const
 QSize FlowLayout::minimumSize() const
 {
     // As narrow as the widest item: the others go to lines of their own.
-    QSize size;
+    QSize size(0, 0);
     for (const QLayoutItem *item : m_items) {
         if (!item->isEmpty())
             size = size.expandedTo(item->minimumSize());
@@ -74,7 +74,11 @@ QSize FlowLayout::sizeHint() const
 void FlowLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
-    (void)Arrange(rect, true);
+    // The lines stand in the middle of a taller space, as a row of a box layout would: one line
+    // of names beside taller buttons stays level with them.
+    const int used = Arrange(rect, false);
+    const int spare = rect.height() - used;
+    (void)Arrange(rect.adjusted(0, spare > 0 ? spare / 2 : 0, 0, 0), true);
 }
 
 int FlowLayout::ItemSpacing() const

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString Translated(const char *name)
-{
-    return AppCommonFileExt::tr(name);
-}
-
 // Names may still carry Windows separators when they come from older lists or documents.
 QString WithoutFolder(const QString &fileName)
 {
@@ -46,82 +41,82 @@ FileTypeFilter::FileTypeFilter(int type)
         extensions = QStringList{GetDocumentExtension()};
         break;
     case 3:
-        name = Translated("Text");
+        name = AppCommonFileExt::tr("Text");
         extensions = QStringList{QStringLiteral("txt")};
         break;
     case 4:
-        name = Translated("Ascii");
+        name = AppCommonFileExt::tr("Ascii");
         extensions = QStringList{QStringLiteral("txt"), QStringLiteral("csv")};
         break;
     case 5:
-        name = Translated("Csv");
+        name = AppCommonFileExt::tr("Csv");
         extensions = QStringList{QStringLiteral("csv"), QStringLiteral("txt")};
         break;
     case 6:
-        name = Translated("Html");
+        name = AppCommonFileExt::tr("Html");
         extensions = QStringList{QStringLiteral("html")};
         break;
     case 7:
-        name = Translated("Xml");
+        name = AppCommonFileExt::tr("Xml");
         extensions = QStringList{QStringLiteral("xml")};
         break;
     case 8:
-        name = Translated("Css");
+        name = AppCommonFileExt::tr("Css");
         extensions = QStringList{QStringLiteral("css")};
         break;
     case 9:
-        name = Translated("Xslt");
+        name = AppCommonFileExt::tr("Xslt");
         extensions = QStringList{QStringLiteral("xslt"), QStringLiteral("xsl")};
         break;
     case 10:
-        name = Translated("Pdf");
+        name = AppCommonFileExt::tr("Pdf");
         extensions = QStringList{QStringLiteral("pdf")};
         break;
     case 11:
-        name = Translated("Excel");
+        name = AppCommonFileExt::tr("Excel");
         extensions = QStringList{QStringLiteral("xls")};
         break;
     case 12:
-        name = Translated("Odf");
+        name = AppCommonFileExt::tr("Odf");
         extensions = QStringList{QStringLiteral("odf")};
         break;
     case 13:
-        name = Translated("JavaScript");
+        name = AppCommonFileExt::tr("JavaScript");
         extensions = QStringList{QStringLiteral("js")};
         break;
     case 14:
-        name = Translated("Tar");
+        name = AppCommonFileExt::tr("Tar");
         extensions =
             QStringList{QStringLiteral("tar"), QStringLiteral("tar.gz"), QStringLiteral("tgz")};
         break;
     case 15:
-        name = Translated("Zip");
+        name = AppCommonFileExt::tr("Zip");
         extensions = QStringList{QStringLiteral("zip")};
         break;
     case 16:
-        name = Translated("MT940");
+        name = AppCommonFileExt::tr("MT940");
         extensions = QStringList{all};
         break;
     case 17:
-        name = Translated("ISO 20022");
+        name = AppCommonFileExt::tr("ISO 20022");
         extensions = QStringList{QStringLiteral("xml"), QStringLiteral("tar"),
                                  QStringLiteral("tar.gz"), QStringLiteral("tgz")};
         break;
     case 18:
-        name = Translated("JavaScript");
+        name = AppCommonFileExt::tr("JavaScript");
         extensions = QStringList{QStringLiteral("js"), QStringLiteral("rcc")};
         break;
     case 19:
-        name = Translated("Archive");
+        name = AppCommonFileExt::tr("Archive");
         extensions = QStringList{QStringLiteral("tar"), QStringLiteral("tar.gz"),
                                  QStringLiteral("tgz"), QStringLiteral("zip")};
         break;
     case 20:
-        name = Translated("Files with secure extention");
+        name = AppCommonFileExt::tr("Files with secure extention");
         extensions = SecureExtensions();
         break;
     default:
-        name = Translated("All files");
+        name = AppCommonFileExt::tr("All files");
         extensions = QStringList{all};
         break;
     }

@@ -6,6 +6,7 @@
 #include "gruppiapplicazioni.h"
 #include "impostazionibase.h"
 #include "kivtest.h"
+#include "languagedll.h"
 #include "listacontcampo.h"
 #include "tipofile.h"
 
@@ -161,8 +162,11 @@ void TestNewFileDialogXvfb::templatesByCountryAndLanguage()
 
 void TestNewFileDialogXvfb::swissGermanDefaultAndPicture()
 {
-    // A Swiss German user finds the Swiss German templates without choosing.
+    // A Swiss German user finds the Swiss German templates without choosing: the system is
+    // Swiss German and so is the program, which takes the system's language at its first start.
     QLocale::setDefault(QLocale(QStringLiteral("de_CH")));
+    QVERIFY(LanguageDll::Instance()->LoadModules(QStringLiteral(KIVANO_LANG_DIR)) >= 3);
+    LanguageDll::Instance()->SetProgramLanguage(QStringLiteral("de_CH"));
     ToolMgr::GetImpostazioni()->CountryExamples.clear();
     ListaContCampo templates;
     QVERIFY(GruppiApplicazioni::LeggiEsempi(templates, ShippedExamples));
@@ -182,6 +186,7 @@ void TestNewFileDialogXvfb::swissGermanDefaultAndPicture()
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(shot.save(QDir(folder).filePath(QStringLiteral("new-file-dialog.png")), "PNG"));
     }
+    LanguageDll::Instance()->SetProgramLanguage(QStringLiteral("en_US"));
 }
 
 QTEST_MAIN(TestNewFileDialogXvfb)

@@ -162,9 +162,9 @@ IPreferiti ContCassa::GetPreferiti(const QString &name)
 {
     const char *title = nullptr;
     if (name == QLatin1String("ReportEnhancedSemplice"))
-        title = "Enhanced Report";
+        title = QT_TRANSLATE_NOOP("ContCassa", "Enhanced Report");
     else if (name == QLatin1String("ReportEnhancedSempliceGruppiJC"))
-        title = "Enhanced Report with groups";
+        title = QT_TRANSLATE_NOOP("ContCassa", "Enhanced Report with groups");
     if (!title)
         return ContBase::GetPreferiti(name);
     LangModuleInfo *language = Language();

@@ -1138,8 +1138,10 @@ void ContBase::DefineDatevColumns()
         definition.Visible = true;
         view.InsertColumn(definition);
     };
-    addOrShow(accountId, "DatevAccount", "Datev Account", TipoDatoCampo::Text);
-    addOrShow(autoId, "DatevAuto", "Datev Is Automatic", TipoDatoCampo::TrueFalse);
+    addOrShow(accountId, "DatevAccount", QT_TRANSLATE_NOOP("ContBase", "Datev Account"),
+              TipoDatoCampo::Text);
+    addOrShow(autoId, "DatevAuto", QT_TRANSLATE_NOOP("ContBase", "Datev Is Automatic"),
+              TipoDatoCampo::TrueFalse);
     structure.StoreView(view);
     // Replacing the structure resets every view of the table.
     m_tabConti->SetStruttura(structure);

@@ -24,9 +24,9 @@ IPreferiti ContBase::GetPreferiti(const QString &name)
     const QString exportText = AppText(AppText::ARCHIVIA).GetText(language);
     QString title;
     if (name == QLatin1String("SingleEntryJournal"))
-        title = translated("Single entry journal");
+        title = translated(QT_TRANSLATE_NOOP("ContBase", "Single entry journal"));
     else if (name == QLatin1String("AccountingReport") || name == QLatin1String("RiassuntoIva"))
-        title = translated("Report");
+        title = translated(QT_TRANSLATE_NOOP("ContBase", "Report"));
     else if (name == QLatin1String("ArchiviaExcel"))
         title = exportText + QStringLiteral("Excel");
     else if (name == QLatin1String("ArchiviaPdf"))

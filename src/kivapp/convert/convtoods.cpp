@@ -35,7 +35,13 @@ const char *const NsXlink = "http://www.w3.org/1999/xlink";
 const char *const NsSvg = "urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0";
 const char *const NsNumber = "urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0";
 
-const char *const ColumnLabels[] = {"Row", "Error", "Unique", "Base Row"};
+// The labels of the information columns, in the two contexts the sheet looks them up in.
+const char *const ColumnLabels[] = {
+    QT_TRANSLATE_NOOP("ConvToExcel", "Row"), QT_TRANSLATE_NOOP("ConvToExcel", "Error"),
+    QT_TRANSLATE_NOOP("ConvToExcel", "Unique"), QT_TRANSLATE_NOOP("ConvToExcel", "Base Row")};
+const char *const OdsColumnLabels[] = {
+    QT_TRANSLATE_NOOP("ConvToOds", "Row"), QT_TRANSLATE_NOOP("ConvToOds", "Error"),
+    QT_TRANSLATE_NOOP("ConvToOds", "Unique"), QT_TRANSLATE_NOOP("ConvToOds", "Base Row")};
 
 QString Clean(const QString &text)
 {
@@ -348,8 +354,8 @@ bool ConvToOds::ScriviTabella(QTextStream & /*out*/, KDTabDati *table, int viewI
     const QString flt = QStringLiteral("float");
     const QString date = QStringLiteral("date");
     const QString headerDate = QStringLiteral("sHeaderDate");
-    const auto labels = [&](const char *context) {
-        for (const char *label : ColumnLabels)
+    const auto labels = [&](const char *context, const char *const(&texts)[4]) {
+        for (const char *label : texts)
             ScriviCella(QCoreApplication::translate(context, label), string, QString());
     };
     for (int n = 1; n <= 11; ++n) {
@@ -358,7 +364,7 @@ bool ConvToOds::ScriviTabella(QTextStream & /*out*/, KDTabDati *table, int viewI
         switch (n) {
         case 1:
             ScriviCella(QStringLiteral("TableInfo"), string, QString());
-            labels("ConvToExcel");
+            labels("ConvToExcel", ColumnLabels);
             leading = 5;
             break;
         case 3:
@@ -371,12 +377,12 @@ bool ConvToOds::ScriviTabella(QTextStream & /*out*/, KDTabDati *table, int viewI
             break;
         case 5:
             ScriviCella(NomeTabella(*table, false), string, QString());
-            labels("ConvToExcel");
+            labels("ConvToExcel", ColumnLabels);
             leading = 5;
             break;
         case 6:
             ScriviCella(NomeTabella(*table, true), string, QString());
-            labels("ConvToOds");
+            labels("ConvToOds", OdsColumnLabels);
             leading = 5;
             break;
         case 7:

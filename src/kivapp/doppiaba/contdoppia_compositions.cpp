@@ -47,7 +47,7 @@ IPreferiti ContDoppia::GetPreferiti(const QString &name)
 IPreferiti ContDoppia::CreaReportEnhancedSemplice()
 {
     LangModuleInfo *language = Language();
-    const char *title = "Enhanced Report";
+    const char *title = QT_TRANSLATE_NOOP("ContDoppia", "Enhanced Report");
     return IPreferiti(GetDocument(), kEnhancedSimple,
                       language ? language->Translate("ContDoppia", title)
                                : QString::fromLatin1(title));
@@ -56,7 +56,7 @@ IPreferiti ContDoppia::CreaReportEnhancedSemplice()
 IPreferiti ContDoppia::CreaReportEnhancedGruppiJC()
 {
     LangModuleInfo *language = Language();
-    const char *title = "Enhanced balance sheet per groups";
+    const char *title = QT_TRANSLATE_NOOP("ContDoppia", "Enhanced balance sheet per groups");
     return IPreferiti(GetDocument(), kEnhancedGroups,
                       language ? language->Translate("ContDoppia", title)
                                : QString::fromLatin1(title));

@@ -11,6 +11,7 @@
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "kivpairmodel.h"
+#include "langmoduleinfo.h"
 #include "listarighe.h"
 #include "nomicampo.h"
 #include "parametrinuovofile.h"
@@ -454,6 +455,12 @@ void KivRubrica::StoreFormats(const StruStampaEtichette &start, bool withEnvelop
 {
     IPreferiti store = GetPreferitiEtichette();
     StruStampaEtichette layout = start;
+    // The names are the document's, in its language like its tables and columns: a template
+    // made in German offers German formats whatever language the program ran in.
+    const LangModuleInfo *language = GetDocument() ? GetDocument()->GetLanguageInfo() : nullptr;
+    const auto translated = [language](const char *source) {
+        return language ? language->Translate("KivRubrica", source) : tr(source);
+    };
     const auto labels = [&](int across, int down) {
         layout.nrLabelOriz = across;
         layout.nrLabelVert = down;
@@ -464,7 +471,9 @@ void KivRubrica::StoreFormats(const StruStampaEtichette &start, bool withEnvelop
         layout.margineLabelDx = 50;
         layout.isCenterTextOriz = false;
         layout.isCenterTextVert = true;
-        store.SalvaPreferito(tr("Labels %1x%2").arg(across).arg(down), layout);
+        store.SalvaPreferito(
+            translated(QT_TRANSLATE_NOOP("KivRubrica", "Labels %1x%2")).arg(across).arg(down),
+            layout);
     };
     // Margins of the sheet: top, bottom, left, right.
     const auto single = [&](const QString &name, bool landscape, double top, double bottom,
@@ -483,9 +492,12 @@ void KivRubrica::StoreFormats(const StruStampaEtichette &start, bool withEnvelop
     labels(3, 8);
     labels(3, 7);
     if (withEnvelopes) {
-        single(tr("Envelope C5"), true, 750, 300, 1250, 200);
-        single(tr("Envelope C6"), true, 550, 200, 700, 200);
-        single(tr("Address on A4"), false, 550, 2200, 1250, 200);
+        single(translated(QT_TRANSLATE_NOOP("KivRubrica", "Envelope C5")), true, 750, 300, 1250,
+               200);
+        single(translated(QT_TRANSLATE_NOOP("KivRubrica", "Envelope C6")), true, 550, 200, 700,
+               200);
+        single(translated(QT_TRANSLATE_NOOP("KivRubrica", "Address on A4")), false, 550, 2200, 1250,
+               200);
     }
     store.Salva(true);
 }

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
     <context>
+        <name>AppCommonFileExt</name>
+        <message>
+            <source>Text</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>Ascii</source>
+            <translation>ASCII</translation>
+        </message>
+        <message>
+            <source>Csv</source>
+            <translation>CSV</translation>
+        </message>
+        <message>
+            <source>Html</source>
+            <translation>HTML</translation>
+        </message>
+        <message>
+            <source>Xml</source>
+            <translation>XML</translation>
+        </message>
+        <message>
+            <source>Css</source>
+            <translation>CSS</translation>
+        </message>
+        <message>
+            <source>Xslt</source>
+            <translation>XSLT</translation>
+        </message>
+        <message>
+            <source>Pdf</source>
+            <translation>PDF</translation>
+        </message>
+        <message>
+            <source>Excel</source>
+            <translation>Excel</translation>
+        </message>
+        <message>
+            <source>Odf</source>
+            <translation>OpenDocument</translation>
+        </message>
+        <message>
+            <source>JavaScript</source>
+            <translation>JavaScript</translation>
+        </message>
+        <message>
+            <source>Tar</source>
+            <translation>Tar-Archiv</translation>
+        </message>
+        <message>
+            <source>Zip</source>
+            <translation>Zip-Archiv</translation>
+        </message>
+        <message>
+            <source>MT940</source>
+            <translation>MT940</translation>
+        </message>
+        <message>
+            <source>ISO 20022</source>
+            <translation>ISO 20022</translation>
+        </message>
+        <message>
+            <source>Archive</source>
+            <translation>Archiv</translation>
+        </message>
+        <message>
+            <source>Files with secure extention</source>
+            <translation>Dateien mit sicherer Erweiterung</translation>
+        </message>
+        <message>
+            <source>All files</source>
+            <translation>Alle Dateien</translation>
+        </message>
+    </context>
+    <context>
         <name>AppMsg</name>
         <message>
             <source>The requested operation requires elevation (Run as administrator).</source>
@@ -1837,8 +1912,46 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
     <context>
         <name>ContBase</name>
         <message>
+            <source>Datev Account</source>
+            <translation>DATEV-Konto</translation>
+        </message>
+        <message>
+            <source>Datev Is Automatic</source>
+            <translation>DATEV-Automatikkonto</translation>
+        </message>
+        <message>
+            <source>Single entry journal</source>
+            <translation>Journal der einfachen Buchhaltung</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>Bericht</translation>
+        </message>
+        <message>
             <source>Don't repeat</source>
             <translation>Nicht wiederholen</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContCassa</name>
+        <message>
+            <source>Enhanced Report</source>
+            <translation>Erweiterter Bericht</translation>
+        </message>
+        <message>
+            <source>Enhanced Report with groups</source>
+            <translation>Erweiterter Bericht nach Gruppen</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContDoppia</name>
+        <message>
+            <source>Enhanced Report</source>
+            <translation>Erweiterter Bericht</translation>
+        </message>
+        <message>
+            <source>Enhanced balance sheet per groups</source>
+            <translation>Erweiterte Bilanz nach Gruppen</translation>
         </message>
     </context>
     <context>
@@ -3971,6 +4084,25 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         <message>
             <source>Preparing data: please wait</source>
             <translation>Daten werden aufbereitet: bitte warten</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConvToOds</name>
+        <message>
+            <source>Row</source>
+            <translation>Zeile</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Unique</source>
+            <translation>Eindeutig</translation>
+        </message>
+        <message>
+            <source>Base Row</source>
+            <translation>Basiszeile</translation>
         </message>
     </context>
     <context>
@@ -6402,6 +6534,314 @@ Sollen sie automatisch hinzugefügt werden?</translation>
     <context>
         <name>HelpShortcuts</name>
         <message>
+            <source>Accounting Keys</source>
+            <translation>Buchhaltungstasten</translation>
+        </message>
+        <message>
+            <source>Perform simple recheck.</source>
+            <translation>Einfache Neuprüfung ausführen.</translation>
+        </message>
+        <message>
+            <source>Perform global recheck.</source>
+            <translation>Vollständige Neuprüfung ausführen.</translation>
+        </message>
+        <message>
+            <source>This key executes different functions depending on the column the user is working on. The functions are explained in the information window.</source>
+            <translation>Diese Taste führt je nach Spalte, in der gearbeitet wird, unterschiedliche Funktionen aus. Die Funktionen sind im Infofenster erklärt.</translation>
+        </message>
+        <message>
+            <source>Display the Extract rows table or the Account card table when clicking on an account number.</source>
+            <translation>Zeigt beim Klick auf eine Kontonummer die Tabelle der extrahierten Zeilen oder die Kontoauszugstabelle an.</translation>
+        </message>
+        <message>
+            <source>On a date column insert the current date.</source>
+            <translation>In einer Datumsspalte das aktuelle Datum einfügen.</translation>
+        </message>
+        <message>
+            <source>Editing Keys</source>
+            <translation>Bearbeitungstasten</translation>
+        </message>
+        <message>
+            <source>Confirming keyed-in text and advance one cell.</source>
+            <translation>Eingegebenen Text bestätigen und eine Zelle weiter.</translation>
+        </message>
+        <message>
+            <source>Confirming keyed-in text and advance one row.</source>
+            <translation>Eingegebenen Text bestätigen und eine Zeile weiter.</translation>
+        </message>
+        <message>
+            <source>Confirming keyed-in text and return to previous cell.</source>
+            <translation>Eingegebenen Text bestätigen und zur vorherigen Zelle zurück.</translation>
+        </message>
+        <message>
+            <source>Edit content of cell.</source>
+            <translation>Zelleninhalt bearbeiten.</translation>
+        </message>
+        <message>
+            <source>Edit content of cell. Under the program options you can select to edit content of cell with a single click.</source>
+            <translation>Zelleninhalt bearbeiten. In den Programmoptionen kann eingestellt werden, dass der Zelleninhalt mit einem einfachen Klick bearbeitet wird.</translation>
+        </message>
+        <message>
+            <source>Delete content of current cell and edit the content.</source>
+            <translation>Inhalt der aktuellen Zelle löschen und neu bearbeiten.</translation>
+        </message>
+        <message>
+            <source>Delete preceding character.</source>
+            <translation>Vorangehendes Zeichen löschen.</translation>
+        </message>
+        <message>
+            <source>Delete subsequent characters.</source>
+            <translation>Nachfolgende Zeichen löschen.</translation>
+        </message>
+        <message>
+            <source>Copy selected text or cells.</source>
+            <translation>Ausgewählten Text oder ausgewählte Zellen kopieren.</translation>
+        </message>
+        <message>
+            <source>Paste copied text or cells.</source>
+            <translation>Kopierten Text oder kopierte Zellen einfügen.</translation>
+        </message>
+        <message>
+            <source>Delete content of selection.</source>
+            <translation>Inhalt der Auswahl löschen.</translation>
+        </message>
+        <message>
+            <source>Delete text from the cursor point to the end of the cell.</source>
+            <translation>Text von der Cursorposition bis zum Ende der Zelle löschen.</translation>
+        </message>
+        <message>
+            <source>Copy previous cell from same column.</source>
+            <translation>Vorherige Zelle derselben Spalte kopieren.</translation>
+        </message>
+        <message>
+            <source>Copy previous cell from same column and advance one cell.</source>
+            <translation>Vorherige Zelle derselben Spalte kopieren und eine Zelle weiter.</translation>
+        </message>
+        <message>
+            <source>Copy selected rows.</source>
+            <translation>Ausgewählte Zeilen kopieren.</translation>
+        </message>
+        <message>
+            <source>Insert copied rows.</source>
+            <translation>Kopierte Zeilen einfügen.</translation>
+        </message>
+        <message>
+            <source>Delete selected rows.</source>
+            <translation>Ausgewählte Zeilen löschen.</translation>
+        </message>
+        <message>
+            <source>Insert rows before position of cursor.</source>
+            <translation>Zeilen vor der Cursorposition einfügen.</translation>
+        </message>
+        <message>
+            <source>Add one row below position of cursor.</source>
+            <translation>Eine Zeile unter der Cursorposition hinzufügen.</translation>
+        </message>
+        <message>
+            <source>Moving keys</source>
+            <translation>Bewegungstasten</translation>
+        </message>
+        <message>
+            <source>Scroll towards left.</source>
+            <translation>Nach links blättern.</translation>
+        </message>
+        <message>
+            <source>Scroll towards right.</source>
+            <translation>Nach rechts blättern.</translation>
+        </message>
+        <message>
+            <source>Scroll up.</source>
+            <translation>Nach oben blättern.</translation>
+        </message>
+        <message>
+            <source>Scroll down.</source>
+            <translation>Nach unten blättern.</translation>
+        </message>
+        <message>
+            <source>Scroll up one screen page.</source>
+            <translation>Eine Bildschirmseite nach oben blättern.</translation>
+        </message>
+        <message>
+            <source>Scroll down one screen page.</source>
+            <translation>Eine Bildschirmseite nach unten blättern.</translation>
+        </message>
+        <message>
+            <source>Scroll to beginning of row.</source>
+            <translation>Zum Anfang der Zeile.</translation>
+        </message>
+        <message>
+            <source>Scroll to end of row.</source>
+            <translation>Zum Ende der Zeile.</translation>
+        </message>
+        <message>
+            <source>Scroll to top-left angle of table.</source>
+            <translation>Zur oberen linken Ecke der Tabelle.</translation>
+        </message>
+        <message>
+            <source>Scroll to bottom-right angle of table.</source>
+            <translation>Zur unteren rechten Ecke der Tabelle.</translation>
+        </message>
+        <message>
+            <source>Moves towards left to the edge of the current data region.</source>
+            <translation>Nach links an den Rand des aktuellen Datenbereichs.</translation>
+        </message>
+        <message>
+            <source>Moves towards right to the edge of the current data region.</source>
+            <translation>Nach rechts an den Rand des aktuellen Datenbereichs.</translation>
+        </message>
+        <message>
+            <source>Moves up to the edge of the current data region.</source>
+            <translation>Nach oben an den Rand des aktuellen Datenbereichs.</translation>
+        </message>
+        <message>
+            <source>Moves down to the edge of the current data region.</source>
+            <translation>Nach unten an den Rand des aktuellen Datenbereichs.</translation>
+        </message>
+        <message>
+            <source>Next view.</source>
+            <translation>Nächste Ansicht.</translation>
+        </message>
+        <message>
+            <source>Previous view.</source>
+            <translation>Vorherige Ansicht.</translation>
+        </message>
+        <message>
+            <source>Next table.</source>
+            <translation>Nächste Tabelle.</translation>
+        </message>
+        <message>
+            <source>Previous table.</source>
+            <translation>Vorherige Tabelle.</translation>
+        </message>
+        <message>
+            <source>Next window.</source>
+            <translation>Nächstes Fenster.</translation>
+        </message>
+        <message>
+            <source>Previous window.</source>
+            <translation>Vorheriges Fenster.</translation>
+        </message>
+        <message>
+            <source>Scroll to desired row by keying in row number in active window.</source>
+            <translation>Zur gewünschten Zeile im aktiven Fenster durch Eingabe der Zeilennummer.</translation>
+        </message>
+        <message>
+            <source>Go to original row.</source>
+            <translation>Zur Originalzeile.</translation>
+        </message>
+        <message>
+            <source>Selection Keys</source>
+            <translation>Auswahltasten</translation>
+        </message>
+        <message>
+            <source>Select column moving upwards, page by page.</source>
+            <translation>Spalte seitenweise nach oben auswählen.</translation>
+        </message>
+        <message>
+            <source>Select column moving downwards, page by page.</source>
+            <translation>Spalte seitenweise nach unten auswählen.</translation>
+        </message>
+        <message>
+            <source>Select row to left.</source>
+            <translation>Zeile nach links auswählen.</translation>
+        </message>
+        <message>
+            <source>Select row to right.</source>
+            <translation>Zeile nach rechts auswählen.</translation>
+        </message>
+        <message>
+            <source>Select upper column.</source>
+            <translation>Spalte nach oben auswählen.</translation>
+        </message>
+        <message>
+            <source>Select lower column.</source>
+            <translation>Spalte nach unten auswählen.</translation>
+        </message>
+        <message>
+            <source>Select back to start of row.</source>
+            <translation>Bis zum Anfang der Zeile auswählen.</translation>
+        </message>
+        <message>
+            <source>Select forward to end of row.</source>
+            <translation>Bis zum Ende der Zeile auswählen.</translation>
+        </message>
+        <message>
+            <source>Select back to top of table.</source>
+            <translation>Bis zum Anfang der Tabelle auswählen.</translation>
+        </message>
+        <message>
+            <source>Select forward to end of table.</source>
+            <translation>Bis zum Ende der Tabelle auswählen.</translation>
+        </message>
+        <message>
+            <source>Select entire table.</source>
+            <translation>Ganze Tabelle auswählen.</translation>
+        </message>
+        <message>
+            <source>Other Keys</source>
+            <translation>Weitere Tasten</translation>
+        </message>
+        <message>
+            <source>Close active window.</source>
+            <translation>Aktives Fenster schliessen.</translation>
+        </message>
+        <message>
+            <source>Exit program.</source>
+            <translation>Programm beenden.</translation>
+        </message>
+        <message>
+            <source>New file.</source>
+            <translation>Neue Datei.</translation>
+        </message>
+        <message>
+            <source>Save.</source>
+            <translation>Speichern.</translation>
+        </message>
+        <message>
+            <source>Open.</source>
+            <translation>Öffnen.</translation>
+        </message>
+        <message>
+            <source>Print.</source>
+            <translation>Drucken.</translation>
+        </message>
+        <message>
+            <source>Cancel operation.</source>
+            <translation>Vorgang abbrechen.</translation>
+        </message>
+        <message>
+            <source>Undo operation.</source>
+            <translation>Vorgang rückgängig machen.</translation>
+        </message>
+        <message>
+            <source>Redo operation.</source>
+            <translation>Vorgang wiederholen.</translation>
+        </message>
+        <message>
+            <source>Find.</source>
+            <translation>Suchen.</translation>
+        </message>
+        <message>
+            <source>Find next.</source>
+            <translation>Weitersuchen.</translation>
+        </message>
+        <message>
+            <source>Bold text.</source>
+            <translation>Fetter Text.</translation>
+        </message>
+        <message>
+            <source>Italic text.</source>
+            <translation>Kursiver Text.</translation>
+        </message>
+        <message>
+            <source>View help.</source>
+            <translation>Hilfe anzeigen.</translation>
+        </message>
+        <message>
+            <source>Press the fn key as well as the corresponding function key (e.g. Fn+F6).</source>
+            <translation>Die Fn-Taste zusammen mit der entsprechenden Funktionstaste drücken (z. B. Fn+F6).</translation>
+        </message>
+        <message>
             <source>Description</source>
             <translation>Beschreibung</translation>
         </message>
@@ -8356,6 +8796,18 @@ Sollen sie automatisch hinzugefügt werden?</translation>
     <context>
         <name>TabDatiView</name>
         <message>
+            <source>Select composition</source>
+            <translation>Komposition auswählen</translation>
+        </message>
+        <message>
+            <source>Edit composition</source>
+            <translation>Komposition bearbeiten</translation>
+        </message>
+        <message>
+            <source>Refresh table</source>
+            <translation>Tabelle aktualisieren</translation>
+        </message>
+        <message>
             <source>Account &amp;cards...</source>
             <translation>Konto&amp;auszüge...</translation>
         </message>
@@ -8370,6 +8822,186 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         <message>
             <source>&amp;Open link</source>
             <translation>Link ö&amp;ffnen</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Rückgängig</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Wiederholen</translation>
+        </message>
+        <message>
+            <source>Cu&amp;t</source>
+            <translation>&amp;Ausschneiden</translation>
+        </message>
+        <message>
+            <source>&amp;Copy</source>
+            <translation>&amp;Kopieren</translation>
+        </message>
+        <message>
+            <source>&amp;Paste</source>
+            <translation>&amp;Einfügen</translation>
+        </message>
+        <message>
+            <source>I&amp;nsert copied cells</source>
+            <translation>Kopierte &amp;Zellen einfügen</translation>
+        </message>
+        <message>
+            <source>Select a&amp;ll</source>
+            <translation>A&amp;lles auswählen</translation>
+        </message>
+        <message>
+            <source>Copy from abo&amp;ve</source>
+            <translation>&amp;Von oben kopieren</translation>
+        </message>
+        <message>
+            <source>E&amp;xecute command</source>
+            <translation>Befehl aus&amp;führen</translation>
+        </message>
+        <message>
+            <source>&amp;Insert rows...</source>
+            <translation>Zeilen ei&amp;nfügen...</translation>
+        </message>
+        <message>
+            <source>&amp;Add rows...</source>
+            <translation>Zeilen &amp;hinzufügen...</translation>
+        </message>
+        <message>
+            <source>Duplicate ro&amp;ws...</source>
+            <translation>Zeilen d&amp;uplizieren...</translation>
+        </message>
+        <message>
+            <source>Cop&amp;y rows</source>
+            <translation>Zeilen kop&amp;ieren</translation>
+        </message>
+        <message>
+            <source>&amp;Delete rows...</source>
+            <translation>Zeilen lö&amp;schen...</translation>
+        </message>
+        <message>
+            <source>In&amp;sert copied rows</source>
+            <translation>Kopierte Zeilen einf&amp;ügen</translation>
+        </message>
+        <message>
+            <source>Pr&amp;otect rows...</source>
+            <translation>Zeilen schü&amp;tzen...</translation>
+        </message>
+        <message>
+            <source>Unprot&amp;ect rows...</source>
+            <translation>Zeilenschutz aufhe&amp;ben...</translation>
+        </message>
+        <message>
+            <source>A&amp;dd row</source>
+            <translation>Zeile hinzu&amp;fügen</translation>
+        </message>
+        <message>
+            <source>&amp;Search...</source>
+            <translation>&amp;Suchen...</translation>
+        </message>
+        <message>
+            <source>Search &amp;next</source>
+            <translation>&amp;Weitersuchen</translation>
+        </message>
+        <message>
+            <source>&amp;Replace...</source>
+            <translation>Erset&amp;zen...</translation>
+        </message>
+        <message>
+            <source>Rena&amp;me...</source>
+            <translation>U&amp;mbenennen...</translation>
+        </message>
+        <message>
+            <source>&amp;Go to...</source>
+            <translation>&amp;Gehe zu...</translation>
+        </message>
+        <message>
+            <source>Go to &amp;original row</source>
+            <translation>Zur &amp;Originalzeile</translation>
+        </message>
+        <message>
+            <source>Ex&amp;tract rows...</source>
+            <translation>Zeilen ex&amp;trahieren...</translation>
+        </message>
+        <message>
+            <source>Sort ro&amp;ws...</source>
+            <translation>Zeilen so&amp;rtieren...</translation>
+        </message>
+        <message>
+            <source>&amp;Import rows...</source>
+            <translation>Zeilen &amp;importieren...</translation>
+        </message>
+        <message>
+            <source>&amp;Columns setup...</source>
+            <translation>S&amp;palten einrichten...</translation>
+        </message>
+        <message>
+            <source>&amp;Views setup...</source>
+            <translation>&amp;Ansichten einrichten...</translation>
+        </message>
+        <message>
+            <source>Extract rows</source>
+            <translation>Zeilen extrahieren</translation>
+        </message>
+        <message>
+            <source>Open invoice link</source>
+            <translation>Rechnungslink öffnen</translation>
+        </message>
+        <message>
+            <source>&amp;Default style</source>
+            <translation>&amp;Standardstil</translation>
+        </message>
+        <message>
+            <source>&amp;8 points</source>
+            <translation>&amp;8 Punkt</translation>
+        </message>
+        <message>
+            <source>1&amp;0 points</source>
+            <translation>1&amp;0 Punkt</translation>
+        </message>
+        <message>
+            <source>1&amp;2 points</source>
+            <translation>1&amp;2 Punkt</translation>
+        </message>
+        <message>
+            <source>1&amp;4 points</source>
+            <translation>1&amp;4 Punkt</translation>
+        </message>
+        <message>
+            <source>12 &amp;points bold</source>
+            <translation>12 &amp;Punkt fett</translation>
+        </message>
+        <message>
+            <source>14 p&amp;oints bold</source>
+            <translation>14 P&amp;unkt fett</translation>
+        </message>
+        <message>
+            <source>&amp;Bold</source>
+            <translation>&amp;Fett</translation>
+        </message>
+        <message>
+            <source>&amp;Italic</source>
+            <translation>&amp;Kursiv</translation>
+        </message>
+        <message>
+            <source>Modify default st&amp;yle...</source>
+            <translation>Standardst&amp;il ändern...</translation>
+        </message>
+        <message>
+            <source>Calculate row &amp;height</source>
+            <translation>Zeilen&amp;höhe berechnen</translation>
+        </message>
+        <message>
+            <source>Calculate all &amp;row heights</source>
+            <translation>Alle Zeilenhöhen &amp;berechnen</translation>
+        </message>
+        <message>
+            <source>Re&amp;set all row heights</source>
+            <translation>Alle Zeilenhöhen &amp;zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Pa&amp;ge break</source>
+            <translation>Seite&amp;numbruch</translation>
         </message>
         <message>
             <source>Rows to add</source>

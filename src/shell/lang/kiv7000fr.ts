@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
     <context>
+        <name>AppCommonFileExt</name>
+        <message>
+            <source>Text</source>
+            <translation>Texte</translation>
+        </message>
+        <message>
+            <source>Ascii</source>
+            <translation>ASCII</translation>
+        </message>
+        <message>
+            <source>Csv</source>
+            <translation>CSV</translation>
+        </message>
+        <message>
+            <source>Html</source>
+            <translation>HTML</translation>
+        </message>
+        <message>
+            <source>Xml</source>
+            <translation>XML</translation>
+        </message>
+        <message>
+            <source>Css</source>
+            <translation>CSS</translation>
+        </message>
+        <message>
+            <source>Xslt</source>
+            <translation>XSLT</translation>
+        </message>
+        <message>
+            <source>Pdf</source>
+            <translation>PDF</translation>
+        </message>
+        <message>
+            <source>Excel</source>
+            <translation>Excel</translation>
+        </message>
+        <message>
+            <source>Odf</source>
+            <translation>OpenDocument</translation>
+        </message>
+        <message>
+            <source>JavaScript</source>
+            <translation>JavaScript</translation>
+        </message>
+        <message>
+            <source>Tar</source>
+            <translation>Archive tar</translation>
+        </message>
+        <message>
+            <source>Zip</source>
+            <translation>Archive zip</translation>
+        </message>
+        <message>
+            <source>MT940</source>
+            <translation>MT940</translation>
+        </message>
+        <message>
+            <source>ISO 20022</source>
+            <translation>ISO 20022</translation>
+        </message>
+        <message>
+            <source>Archive</source>
+            <translation>Archive</translation>
+        </message>
+        <message>
+            <source>Files with secure extention</source>
+            <translation>Fichiers avec une extension sûre</translation>
+        </message>
+        <message>
+            <source>All files</source>
+            <translation>Tous les fichiers</translation>
+        </message>
+    </context>
+    <context>
         <name>AppMsg</name>
         <message>
             <source>The requested operation requires elevation (Run as administrator).</source>
@@ -1837,8 +1912,46 @@ Vous devez corriger les cours de change manuellement.</translation>
     <context>
         <name>ContBase</name>
         <message>
+            <source>Datev Account</source>
+            <translation>Compte DATEV</translation>
+        </message>
+        <message>
+            <source>Datev Is Automatic</source>
+            <translation>Compte automatique DATEV</translation>
+        </message>
+        <message>
+            <source>Single entry journal</source>
+            <translation>Journal en partie simple</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>Rapport</translation>
+        </message>
+        <message>
             <source>Don't repeat</source>
             <translation>Ne pas répéter</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContCassa</name>
+        <message>
+            <source>Enhanced Report</source>
+            <translation>Rapport amélioré</translation>
+        </message>
+        <message>
+            <source>Enhanced Report with groups</source>
+            <translation>Rapport amélioré par groupes</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContDoppia</name>
+        <message>
+            <source>Enhanced Report</source>
+            <translation>Rapport amélioré</translation>
+        </message>
+        <message>
+            <source>Enhanced balance sheet per groups</source>
+            <translation>Bilan amélioré par groupes</translation>
         </message>
     </context>
     <context>
@@ -3971,6 +4084,25 @@ Vous devez corriger les cours de change manuellement.</translation>
         <message>
             <source>Preparing data: please wait</source>
             <translation>Préparation des données : veuillez patienter</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConvToOds</name>
+        <message>
+            <source>Row</source>
+            <translation>Ligne</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>Unique</source>
+            <translation>Unique</translation>
+        </message>
+        <message>
+            <source>Base Row</source>
+            <translation>Ligne de base</translation>
         </message>
     </context>
     <context>
@@ -6402,6 +6534,314 @@ Voulez-vous les ajouter automatiquement ?</translation>
     <context>
         <name>HelpShortcuts</name>
         <message>
+            <source>Accounting Keys</source>
+            <translation>Touches de comptabilité</translation>
+        </message>
+        <message>
+            <source>Perform simple recheck.</source>
+            <translation>Effectuer une revérification simple.</translation>
+        </message>
+        <message>
+            <source>Perform global recheck.</source>
+            <translation>Effectuer une revérification complète.</translation>
+        </message>
+        <message>
+            <source>This key executes different functions depending on the column the user is working on. The functions are explained in the information window.</source>
+            <translation>Cette touche exécute des fonctions différentes selon la colonne dans laquelle on travaille. Les fonctions sont expliquées dans la fenêtre d'information.</translation>
+        </message>
+        <message>
+            <source>Display the Extract rows table or the Account card table when clicking on an account number.</source>
+            <translation>Affiche le tableau des lignes extraites ou la fiche de compte lors d'un clic sur un numéro de compte.</translation>
+        </message>
+        <message>
+            <source>On a date column insert the current date.</source>
+            <translation>Dans une colonne de date, insérer la date du jour.</translation>
+        </message>
+        <message>
+            <source>Editing Keys</source>
+            <translation>Touches d'édition</translation>
+        </message>
+        <message>
+            <source>Confirming keyed-in text and advance one cell.</source>
+            <translation>Confirmer le texte saisi et avancer d'une cellule.</translation>
+        </message>
+        <message>
+            <source>Confirming keyed-in text and advance one row.</source>
+            <translation>Confirmer le texte saisi et avancer d'une ligne.</translation>
+        </message>
+        <message>
+            <source>Confirming keyed-in text and return to previous cell.</source>
+            <translation>Confirmer le texte saisi et revenir à la cellule précédente.</translation>
+        </message>
+        <message>
+            <source>Edit content of cell.</source>
+            <translation>Modifier le contenu de la cellule.</translation>
+        </message>
+        <message>
+            <source>Edit content of cell. Under the program options you can select to edit content of cell with a single click.</source>
+            <translation>Modifier le contenu de la cellule. Dans les options du programme, on peut choisir de modifier le contenu d'une cellule d'un simple clic.</translation>
+        </message>
+        <message>
+            <source>Delete content of current cell and edit the content.</source>
+            <translation>Effacer le contenu de la cellule courante et le modifier.</translation>
+        </message>
+        <message>
+            <source>Delete preceding character.</source>
+            <translation>Effacer le caractère précédent.</translation>
+        </message>
+        <message>
+            <source>Delete subsequent characters.</source>
+            <translation>Effacer les caractères suivants.</translation>
+        </message>
+        <message>
+            <source>Copy selected text or cells.</source>
+            <translation>Copier le texte ou les cellules sélectionnés.</translation>
+        </message>
+        <message>
+            <source>Paste copied text or cells.</source>
+            <translation>Coller le texte ou les cellules copiés.</translation>
+        </message>
+        <message>
+            <source>Delete content of selection.</source>
+            <translation>Effacer le contenu de la sélection.</translation>
+        </message>
+        <message>
+            <source>Delete text from the cursor point to the end of the cell.</source>
+            <translation>Effacer le texte depuis le curseur jusqu'à la fin de la cellule.</translation>
+        </message>
+        <message>
+            <source>Copy previous cell from same column.</source>
+            <translation>Copier la cellule précédente de la même colonne.</translation>
+        </message>
+        <message>
+            <source>Copy previous cell from same column and advance one cell.</source>
+            <translation>Copier la cellule précédente de la même colonne et avancer d'une cellule.</translation>
+        </message>
+        <message>
+            <source>Copy selected rows.</source>
+            <translation>Copier les lignes sélectionnées.</translation>
+        </message>
+        <message>
+            <source>Insert copied rows.</source>
+            <translation>Insérer les lignes copiées.</translation>
+        </message>
+        <message>
+            <source>Delete selected rows.</source>
+            <translation>Supprimer les lignes sélectionnées.</translation>
+        </message>
+        <message>
+            <source>Insert rows before position of cursor.</source>
+            <translation>Insérer des lignes avant la position du curseur.</translation>
+        </message>
+        <message>
+            <source>Add one row below position of cursor.</source>
+            <translation>Ajouter une ligne sous la position du curseur.</translation>
+        </message>
+        <message>
+            <source>Moving keys</source>
+            <translation>Touches de déplacement</translation>
+        </message>
+        <message>
+            <source>Scroll towards left.</source>
+            <translation>Défiler vers la gauche.</translation>
+        </message>
+        <message>
+            <source>Scroll towards right.</source>
+            <translation>Défiler vers la droite.</translation>
+        </message>
+        <message>
+            <source>Scroll up.</source>
+            <translation>Défiler vers le haut.</translation>
+        </message>
+        <message>
+            <source>Scroll down.</source>
+            <translation>Défiler vers le bas.</translation>
+        </message>
+        <message>
+            <source>Scroll up one screen page.</source>
+            <translation>Remonter d'une page d'écran.</translation>
+        </message>
+        <message>
+            <source>Scroll down one screen page.</source>
+            <translation>Descendre d'une page d'écran.</translation>
+        </message>
+        <message>
+            <source>Scroll to beginning of row.</source>
+            <translation>Aller au début de la ligne.</translation>
+        </message>
+        <message>
+            <source>Scroll to end of row.</source>
+            <translation>Aller à la fin de la ligne.</translation>
+        </message>
+        <message>
+            <source>Scroll to top-left angle of table.</source>
+            <translation>Aller au coin supérieur gauche du tableau.</translation>
+        </message>
+        <message>
+            <source>Scroll to bottom-right angle of table.</source>
+            <translation>Aller au coin inférieur droit du tableau.</translation>
+        </message>
+        <message>
+            <source>Moves towards left to the edge of the current data region.</source>
+            <translation>Aller vers la gauche jusqu'au bord de la zone de données courante.</translation>
+        </message>
+        <message>
+            <source>Moves towards right to the edge of the current data region.</source>
+            <translation>Aller vers la droite jusqu'au bord de la zone de données courante.</translation>
+        </message>
+        <message>
+            <source>Moves up to the edge of the current data region.</source>
+            <translation>Aller vers le haut jusqu'au bord de la zone de données courante.</translation>
+        </message>
+        <message>
+            <source>Moves down to the edge of the current data region.</source>
+            <translation>Aller vers le bas jusqu'au bord de la zone de données courante.</translation>
+        </message>
+        <message>
+            <source>Next view.</source>
+            <translation>Vue suivante.</translation>
+        </message>
+        <message>
+            <source>Previous view.</source>
+            <translation>Vue précédente.</translation>
+        </message>
+        <message>
+            <source>Next table.</source>
+            <translation>Tableau suivant.</translation>
+        </message>
+        <message>
+            <source>Previous table.</source>
+            <translation>Tableau précédent.</translation>
+        </message>
+        <message>
+            <source>Next window.</source>
+            <translation>Fenêtre suivante.</translation>
+        </message>
+        <message>
+            <source>Previous window.</source>
+            <translation>Fenêtre précédente.</translation>
+        </message>
+        <message>
+            <source>Scroll to desired row by keying in row number in active window.</source>
+            <translation>Aller à la ligne voulue de la fenêtre active en saisissant son numéro.</translation>
+        </message>
+        <message>
+            <source>Go to original row.</source>
+            <translation>Aller à la ligne d'origine.</translation>
+        </message>
+        <message>
+            <source>Selection Keys</source>
+            <translation>Touches de sélection</translation>
+        </message>
+        <message>
+            <source>Select column moving upwards, page by page.</source>
+            <translation>Sélectionner la colonne vers le haut, page par page.</translation>
+        </message>
+        <message>
+            <source>Select column moving downwards, page by page.</source>
+            <translation>Sélectionner la colonne vers le bas, page par page.</translation>
+        </message>
+        <message>
+            <source>Select row to left.</source>
+            <translation>Sélectionner la ligne vers la gauche.</translation>
+        </message>
+        <message>
+            <source>Select row to right.</source>
+            <translation>Sélectionner la ligne vers la droite.</translation>
+        </message>
+        <message>
+            <source>Select upper column.</source>
+            <translation>Sélectionner la colonne vers le haut.</translation>
+        </message>
+        <message>
+            <source>Select lower column.</source>
+            <translation>Sélectionner la colonne vers le bas.</translation>
+        </message>
+        <message>
+            <source>Select back to start of row.</source>
+            <translation>Sélectionner jusqu'au début de la ligne.</translation>
+        </message>
+        <message>
+            <source>Select forward to end of row.</source>
+            <translation>Sélectionner jusqu'à la fin de la ligne.</translation>
+        </message>
+        <message>
+            <source>Select back to top of table.</source>
+            <translation>Sélectionner jusqu'au début du tableau.</translation>
+        </message>
+        <message>
+            <source>Select forward to end of table.</source>
+            <translation>Sélectionner jusqu'à la fin du tableau.</translation>
+        </message>
+        <message>
+            <source>Select entire table.</source>
+            <translation>Sélectionner tout le tableau.</translation>
+        </message>
+        <message>
+            <source>Other Keys</source>
+            <translation>Autres touches</translation>
+        </message>
+        <message>
+            <source>Close active window.</source>
+            <translation>Fermer la fenêtre active.</translation>
+        </message>
+        <message>
+            <source>Exit program.</source>
+            <translation>Quitter le programme.</translation>
+        </message>
+        <message>
+            <source>New file.</source>
+            <translation>Nouveau fichier.</translation>
+        </message>
+        <message>
+            <source>Save.</source>
+            <translation>Enregistrer.</translation>
+        </message>
+        <message>
+            <source>Open.</source>
+            <translation>Ouvrir.</translation>
+        </message>
+        <message>
+            <source>Print.</source>
+            <translation>Imprimer.</translation>
+        </message>
+        <message>
+            <source>Cancel operation.</source>
+            <translation>Annuler l'opération en cours.</translation>
+        </message>
+        <message>
+            <source>Undo operation.</source>
+            <translation>Annuler la dernière opération.</translation>
+        </message>
+        <message>
+            <source>Redo operation.</source>
+            <translation>Rétablir l'opération.</translation>
+        </message>
+        <message>
+            <source>Find.</source>
+            <translation>Rechercher.</translation>
+        </message>
+        <message>
+            <source>Find next.</source>
+            <translation>Rechercher le suivant.</translation>
+        </message>
+        <message>
+            <source>Bold text.</source>
+            <translation>Texte en gras.</translation>
+        </message>
+        <message>
+            <source>Italic text.</source>
+            <translation>Texte en italique.</translation>
+        </message>
+        <message>
+            <source>View help.</source>
+            <translation>Afficher l'aide.</translation>
+        </message>
+        <message>
+            <source>Press the fn key as well as the corresponding function key (e.g. Fn+F6).</source>
+            <translation>Appuyer sur la touche Fn en même temps que la touche de fonction correspondante (p. ex. Fn+F6).</translation>
+        </message>
+        <message>
             <source>Description</source>
             <translation>Description</translation>
         </message>
@@ -8356,6 +8796,18 @@ Voulez-vous les ajouter automatiquement ?</translation>
     <context>
         <name>TabDatiView</name>
         <message>
+            <source>Select composition</source>
+            <translation>Sélectionner une composition</translation>
+        </message>
+        <message>
+            <source>Edit composition</source>
+            <translation>Modifier la composition</translation>
+        </message>
+        <message>
+            <source>Refresh table</source>
+            <translation>Actualiser le tableau</translation>
+        </message>
+        <message>
             <source>Account &amp;cards...</source>
             <translation>Fiches de &amp;comptes...</translation>
         </message>
@@ -8370,6 +8822,186 @@ Voulez-vous les ajouter automatiquement ?</translation>
         <message>
             <source>&amp;Open link</source>
             <translation>&amp;Ouvrir le lien</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Annuler</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Rétablir</translation>
+        </message>
+        <message>
+            <source>Cu&amp;t</source>
+            <translation>Co&amp;uper</translation>
+        </message>
+        <message>
+            <source>&amp;Copy</source>
+            <translation>&amp;Copier</translation>
+        </message>
+        <message>
+            <source>&amp;Paste</source>
+            <translation>C&amp;oller</translation>
+        </message>
+        <message>
+            <source>I&amp;nsert copied cells</source>
+            <translation>I&amp;nsérer les cellules copiées</translation>
+        </message>
+        <message>
+            <source>Select a&amp;ll</source>
+            <translation>Tout sé&amp;lectionner</translation>
+        </message>
+        <message>
+            <source>Copy from abo&amp;ve</source>
+            <translation>Copier depuis le &amp;haut</translation>
+        </message>
+        <message>
+            <source>E&amp;xecute command</source>
+            <translation>E&amp;xécuter la commande</translation>
+        </message>
+        <message>
+            <source>&amp;Insert rows...</source>
+            <translation>&amp;Insérer des lignes...</translation>
+        </message>
+        <message>
+            <source>&amp;Add rows...</source>
+            <translation>A&amp;jouter des lignes...</translation>
+        </message>
+        <message>
+            <source>Duplicate ro&amp;ws...</source>
+            <translation>Dupli&amp;quer des lignes...</translation>
+        </message>
+        <message>
+            <source>Cop&amp;y rows</source>
+            <translation>Copier les li&amp;gnes</translation>
+        </message>
+        <message>
+            <source>&amp;Delete rows...</source>
+            <translation>&amp;Supprimer des lignes...</translation>
+        </message>
+        <message>
+            <source>In&amp;sert copied rows</source>
+            <translation>Insérer les lignes copi&amp;ées</translation>
+        </message>
+        <message>
+            <source>Pr&amp;otect rows...</source>
+            <translation>&amp;Protéger des lignes...</translation>
+        </message>
+        <message>
+            <source>Unprot&amp;ect rows...</source>
+            <translation>&amp;Enlever la protection des lignes...</translation>
+        </message>
+        <message>
+            <source>A&amp;dd row</source>
+            <translation>Ajouter une lig&amp;ne</translation>
+        </message>
+        <message>
+            <source>&amp;Search...</source>
+            <translation>&amp;Rechercher...</translation>
+        </message>
+        <message>
+            <source>Search &amp;next</source>
+            <translation>Rechercher le &amp;suivant</translation>
+        </message>
+        <message>
+            <source>&amp;Replace...</source>
+            <translation>Rem&amp;placer...</translation>
+        </message>
+        <message>
+            <source>Rena&amp;me...</source>
+            <translation>Reno&amp;mmer...</translation>
+        </message>
+        <message>
+            <source>&amp;Go to...</source>
+            <translation>&amp;Aller à...</translation>
+        </message>
+        <message>
+            <source>Go to &amp;original row</source>
+            <translation>Aller à la ligne d'&amp;origine</translation>
+        </message>
+        <message>
+            <source>Ex&amp;tract rows...</source>
+            <translation>Ex&amp;traire des lignes...</translation>
+        </message>
+        <message>
+            <source>Sort ro&amp;ws...</source>
+            <translation>Trier les li&amp;gnes...</translation>
+        </message>
+        <message>
+            <source>&amp;Import rows...</source>
+            <translation>&amp;Importer des lignes...</translation>
+        </message>
+        <message>
+            <source>&amp;Columns setup...</source>
+            <translation>Configuration des &amp;colonnes...</translation>
+        </message>
+        <message>
+            <source>&amp;Views setup...</source>
+            <translation>Configuration des &amp;vues...</translation>
+        </message>
+        <message>
+            <source>Extract rows</source>
+            <translation>Extraire des lignes</translation>
+        </message>
+        <message>
+            <source>Open invoice link</source>
+            <translation>Ouvrir le lien de la facture</translation>
+        </message>
+        <message>
+            <source>&amp;Default style</source>
+            <translation>Style par &amp;défaut</translation>
+        </message>
+        <message>
+            <source>&amp;8 points</source>
+            <translation>&amp;8 points</translation>
+        </message>
+        <message>
+            <source>1&amp;0 points</source>
+            <translation>1&amp;0 points</translation>
+        </message>
+        <message>
+            <source>1&amp;2 points</source>
+            <translation>1&amp;2 points</translation>
+        </message>
+        <message>
+            <source>1&amp;4 points</source>
+            <translation>1&amp;4 points</translation>
+        </message>
+        <message>
+            <source>12 &amp;points bold</source>
+            <translation>12 &amp;points gras</translation>
+        </message>
+        <message>
+            <source>14 p&amp;oints bold</source>
+            <translation>14 p&amp;oints gras</translation>
+        </message>
+        <message>
+            <source>&amp;Bold</source>
+            <translation>&amp;Gras</translation>
+        </message>
+        <message>
+            <source>&amp;Italic</source>
+            <translation>&amp;Italique</translation>
+        </message>
+        <message>
+            <source>Modify default st&amp;yle...</source>
+            <translation>Modifier le st&amp;yle par défaut...</translation>
+        </message>
+        <message>
+            <source>Calculate row &amp;height</source>
+            <translation>Calculer la &amp;hauteur de la ligne</translation>
+        </message>
+        <message>
+            <source>Calculate all &amp;row heights</source>
+            <translation>Calculer toutes les hauteurs de lig&amp;nes</translation>
+        </message>
+        <message>
+            <source>Re&amp;set all row heights</source>
+            <translation>Réinitiali&amp;ser toutes les hauteurs de lignes</translation>
+        </message>
+        <message>
+            <source>Pa&amp;ge break</source>
+            <translation>Sa&amp;ut de page</translation>
         </message>
         <message>
             <source>Rows to add</source>

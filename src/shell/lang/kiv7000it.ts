@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
     <context>
+        <name>AppCommonFileExt</name>
+        <message>
+            <source>Text</source>
+            <translation>Testo</translation>
+        </message>
+        <message>
+            <source>Ascii</source>
+            <translation>ASCII</translation>
+        </message>
+        <message>
+            <source>Csv</source>
+            <translation>CSV</translation>
+        </message>
+        <message>
+            <source>Html</source>
+            <translation>HTML</translation>
+        </message>
+        <message>
+            <source>Xml</source>
+            <translation>XML</translation>
+        </message>
+        <message>
+            <source>Css</source>
+            <translation>CSS</translation>
+        </message>
+        <message>
+            <source>Xslt</source>
+            <translation>XSLT</translation>
+        </message>
+        <message>
+            <source>Pdf</source>
+            <translation>PDF</translation>
+        </message>
+        <message>
+            <source>Excel</source>
+            <translation>Excel</translation>
+        </message>
+        <message>
+            <source>Odf</source>
+            <translation>OpenDocument</translation>
+        </message>
+        <message>
+            <source>JavaScript</source>
+            <translation>JavaScript</translation>
+        </message>
+        <message>
+            <source>Tar</source>
+            <translation>Archivio tar</translation>
+        </message>
+        <message>
+            <source>Zip</source>
+            <translation>Archivio zip</translation>
+        </message>
+        <message>
+            <source>MT940</source>
+            <translation>MT940</translation>
+        </message>
+        <message>
+            <source>ISO 20022</source>
+            <translation>ISO 20022</translation>
+        </message>
+        <message>
+            <source>Archive</source>
+            <translation>Archivio</translation>
+        </message>
+        <message>
+            <source>Files with secure extention</source>
+            <translation>File con estensione sicura</translation>
+        </message>
+        <message>
+            <source>All files</source>
+            <translation>Tutti i file</translation>
+        </message>
+    </context>
+    <context>
         <name>AppMsg</name>
         <message>
             <source>The requested operation requires elevation (Run as administrator).</source>
@@ -1837,8 +1912,46 @@ Occorre correggere i cambi manualmente.</translation>
     <context>
         <name>ContBase</name>
         <message>
+            <source>Datev Account</source>
+            <translation>Conto DATEV</translation>
+        </message>
+        <message>
+            <source>Datev Is Automatic</source>
+            <translation>Conto automatico DATEV</translation>
+        </message>
+        <message>
+            <source>Single entry journal</source>
+            <translation>Giornale in partita semplice</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>Rendiconto</translation>
+        </message>
+        <message>
             <source>Don't repeat</source>
             <translation>Non ripetere</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContCassa</name>
+        <message>
+            <source>Enhanced Report</source>
+            <translation>Rendiconto avanzato</translation>
+        </message>
+        <message>
+            <source>Enhanced Report with groups</source>
+            <translation>Rendiconto avanzato per gruppi</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContDoppia</name>
+        <message>
+            <source>Enhanced Report</source>
+            <translation>Rendiconto avanzato</translation>
+        </message>
+        <message>
+            <source>Enhanced balance sheet per groups</source>
+            <translation>Bilancio avanzato per gruppi</translation>
         </message>
     </context>
     <context>
@@ -3971,6 +4084,25 @@ Occorre correggere i cambi manualmente.</translation>
         <message>
             <source>Preparing data: please wait</source>
             <translation>Preparazione dati: attendere prego</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConvToOds</name>
+        <message>
+            <source>Row</source>
+            <translation>Riga</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Errore</translation>
+        </message>
+        <message>
+            <source>Unique</source>
+            <translation>Univoco</translation>
+        </message>
+        <message>
+            <source>Base Row</source>
+            <translation>Riga base</translation>
         </message>
     </context>
     <context>
@@ -6402,6 +6534,314 @@ Aggiungerle automaticamente?</translation>
     <context>
         <name>HelpShortcuts</name>
         <message>
+            <source>Accounting Keys</source>
+            <translation>Tasti di contabilità</translation>
+        </message>
+        <message>
+            <source>Perform simple recheck.</source>
+            <translation>Esegue un ricontrollo semplice.</translation>
+        </message>
+        <message>
+            <source>Perform global recheck.</source>
+            <translation>Esegue un ricontrollo completo.</translation>
+        </message>
+        <message>
+            <source>This key executes different functions depending on the column the user is working on. The functions are explained in the information window.</source>
+            <translation>Questo tasto esegue funzioni diverse a seconda della colonna in cui si lavora. Le funzioni sono spiegate nella finestra delle informazioni.</translation>
+        </message>
+        <message>
+            <source>Display the Extract rows table or the Account card table when clicking on an account number.</source>
+            <translation>Mostra la tabella delle righe estratte o la scheda conto facendo clic su un numero di conto.</translation>
+        </message>
+        <message>
+            <source>On a date column insert the current date.</source>
+            <translation>In una colonna data inserisce la data odierna.</translation>
+        </message>
+        <message>
+            <source>Editing Keys</source>
+            <translation>Tasti di modifica</translation>
+        </message>
+        <message>
+            <source>Confirming keyed-in text and advance one cell.</source>
+            <translation>Conferma il testo digitato e avanza di una cella.</translation>
+        </message>
+        <message>
+            <source>Confirming keyed-in text and advance one row.</source>
+            <translation>Conferma il testo digitato e avanza di una riga.</translation>
+        </message>
+        <message>
+            <source>Confirming keyed-in text and return to previous cell.</source>
+            <translation>Conferma il testo digitato e torna alla cella precedente.</translation>
+        </message>
+        <message>
+            <source>Edit content of cell.</source>
+            <translation>Modifica il contenuto della cella.</translation>
+        </message>
+        <message>
+            <source>Edit content of cell. Under the program options you can select to edit content of cell with a single click.</source>
+            <translation>Modifica il contenuto della cella. Nelle opzioni del programma si può scegliere di modificare il contenuto della cella con un solo clic.</translation>
+        </message>
+        <message>
+            <source>Delete content of current cell and edit the content.</source>
+            <translation>Cancella il contenuto della cella corrente e lo modifica.</translation>
+        </message>
+        <message>
+            <source>Delete preceding character.</source>
+            <translation>Cancella il carattere precedente.</translation>
+        </message>
+        <message>
+            <source>Delete subsequent characters.</source>
+            <translation>Cancella i caratteri successivi.</translation>
+        </message>
+        <message>
+            <source>Copy selected text or cells.</source>
+            <translation>Copia il testo o le celle selezionati.</translation>
+        </message>
+        <message>
+            <source>Paste copied text or cells.</source>
+            <translation>Incolla il testo o le celle copiati.</translation>
+        </message>
+        <message>
+            <source>Delete content of selection.</source>
+            <translation>Cancella il contenuto della selezione.</translation>
+        </message>
+        <message>
+            <source>Delete text from the cursor point to the end of the cell.</source>
+            <translation>Cancella il testo dal cursore fino alla fine della cella.</translation>
+        </message>
+        <message>
+            <source>Copy previous cell from same column.</source>
+            <translation>Copia la cella precedente della stessa colonna.</translation>
+        </message>
+        <message>
+            <source>Copy previous cell from same column and advance one cell.</source>
+            <translation>Copia la cella precedente della stessa colonna e avanza di una cella.</translation>
+        </message>
+        <message>
+            <source>Copy selected rows.</source>
+            <translation>Copia le righe selezionate.</translation>
+        </message>
+        <message>
+            <source>Insert copied rows.</source>
+            <translation>Inserisce le righe copiate.</translation>
+        </message>
+        <message>
+            <source>Delete selected rows.</source>
+            <translation>Elimina le righe selezionate.</translation>
+        </message>
+        <message>
+            <source>Insert rows before position of cursor.</source>
+            <translation>Inserisce righe prima della posizione del cursore.</translation>
+        </message>
+        <message>
+            <source>Add one row below position of cursor.</source>
+            <translation>Aggiunge una riga sotto la posizione del cursore.</translation>
+        </message>
+        <message>
+            <source>Moving keys</source>
+            <translation>Tasti di spostamento</translation>
+        </message>
+        <message>
+            <source>Scroll towards left.</source>
+            <translation>Scorre verso sinistra.</translation>
+        </message>
+        <message>
+            <source>Scroll towards right.</source>
+            <translation>Scorre verso destra.</translation>
+        </message>
+        <message>
+            <source>Scroll up.</source>
+            <translation>Scorre verso l'alto.</translation>
+        </message>
+        <message>
+            <source>Scroll down.</source>
+            <translation>Scorre verso il basso.</translation>
+        </message>
+        <message>
+            <source>Scroll up one screen page.</source>
+            <translation>Scorre in alto di una pagina dello schermo.</translation>
+        </message>
+        <message>
+            <source>Scroll down one screen page.</source>
+            <translation>Scorre in basso di una pagina dello schermo.</translation>
+        </message>
+        <message>
+            <source>Scroll to beginning of row.</source>
+            <translation>Va all'inizio della riga.</translation>
+        </message>
+        <message>
+            <source>Scroll to end of row.</source>
+            <translation>Va alla fine della riga.</translation>
+        </message>
+        <message>
+            <source>Scroll to top-left angle of table.</source>
+            <translation>Va all'angolo in alto a sinistra della tabella.</translation>
+        </message>
+        <message>
+            <source>Scroll to bottom-right angle of table.</source>
+            <translation>Va all'angolo in basso a destra della tabella.</translation>
+        </message>
+        <message>
+            <source>Moves towards left to the edge of the current data region.</source>
+            <translation>Si sposta a sinistra fino al bordo dell'area di dati corrente.</translation>
+        </message>
+        <message>
+            <source>Moves towards right to the edge of the current data region.</source>
+            <translation>Si sposta a destra fino al bordo dell'area di dati corrente.</translation>
+        </message>
+        <message>
+            <source>Moves up to the edge of the current data region.</source>
+            <translation>Si sposta in alto fino al bordo dell'area di dati corrente.</translation>
+        </message>
+        <message>
+            <source>Moves down to the edge of the current data region.</source>
+            <translation>Si sposta in basso fino al bordo dell'area di dati corrente.</translation>
+        </message>
+        <message>
+            <source>Next view.</source>
+            <translation>Vista successiva.</translation>
+        </message>
+        <message>
+            <source>Previous view.</source>
+            <translation>Vista precedente.</translation>
+        </message>
+        <message>
+            <source>Next table.</source>
+            <translation>Tabella successiva.</translation>
+        </message>
+        <message>
+            <source>Previous table.</source>
+            <translation>Tabella precedente.</translation>
+        </message>
+        <message>
+            <source>Next window.</source>
+            <translation>Finestra successiva.</translation>
+        </message>
+        <message>
+            <source>Previous window.</source>
+            <translation>Finestra precedente.</translation>
+        </message>
+        <message>
+            <source>Scroll to desired row by keying in row number in active window.</source>
+            <translation>Va alla riga desiderata della finestra attiva digitandone il numero.</translation>
+        </message>
+        <message>
+            <source>Go to original row.</source>
+            <translation>Va alla riga originale.</translation>
+        </message>
+        <message>
+            <source>Selection Keys</source>
+            <translation>Tasti di selezione</translation>
+        </message>
+        <message>
+            <source>Select column moving upwards, page by page.</source>
+            <translation>Seleziona la colonna verso l'alto, pagina per pagina.</translation>
+        </message>
+        <message>
+            <source>Select column moving downwards, page by page.</source>
+            <translation>Seleziona la colonna verso il basso, pagina per pagina.</translation>
+        </message>
+        <message>
+            <source>Select row to left.</source>
+            <translation>Seleziona la riga verso sinistra.</translation>
+        </message>
+        <message>
+            <source>Select row to right.</source>
+            <translation>Seleziona la riga verso destra.</translation>
+        </message>
+        <message>
+            <source>Select upper column.</source>
+            <translation>Seleziona la colonna verso l'alto.</translation>
+        </message>
+        <message>
+            <source>Select lower column.</source>
+            <translation>Seleziona la colonna verso il basso.</translation>
+        </message>
+        <message>
+            <source>Select back to start of row.</source>
+            <translation>Seleziona fino all'inizio della riga.</translation>
+        </message>
+        <message>
+            <source>Select forward to end of row.</source>
+            <translation>Seleziona fino alla fine della riga.</translation>
+        </message>
+        <message>
+            <source>Select back to top of table.</source>
+            <translation>Seleziona fino all'inizio della tabella.</translation>
+        </message>
+        <message>
+            <source>Select forward to end of table.</source>
+            <translation>Seleziona fino alla fine della tabella.</translation>
+        </message>
+        <message>
+            <source>Select entire table.</source>
+            <translation>Seleziona l'intera tabella.</translation>
+        </message>
+        <message>
+            <source>Other Keys</source>
+            <translation>Altri tasti</translation>
+        </message>
+        <message>
+            <source>Close active window.</source>
+            <translation>Chiude la finestra attiva.</translation>
+        </message>
+        <message>
+            <source>Exit program.</source>
+            <translation>Esce dal programma.</translation>
+        </message>
+        <message>
+            <source>New file.</source>
+            <translation>Nuovo file.</translation>
+        </message>
+        <message>
+            <source>Save.</source>
+            <translation>Salva.</translation>
+        </message>
+        <message>
+            <source>Open.</source>
+            <translation>Apri.</translation>
+        </message>
+        <message>
+            <source>Print.</source>
+            <translation>Stampa.</translation>
+        </message>
+        <message>
+            <source>Cancel operation.</source>
+            <translation>Interrompe l'operazione.</translation>
+        </message>
+        <message>
+            <source>Undo operation.</source>
+            <translation>Annulla l'operazione.</translation>
+        </message>
+        <message>
+            <source>Redo operation.</source>
+            <translation>Ripete l'operazione.</translation>
+        </message>
+        <message>
+            <source>Find.</source>
+            <translation>Cerca.</translation>
+        </message>
+        <message>
+            <source>Find next.</source>
+            <translation>Cerca successivo.</translation>
+        </message>
+        <message>
+            <source>Bold text.</source>
+            <translation>Testo in grassetto.</translation>
+        </message>
+        <message>
+            <source>Italic text.</source>
+            <translation>Testo in corsivo.</translation>
+        </message>
+        <message>
+            <source>View help.</source>
+            <translation>Mostra la guida.</translation>
+        </message>
+        <message>
+            <source>Press the fn key as well as the corresponding function key (e.g. Fn+F6).</source>
+            <translation>Premere il tasto Fn insieme al tasto funzione corrispondente (p. es. Fn+F6).</translation>
+        </message>
+        <message>
             <source>Description</source>
             <translation>Descrizione</translation>
         </message>
@@ -8356,6 +8796,18 @@ Aggiungerle automaticamente?</translation>
     <context>
         <name>TabDatiView</name>
         <message>
+            <source>Select composition</source>
+            <translation>Seleziona composizione</translation>
+        </message>
+        <message>
+            <source>Edit composition</source>
+            <translation>Modifica composizione</translation>
+        </message>
+        <message>
+            <source>Refresh table</source>
+            <translation>Aggiorna tabella</translation>
+        </message>
+        <message>
             <source>Account &amp;cards...</source>
             <translation>Schede &amp;conto...</translation>
         </message>
@@ -8370,6 +8822,186 @@ Aggiungerle automaticamente?</translation>
         <message>
             <source>&amp;Open link</source>
             <translation>A&amp;pri collegamento</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Annulla</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Ripeti</translation>
+        </message>
+        <message>
+            <source>Cu&amp;t</source>
+            <translation>&amp;Taglia</translation>
+        </message>
+        <message>
+            <source>&amp;Copy</source>
+            <translation>&amp;Copia</translation>
+        </message>
+        <message>
+            <source>&amp;Paste</source>
+            <translation>&amp;Incolla</translation>
+        </message>
+        <message>
+            <source>I&amp;nsert copied cells</source>
+            <translation>I&amp;nserisci celle copiate</translation>
+        </message>
+        <message>
+            <source>Select a&amp;ll</source>
+            <translation>Se&amp;leziona tutto</translation>
+        </message>
+        <message>
+            <source>Copy from abo&amp;ve</source>
+            <translation>Copia da &amp;sopra</translation>
+        </message>
+        <message>
+            <source>E&amp;xecute command</source>
+            <translation>Esegui coman&amp;do</translation>
+        </message>
+        <message>
+            <source>&amp;Insert rows...</source>
+            <translation>Ins&amp;erisci righe...</translation>
+        </message>
+        <message>
+            <source>&amp;Add rows...</source>
+            <translation>A&amp;ggiungi righe...</translation>
+        </message>
+        <message>
+            <source>Duplicate ro&amp;ws...</source>
+            <translation>D&amp;uplica righe...</translation>
+        </message>
+        <message>
+            <source>Cop&amp;y rows</source>
+            <translation>Copia rig&amp;he</translation>
+        </message>
+        <message>
+            <source>&amp;Delete rows...</source>
+            <translation>Eli&amp;mina righe...</translation>
+        </message>
+        <message>
+            <source>In&amp;sert copied rows</source>
+            <translation>Inserisci righe c&amp;opiate</translation>
+        </message>
+        <message>
+            <source>Pr&amp;otect rows...</source>
+            <translation>&amp;Proteggi righe...</translation>
+        </message>
+        <message>
+            <source>Unprot&amp;ect rows...</source>
+            <translation>Togli prote&amp;zione righe...</translation>
+        </message>
+        <message>
+            <source>A&amp;dd row</source>
+            <translation>Aggiun&amp;gi riga</translation>
+        </message>
+        <message>
+            <source>&amp;Search...</source>
+            <translation>&amp;Cerca...</translation>
+        </message>
+        <message>
+            <source>Search &amp;next</source>
+            <translation>Cerca &amp;successivo</translation>
+        </message>
+        <message>
+            <source>&amp;Replace...</source>
+            <translation>Sostit&amp;uisci...</translation>
+        </message>
+        <message>
+            <source>Rena&amp;me...</source>
+            <translation>Rino&amp;mina...</translation>
+        </message>
+        <message>
+            <source>&amp;Go to...</source>
+            <translation>&amp;Vai a...</translation>
+        </message>
+        <message>
+            <source>Go to &amp;original row</source>
+            <translation>Vai alla riga &amp;originale</translation>
+        </message>
+        <message>
+            <source>Ex&amp;tract rows...</source>
+            <translation>Es&amp;trai righe...</translation>
+        </message>
+        <message>
+            <source>Sort ro&amp;ws...</source>
+            <translation>Ordi&amp;na righe...</translation>
+        </message>
+        <message>
+            <source>&amp;Import rows...</source>
+            <translation>&amp;Importa righe...</translation>
+        </message>
+        <message>
+            <source>&amp;Columns setup...</source>
+            <translation>Impostazione co&amp;lonne...</translation>
+        </message>
+        <message>
+            <source>&amp;Views setup...</source>
+            <translation>Im&amp;postazione viste...</translation>
+        </message>
+        <message>
+            <source>Extract rows</source>
+            <translation>Estrai righe</translation>
+        </message>
+        <message>
+            <source>Open invoice link</source>
+            <translation>Apri collegamento fattura</translation>
+        </message>
+        <message>
+            <source>&amp;Default style</source>
+            <translation>&amp;Stile predefinito</translation>
+        </message>
+        <message>
+            <source>&amp;8 points</source>
+            <translation>&amp;8 punti</translation>
+        </message>
+        <message>
+            <source>1&amp;0 points</source>
+            <translation>1&amp;0 punti</translation>
+        </message>
+        <message>
+            <source>1&amp;2 points</source>
+            <translation>1&amp;2 punti</translation>
+        </message>
+        <message>
+            <source>1&amp;4 points</source>
+            <translation>1&amp;4 punti</translation>
+        </message>
+        <message>
+            <source>12 &amp;points bold</source>
+            <translation>12 &amp;punti grassetto</translation>
+        </message>
+        <message>
+            <source>14 p&amp;oints bold</source>
+            <translation>14 p&amp;unti grassetto</translation>
+        </message>
+        <message>
+            <source>&amp;Bold</source>
+            <translation>&amp;Grassetto</translation>
+        </message>
+        <message>
+            <source>&amp;Italic</source>
+            <translation>C&amp;orsivo</translation>
+        </message>
+        <message>
+            <source>Modify default st&amp;yle...</source>
+            <translation>Modifica lo st&amp;ile predefinito...</translation>
+        </message>
+        <message>
+            <source>Calculate row &amp;height</source>
+            <translation>Calcola &amp;altezza riga</translation>
+        </message>
+        <message>
+            <source>Calculate all &amp;row heights</source>
+            <translation>Calcola tutte le altezze delle &amp;righe</translation>
+        </message>
+        <message>
+            <source>Re&amp;set all row heights</source>
+            <translation>R&amp;eimposta tutte le altezze delle righe</translation>
+        </message>
+        <message>
+            <source>Pa&amp;ge break</source>
+            <translation>Interruzione &amp;di pagina</translation>
         </message>
         <message>
             <source>Rows to add</source>

@@ -23,6 +23,7 @@
 #include "tipodefcampo.h"
 #include "appmsg.h"
 #include "datibasecartella.h"
+#include "flowlayout.h"
 #include "dlglistaviste.h"
 #include "dlgstileriga.h"
 #include "gruppoundo.h"
@@ -96,10 +97,10 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
     topFrame->setLineWidth(0);
     horizontalLayout = new QHBoxLayout(topFrame);
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
-    hlyListaViste = new QHBoxLayout();
-    horizontalLayout->addLayout(hlyListaViste);
-    horizontalLayout->addItem(
-        new QSpacerItem(284, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    // The names of the views go on in further lines rather than being cut where a single
+    // line leaves them too little room; the line takes the width the buttons leave.
+    hlyListaViste = new kiv::FlowLayout();
+    horizontalLayout->addLayout(hlyListaViste, 1);
     hlyFavoriti = new QHBoxLayout();
     auto makeButton = [this](const char *text, const char *tip) {
         auto *button = new QPushButton(QString::fromLatin1(text), topFrame);
@@ -109,10 +110,13 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
         hlyFavoriti->addWidget(button);
         return button;
     };
-    selectFavoriteButton = makeButton("Select favorite", "Select composition");
-    editFavoriteButton = makeButton("Edit favorite", "Edit composition");
+    selectFavoriteButton =
+        makeButton("Select favorite", QT_TRANSLATE_NOOP("TabDatiView", "Select composition"));
+    editFavoriteButton =
+        makeButton("Edit favorite", QT_TRANSLATE_NOOP("TabDatiView", "Edit composition"));
     editFavoriteButton->setText(QString());
-    refreshReportButton = makeButton("Refresh table", "Refresh table");
+    refreshReportButton =
+        makeButton("Refresh table", QT_TRANSLATE_NOOP("TabDatiView", "Refresh table"));
     refreshReportButton->setText(QString());
     refreshReportButton->setShortcut(QKeySequence::Refresh);
     horizontalLayout->addLayout(hlyFavoriti);

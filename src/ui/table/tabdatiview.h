@@ -30,6 +30,9 @@ class MenuPreferitiApp;
 class QAction;
 class QComboBox;
 class QHBoxLayout;
+namespace kiv {
+class FlowLayout;
+}
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -428,7 +431,7 @@ private:
     QVBoxLayout *verticalLayout = nullptr;
     QFrame *topFrame = nullptr;
     QHBoxLayout *horizontalLayout = nullptr;
-    QHBoxLayout *hlyListaViste = nullptr;
+    kiv::FlowLayout *hlyListaViste = nullptr;
     QHBoxLayout *hlyFavoriti = nullptr;
     QPushButton *selectFavoriteButton = nullptr;
     QPushButton *editFavoriteButton = nullptr;

@@ -116,6 +116,9 @@ QKeySequence ShortcutEditCell()
     return QKeySequence(Qt::Key_F2);
 }
 
+// The page's texts are marked here and looked up as the page is written.
+#define TR(text) QT_TRANSLATE_NOOP("HelpShortcuts", text)
+
 QString BuildShortcutPage()
 {
     PageWriter w;
@@ -132,111 +135,116 @@ QString BuildShortcutPage()
     w.Line(QLatin1String("<h1>") + TrShortcuts("Short-cut Keys") + QLatin1String("</h1>"));
     w.Line(QStringLiteral("<table>"));
 
-    w.Section("Accounting Keys");
-    w.KindRow(ShortcutSimpleRecheck, "Perform simple recheck.");
-    w.KindRow(ShortcutGlobalRecheck, "Perform global recheck.");
+    w.Section(TR("Accounting Keys"));
+    w.KindRow(ShortcutSimpleRecheck, TR("Perform simple recheck."));
+    w.KindRow(ShortcutGlobalRecheck, TR("Perform global recheck."));
     w.KindRow(ShortcutColumnFunction,
-              "This key executes different functions depending on the column the user is "
-              "working on. The functions are explained in the information window.");
+              TR("This key executes different functions depending on the column the user is "
+                 "working on. The functions are explained in the information window."));
     w.Row(Native(QKeySequence(Qt::ALT)) + QLatin1Char(' ') + TrShortcuts("Left click"),
-          "Display the Extract rows table or the Account card table when clicking on an "
-          "account number.");
+          TR("Display the Extract rows table or the Account card table when clicking on an "
+             "account number."));
     w.Row(QStringLiteral(". (%1)").arg(TrShortcuts("Full stop/Period")),
-          "On a date column insert the current date.");
+          TR("On a date column insert the current date."));
 
-    w.Section("Editing Keys");
+    w.Section(TR("Editing Keys"));
     w.Row(QKeySequence(Qt::Key_Enter, Qt::Key_Tab),
-          "Confirming keyed-in text and advance one cell.");
-    w.Row(QKeySequence(Qt::ALT | Qt::Key_Enter), "Confirming keyed-in text and advance one row.");
+          TR("Confirming keyed-in text and advance one cell."));
+    w.Row(QKeySequence(Qt::ALT | Qt::Key_Enter),
+          TR("Confirming keyed-in text and advance one row."));
     w.Row(QKeySequence(Qt::SHIFT | Qt::Key_Tab),
-          "Confirming keyed-in text and return to previous cell.");
-    w.Row(QKeySequence(Qt::Key_F2), "Edit content of cell.");
+          TR("Confirming keyed-in text and return to previous cell."));
+    w.Row(QKeySequence(Qt::Key_F2), TR("Edit content of cell."));
     w.Row(TrShortcuts("Double click"),
-          "Edit content of cell. Under the program options you can select to edit content of "
-          "cell with a single click.");
+          TR("Edit content of cell. Under the program options you can select to edit content of "
+             "cell with a single click."));
     w.Row(QKeySequence(Qt::Key_Backspace, Qt::Key_Space),
-          "Delete content of current cell and edit the content.");
-    w.Row(QKeySequence(Qt::Key_Backspace), "Delete preceding character.");
-    w.Row(QKeySequence(Qt::Key_Delete), "Delete subsequent characters.");
-    w.Row(QKeySequence::Copy, "Copy selected text or cells.");
-    w.Row(QKeySequence::Paste, "Paste copied text or cells.");
-    w.Row(QKeySequence::Delete, "Delete content of selection.");
+          TR("Delete content of current cell and edit the content."));
+    w.Row(QKeySequence(Qt::Key_Backspace), TR("Delete preceding character."));
+    w.Row(QKeySequence(Qt::Key_Delete), TR("Delete subsequent characters."));
+    w.Row(QKeySequence::Copy, TR("Copy selected text or cells."));
+    w.Row(QKeySequence::Paste, TR("Paste copied text or cells."));
+    w.Row(QKeySequence::Delete, TR("Delete content of selection."));
     w.Row(QKeySequence::DeleteEndOfLine,
-          "Delete text from the cursor point to the end of the cell.");
-    w.KindRow(ShortcutCopyFromAbove, "Copy previous cell from same column.");
+          TR("Delete text from the cursor point to the end of the cell."));
+    w.KindRow(ShortcutCopyFromAbove, TR("Copy previous cell from same column."));
     w.KindRow(ShortcutCopyFromAboveNext,
-              "Copy previous cell from same column and advance one cell.");
-    w.KindRow(ShortcutCopyRows, "Copy selected rows.");
-    w.KindRow(ShortcutPasteRows, "Insert copied rows.");
-    w.KindRow(ShortcutDeleteRows, "Delete selected rows.");
-    w.KindRow(ShortcutInsertRows, "Insert rows before position of cursor.");
-    w.KindRow(ShortcutAddRow, "Add one row below position of cursor.");
+              TR("Copy previous cell from same column and advance one cell."));
+    w.KindRow(ShortcutCopyRows, TR("Copy selected rows."));
+    w.KindRow(ShortcutPasteRows, TR("Insert copied rows."));
+    w.KindRow(ShortcutDeleteRows, TR("Delete selected rows."));
+    w.KindRow(ShortcutInsertRows, TR("Insert rows before position of cursor."));
+    w.KindRow(ShortcutAddRow, TR("Add one row below position of cursor."));
 
-    w.Section("Moving keys");
-    w.Row(QKeySequence::MoveToPreviousChar, "Scroll towards left.");
-    w.Row(QKeySequence::MoveToNextChar, "Scroll towards right.");
-    w.Row(QKeySequence::MoveToPreviousLine, "Scroll up.");
-    w.Row(QKeySequence::MoveToNextLine, "Scroll down.");
-    w.Row(QKeySequence::MoveToPreviousPage, "Scroll up one screen page.");
-    w.Row(QKeySequence::MoveToNextPage, "Scroll down one screen page.");
-    w.Row(QKeySequence(Qt::Key_Home), "Scroll to beginning of row.");
-    w.Row(QKeySequence(Qt::Key_End), "Scroll to end of row.");
-    w.Row(QKeySequence(Qt::CTRL | Qt::Key_Home), "Scroll to top-left angle of table.");
-    w.Row(QKeySequence(Qt::CTRL | Qt::Key_End), "Scroll to bottom-right angle of table.");
+    w.Section(TR("Moving keys"));
+    w.Row(QKeySequence::MoveToPreviousChar, TR("Scroll towards left."));
+    w.Row(QKeySequence::MoveToNextChar, TR("Scroll towards right."));
+    w.Row(QKeySequence::MoveToPreviousLine, TR("Scroll up."));
+    w.Row(QKeySequence::MoveToNextLine, TR("Scroll down."));
+    w.Row(QKeySequence::MoveToPreviousPage, TR("Scroll up one screen page."));
+    w.Row(QKeySequence::MoveToNextPage, TR("Scroll down one screen page."));
+    w.Row(QKeySequence(Qt::Key_Home), TR("Scroll to beginning of row."));
+    w.Row(QKeySequence(Qt::Key_End), TR("Scroll to end of row."));
+    w.Row(QKeySequence(Qt::CTRL | Qt::Key_Home), TR("Scroll to top-left angle of table."));
+    w.Row(QKeySequence(Qt::CTRL | Qt::Key_End), TR("Scroll to bottom-right angle of table."));
     w.Row(QKeySequence::MoveToPreviousWord,
-          "Moves towards left to the edge of the current data region.");
+          TR("Moves towards left to the edge of the current data region."));
     w.Row(QKeySequence::MoveToNextWord,
-          "Moves towards right to the edge of the current data region.");
-    w.Row(QKeySequence(Qt::CTRL | Qt::Key_Up), "Moves up to the edge of the current data region.");
+          TR("Moves towards right to the edge of the current data region."));
+    w.Row(QKeySequence(Qt::CTRL | Qt::Key_Up),
+          TR("Moves up to the edge of the current data region."));
     w.Row(QKeySequence(Qt::CTRL | Qt::Key_Down),
-          "Moves down to the edge of the current data region.");
-    w.KindRow(ShortcutNextView, "Next view.");
-    w.KindRow(ShortcutPreviousView, "Previous view.");
-    w.KindRow(ShortcutNextTable, "Next table.");
-    w.KindRow(ShortcutPreviousTable, "Previous table.");
-    w.Row(QKeySequence::NextChild, "Next window.");
-    w.Row(QKeySequence::PreviousChild, "Previous window.");
-    w.KindRow(ShortcutGotoRow, "Scroll to desired row by keying in row number in active window.");
-    w.KindRow(ShortcutGotoLinkedRow, "Go to original row.");
+          TR("Moves down to the edge of the current data region."));
+    w.KindRow(ShortcutNextView, TR("Next view."));
+    w.KindRow(ShortcutPreviousView, TR("Previous view."));
+    w.KindRow(ShortcutNextTable, TR("Next table."));
+    w.KindRow(ShortcutPreviousTable, TR("Previous table."));
+    w.Row(QKeySequence::NextChild, TR("Next window."));
+    w.Row(QKeySequence::PreviousChild, TR("Previous window."));
+    w.KindRow(ShortcutGotoRow,
+              TR("Scroll to desired row by keying in row number in active window."));
+    w.KindRow(ShortcutGotoLinkedRow, TR("Go to original row."));
 
-    w.Section("Selection Keys");
-    w.Row(QKeySequence::SelectPreviousPage, "Select column moving upwards, page by page.");
-    w.Row(QKeySequence::SelectNextPage, "Select column moving downwards, page by page.");
-    w.Row(QKeySequence::SelectPreviousChar, "Select row to left.");
-    w.Row(QKeySequence::SelectNextChar, "Select row to right.");
-    w.Row(QKeySequence::SelectPreviousLine, "Select upper column.");
-    w.Row(QKeySequence::SelectNextLine, "Select lower column.");
-    w.Row(QKeySequence(Qt::SHIFT | Qt::Key_Home), "Select back to start of row.");
-    w.Row(QKeySequence(Qt::SHIFT | Qt::Key_End), "Select forward to end of row.");
-    w.Row(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Home), "Select back to top of table.");
-    w.Row(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_End), "Select forward to end of table.");
-    w.Row(QKeySequence::SelectAll, "Select entire table.");
+    w.Section(TR("Selection Keys"));
+    w.Row(QKeySequence::SelectPreviousPage, TR("Select column moving upwards, page by page."));
+    w.Row(QKeySequence::SelectNextPage, TR("Select column moving downwards, page by page."));
+    w.Row(QKeySequence::SelectPreviousChar, TR("Select row to left."));
+    w.Row(QKeySequence::SelectNextChar, TR("Select row to right."));
+    w.Row(QKeySequence::SelectPreviousLine, TR("Select upper column."));
+    w.Row(QKeySequence::SelectNextLine, TR("Select lower column."));
+    w.Row(QKeySequence(Qt::SHIFT | Qt::Key_Home), TR("Select back to start of row."));
+    w.Row(QKeySequence(Qt::SHIFT | Qt::Key_End), TR("Select forward to end of row."));
+    w.Row(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Home), TR("Select back to top of table."));
+    w.Row(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_End), TR("Select forward to end of table."));
+    w.Row(QKeySequence::SelectAll, TR("Select entire table."));
 
-    w.Section("Other Keys");
-    w.Row(QKeySequence::Close, "Close active window.");
-    w.Row(QKeySequence::Quit, "Exit program.");
-    w.Row(QKeySequence::New, "New file.");
-    w.Row(QKeySequence::Save, "Save.");
-    w.Row(QKeySequence::Open, "Open.");
-    w.Row(QKeySequence::Print, "Print.");
-    w.Row(QKeySequence(Qt::Key_Escape), "Cancel operation.");
-    w.Row(QKeySequence::Undo, "Undo operation.");
-    w.Row(QKeySequence::Redo, "Redo operation.");
-    w.Row(QKeySequence::Find, "Find.");
-    w.Row(QKeySequence::FindNext, "Find next.");
-    w.Row(QKeySequence::Bold, "Bold text.");
-    w.Row(QKeySequence::Italic, "Italic text.");
-    w.Row(QKeySequence::HelpContents, "View help.");
+    w.Section(TR("Other Keys"));
+    w.Row(QKeySequence::Close, TR("Close active window."));
+    w.Row(QKeySequence::Quit, TR("Exit program."));
+    w.Row(QKeySequence::New, TR("New file."));
+    w.Row(QKeySequence::Save, TR("Save."));
+    w.Row(QKeySequence::Open, TR("Open."));
+    w.Row(QKeySequence::Print, TR("Print."));
+    w.Row(QKeySequence(Qt::Key_Escape), TR("Cancel operation."));
+    w.Row(QKeySequence::Undo, TR("Undo operation."));
+    w.Row(QKeySequence::Redo, TR("Redo operation."));
+    w.Row(QKeySequence::Find, TR("Find."));
+    w.Row(QKeySequence::FindNext, TR("Find next."));
+    w.Row(QKeySequence::Bold, TR("Bold text."));
+    w.Row(QKeySequence::Italic, TR("Italic text."));
+    w.Row(QKeySequence::HelpContents, TR("View help."));
 
     w.Header(TrShortcuts("Multimedia keyboard"), TrShortcuts("Is performed by"));
     w.Row(TrShortcuts("Funtion key (eg. F6)"),
-          "Press the fn key as well as the corresponding function key (e.g. Fn+F6).");
+          TR("Press the fn key as well as the corresponding function key (e.g. Fn+F6)."));
 
     w.Line(QStringLiteral("</table>"));
     w.Line(QStringLiteral("</body>"));
     w.Line(QStringLiteral("</html>"));
     return w.Page();
 }
+
+#undef TR
 
 void ShowShortcutPage(QWidget *parent)
 {

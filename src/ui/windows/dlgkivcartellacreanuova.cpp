@@ -51,6 +51,32 @@ int ListWidthFor(const QListView *view, const QStringList &texts)
     return widest + 2 * view->frameWidth() + scrollBar + 16;
 }
 
+// The first country one of whose codes of at least four characters is the locale's name, or
+// (byLanguage) begins with the two letters of a language; -1 for none. Case is ignored.
+int FirstCountry(const ListaContCampo &countries, const QString &wanted, bool byLanguage)
+{
+    for (int i = 0; i < countries.GetCount(); ++i) {
+        for (const QString &code : Codici(countries.At(i)[kKey])) {
+            if (code.size() < 4)
+                continue;
+            const QString compared = byLanguage ? code.left(2) : code;
+            if (compared.compare(wanted, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+    }
+    return -1;
+}
+
+// The locale of the language the program shows its texts in.
+QLocale ProgramLocale()
+{
+    if (LanguageDll *languages = LanguageDll::Instance()) {
+        if (LangModuleInfo *module = languages->CurrentModule())
+            return module->GetLocale();
+    }
+    return QLocale();
+}
+
 QStringList ShownTexts(const KivPairModel &model)
 {
     QStringList texts;
@@ -134,29 +160,35 @@ void DlgKivCartellaCreaNuova::AggiornaListBoxNazioni()
 
     ImpostazioniBase *settings = GetImpostazioniBase();
     m_chiaveNazione = settings ? settings->CountryExamples : QString();
-    const QString locale = QLocale().name();
-    const QString lingua = locale.left(2);
+    // A country the user chose before wins. Else the program's language decides, in the
+    // system's country where the list has the pair, else in the language's own country; only
+    // then the system's locale: a program running in English under a system without regional
+    // settings offers English templates, not the first country of the list by name.
+    const QLocale system;
+    const QLocale program = ProgramLocale();
     int scelta = -1;
-    int esatta = -1;
-    int stessaLingua = -1;
-    for (int i = 0; i < m_nazioni.GetCount() && scelta < 0; ++i) {
-        const QString key = m_nazioni.At(i)[kKey];
-        if (!m_chiaveNazione.isEmpty() && key.compare(m_chiaveNazione, Qt::CaseInsensitive) == 0) {
+    for (int i = 0; i < m_nazioni.GetCount() && !m_chiaveNazione.isEmpty(); ++i) {
+        if (m_nazioni.At(i)[kKey].compare(m_chiaveNazione, Qt::CaseInsensitive) == 0) {
             scelta = i;
             break;
         }
-        for (const QString &code : Codici(key)) {
-            if (code.size() < 4)
-                continue;
-            if (esatta < 0 && code.compare(locale, Qt::CaseInsensitive) == 0)
-                esatta = i;
-            if (stessaLingua < 0 && lingua.size() == 2 &&
-                code.left(2).compare(lingua, Qt::CaseInsensitive) == 0)
-                stessaLingua = i;
-        }
     }
+    const auto byLocale = [&](const QString &name) {
+        if (scelta < 0 && name.size() >= 4)
+            scelta = FirstCountry(m_nazioni, name, false);
+    };
+    const auto byLanguage = [&](const QString &name) {
+        if (scelta < 0 && name.size() >= 2 && name.at(0).isLower())
+            scelta = FirstCountry(m_nazioni, name.left(2), true);
+    };
+    if (system.country() != QLocale::AnyCountry && program.language() != QLocale::C)
+        byLocale(QLocale(program.language(), system.country()).name());
+    byLocale(program.name());
+    byLanguage(program.name());
+    byLocale(system.name());
+    byLanguage(system.name());
     if (scelta < 0)
-        scelta = esatta >= 0 ? esatta : (stessaLingua >= 0 ? stessaLingua : 0);
+        scelta = 0;
     if (m_nazioni.IsValidIndex(scelta)) {
         const QSignalBlocker blocker(landsComboBox);
         landsComboBox->setCurrentIndex(scelta);

@@ -31,6 +31,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -123,6 +124,23 @@ private slots:
                          "110,100,,Swiss example,ch1.ac2,DE_CH\n"
                          "110,110,,Swiss VAT example,ch2.ac2,DE_CH;DE\n"
                          "110,100,,Second Swiss example,ch3.ac2,de_ch\n"));
+        // The countries of the shipped catalogue, each with its association template.
+        m_shipped = m_dir.filePath("shipped");
+        QVERIFY(QDir().mkpath(m_shipped));
+        QVERIFY(WriteAll(m_shipped + "/kivano.cfg",
+                         "COUNTRY, de_CH;de_LI, Schweiz (Deutsch)\n"
+                         "COUNTRY, fr_CH, Suisse (français)\n"
+                         "COUNTRY, it_CH, Svizzera (italiano)\n"
+                         "COUNTRY, en_CH, Switzerland (English)\n"
+                         "COUNTRY, de;de_DE;de_AT;de_LU;de_BE, Deutsch (international)\n"
+                         "COUNTRY, fr;fr_FR;fr_BE;fr_LU;fr_CA, Français (international)\n"
+                         "COUNTRY, it;it_IT;it_SM, Italiano (internazionale)\n"
+                         "COUNTRY, en;en_US;en_GB;en_IE;en_AU;en_CA;en_NZ, "
+                         "English (international)\n"
+                         "110, 100, , Verein, association-de.ac2, de_CH;de_LI;de\n"
+                         "110, 100, , Association, association-fr.ac2, fr_CH;fr\n"
+                         "110, 100, , Associazione, association-it.ac2, it_CH;it\n"
+                         "110, 100, , Association (English), association-en.ac2, en_CH;en\n"));
     }
     void cleanupTestCase()
     {
@@ -139,6 +157,8 @@ private slots:
 
     void countries_data();
     void countries();
+    void programLanguageFirst_data();
+    void programLanguageFirst();
     void countryChangeKeepsType();
     void typesAndExamples();
     void withoutTemplates();
@@ -159,6 +179,7 @@ private slots:
 private:
     QTemporaryDir m_dir;
     QString m_countries;
+    QString m_shipped;
     ImpostazioniBase *m_settings = nullptr;
 };
 
@@ -195,6 +216,51 @@ void TestDlgNuovoFile::countries()
     const QString key = country == QLatin1String("Germany") ? "DE_DE" : "DE_CH";
     QCOMPARE(dialog.GetChiaveNazione(), key);
     QCOMPARE(m_settings->CountryExamples, key);
+}
+
+void TestDlgNuovoFile::programLanguageFirst_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("firstTemplate");
+    // The program's language comes first, in the system's country where the catalogue has the
+    // pair, else in the language's own country; the countries are sorted by name, so a choice
+    // by the system alone takes "Deutsch (international)" whenever nothing fits.
+    QTest::newRow("English program, no regional settings")
+        << "en_US" << "C" << "English (international)" << "association-en.ac2";
+    QTest::newRow("English program, Swiss German system")
+        << "en_US" << "de_CH" << "Switzerland (English)" << "association-en.ac2";
+    QTest::newRow("English program, British system")
+        << "en_US" << "en_GB" << "English (international)" << "association-en.ac2";
+    QTest::newRow("German program, no regional settings")
+        << "de_DE" << "C" << "Deutsch (international)" << "association-de.ac2";
+    QTest::newRow("German program, Swiss German system")
+        << "de_DE" << "de_CH" << "Schweiz (Deutsch)" << "association-de.ac2";
+    QTest::newRow("French program, Swiss German system")
+        << "fr_FR" << "de_CH" << "Suisse (français)" << "association-fr.ac2";
+    QTest::newRow("Italian program, American system")
+        << "it_IT" << "en_US" << "Italiano (internazionale)" << "association-it.ac2";
+    QTest::newRow("Italian program, Swiss Italian system")
+        << "it_IT" << "it_CH" << "Svizzera (italiano)" << "association-it.ac2";
+}
+
+void TestDlgNuovoFile::programLanguageFirst()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, system);
+    QFETCH(QString, country);
+    QFETCH(QString, firstTemplate);
+    DefaultLocale defaultLocale(system);
+    LanguageDll::Instance()->SetProgramLanguage(program);
+    DlgKivCartellaCreaNuova dialog(Templates(m_shipped));
+    LanguageDll::Instance()->SetProgramLanguage(QStringLiteral("en_US"));
+    QCOMPARE(dialog.landsComboBox->currentText(), country);
+    QCOMPARE(m_settings->CountryExamples, dialog.GetChiaveNazione());
+    // The first group is the income & expense accountings, its first kind 110.100: the
+    // country's association comes first.
+    QCOMPARE(dialog.GetTipoFile().ToString(), QStringLiteral("110.100.100"));
+    QCOMPARE(QFileInfo(dialog.GetFileEsempio()).fileName(), firstTemplate);
 }
 
 void TestDlgNuovoFile::countryChangeKeepsType()

@@ -41,6 +41,22 @@ void DoppiaBaseStampaCreator::PreparaOpzioni()
         m_opzioni.csInt_PrecCE = QString::number(openingYear - 1);
 }
 
+void DoppiaBaseStampaCreator::ReimpostaParametri()
+{
+    IReportCreator::ReimpostaParametri();
+    if (m_document)
+        PreparaOpzioni();
+}
+
+bool DoppiaBaseStampaCreator::CaricaPreferito(IPreferiti *store, const QString &name)
+{
+    // Shown without its dialog the report starts from the same texts and headers as with it;
+    // a stored composition then replaces them.
+    if (m_document)
+        PreparaOpzioni();
+    return IReportCreator::CaricaPreferito(store, name);
+}
+
 bool DoppiaBaseStampaCreator::ModificaPreferito(IPreferiti *store, QString &name, QWidget *parent)
 {
     if (!m_document || !store)

@@ -1,6 +1,7 @@
 #include "archiviato.h"
 
 #include "appmsg.h"
+#include "savedbookguard.h"
 #include "apptext.h"
 #include "converttabellatohtml.h"
 #include "convtoexcel.h"
@@ -153,6 +154,9 @@ bool ArchiviaTo::Esegui(QIODevice &device)
     m_ricalcolato = false;
     if (m_opzioni->ricalcolaTutto && m_documento) {
         if (KivAction *action = m_documento->GetAction()) {
+            // A recheck that finds every figure as saved leaves a saved book unmodified; one
+            // that corrected a figure does not.
+            SavedBookGuard saved(m_documento);
             action->RecheckAll();
             m_ricalcolato = true;
         }

@@ -9,6 +9,7 @@
 #include "documentnode.h"
 #include "kivcartella.h"
 #include "msgmgr.h"
+#include "savedbookguard.h"
 #include "stampabilancio.h"
 
 DoppiaBaseStampaCreator::DoppiaBaseStampaCreator(ContDoppia *document, KivCartella *file)
@@ -81,6 +82,9 @@ bool DoppiaBaseStampaCreator::CreaReport(Report::DocumentNode *output,
 {
     if (!m_document || !output || !styleSheet)
         return false;
+    // The computation fills the chart's period columns and the print empties them again: a
+    // saved book stays unmodified.
+    SavedBookGuard saved(m_file);
     m_builder->Calcola();
     if (m_builder->VerificaSerie()) {
         if (MsgMgr *messages = ToolMgr::GetMsgMgr()) {

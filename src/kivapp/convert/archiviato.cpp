@@ -1,7 +1,6 @@
 #include "archiviato.h"
 
 #include "appmsg.h"
-#include "savedbookguard.h"
 #include "apptext.h"
 #include "converttabellatohtml.h"
 #include "convtoexcel.h"
@@ -13,6 +12,7 @@
 #include "kivaction.h"
 #include "kivcartella.h"
 #include "kivdataunit.h"
+#include "savedbookguard.h"
 #include "tipofile.h"
 #include "waittool.h"
 #include "waittooloperation.h"

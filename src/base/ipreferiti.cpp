@@ -80,8 +80,9 @@ bool IPreferiti::Salva(bool withUndo)
 {
     if (!document)
         return false;
-    if (modificato)
-        document->SetModified(true);
+    // Only a changed list changes the document (writing it marks the document): the same
+    // options stored again, as a print or an export stores the ones it ran with, leave a
+    // saved book as it is on disk.
     modificato = false;
     if (!withUndo)
         return lista.SalvaInSyskey(document, id);

@@ -44,9 +44,9 @@ public:
     virtual bool GetParametriUltimoSelezionato(ParametriDlgXML &parameters) const;
     [[nodiscard]] virtual QString GetUltimoSelezionato() const;
     [[nodiscard]] virtual bool IsModificato() const;
-    // Writes the list back: with undo as one step "Edit parameters <title>". A document is
-    // marked modified when the list text changed or an operation changed a composition;
-    // true when the text was written. False without a document.
+    // Writes the list back: with undo as one step "Edit parameters <title>". The document is
+    // marked modified when the list text changed, and only then; true when the text was
+    // written. False without a document.
     virtual bool Salva(bool withUndo);
     // True when a composition of that name exists and is now the last selected. Neither
     // marks the store modified.

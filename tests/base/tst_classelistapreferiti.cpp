@@ -510,9 +510,10 @@ private slots:
         QCOMPARE(book.Stored(), before);
     }
 
-    void changedButEqualMarksModified()
+    void changedButEqualLeavesTheDocumentUnmodified()
     {
-        // Storing the same options again changes no text; the document is still marked.
+        // Storing the same options again changes no text: the document stays as saved, as a
+        // print or export that keeps the options it ran with must leave it.
         Book book;
         IPreferiti first(&book.document, kId, kTitle);
         QVERIFY(first.SalvaPreferito(QStringLiteral("A"), Options("a")));
@@ -522,9 +523,11 @@ private slots:
 
         IPreferiti again(&book.document, kId, kTitle);
         QVERIFY(again.SalvaPreferito(QStringLiteral("A"), Options("a")));
+        QVERIFY(again.IsModificato());
         QVERIFY(!again.Salva(true));
+        QVERIFY(!again.IsModificato());
         QCOMPARE(book.Stored(), stored);
-        QVERIFY(book.document.IsModified());
+        QVERIFY(!book.document.IsModified());
         QCOMPARE(book.document.GetStoriaUndo().GetUndoCount(), 0);
     }
 

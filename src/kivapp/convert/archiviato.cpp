@@ -12,6 +12,7 @@
 #include "kivaction.h"
 #include "kivcartella.h"
 #include "kivdataunit.h"
+#include "savedbookguard.h"
 #include "tipofile.h"
 #include "waittool.h"
 #include "waittooloperation.h"
@@ -153,6 +154,9 @@ bool ArchiviaTo::Esegui(QIODevice &device)
     m_ricalcolato = false;
     if (m_opzioni->ricalcolaTutto && m_documento) {
         if (KivAction *action = m_documento->GetAction()) {
+            // A recheck that finds every figure as saved leaves a saved book unmodified; one
+            // that corrected a figure does not.
+            SavedBookGuard saved(m_documento);
             action->RecheckAll();
             m_ricalcolato = true;
         }

@@ -39,6 +39,7 @@
 #include <QDoubleValidator>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -49,6 +50,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
@@ -951,11 +953,23 @@ void DlgPrintPreview2::_q_setMode(QAction *action)
 
 // ---- Window state ------------------------------------------------------------------------
 
+void DlgPrintPreview2::SizeToShowAPage()
+{
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    resize(available.size() * DefaultScreenShare);
+}
+
 void DlgPrintPreview2::RestoreWindowState()
 {
     const ImpostazioniBase *settings = GetImpostazioniBase();
-    if (!settings || settings->PreviewWindow.isEmpty())
+    if (!settings || settings->PreviewWindow.isEmpty()) {
+        SizeToShowAPage();
         return;
+    }
     const QStringList parts = settings->PreviewWindow.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const auto value = [&parts](int index, double missing) {
         bool ok = false;
@@ -974,6 +988,8 @@ void DlgPrintPreview2::RestoreWindowState()
     } else if (width > 0 && height > 0) {
         resize(width, height);
         move(x, y);
+    } else {
+        SizeToShowAPage();
     }
     if (zoomMode == 2) {
         m_fitPage->setChecked(true);
@@ -1219,24 +1235,28 @@ void DlgPrintPreview2::_q_gestisciPreferiti()
     m_preview->updatePreview();
 }
 
+QString DlgPrintPreview2::GetCompositionName() const
+{
+    const QString name = m_compositions ? m_compositions->GetUltimoSelezionato() : QString();
+    // A store that has not kept the default composition yet has no last-selected name: the
+    // report then shows the default parameters.
+    if (name.isEmpty() || name == kDefaultComposition)
+        return AppText(AppText::PREFERITI_DEFAULT).GetText();
+    return name;
+}
+
 void DlgPrintPreview2::UpdateCompositionsAction()
 {
     if (!m_compositionsAction || !m_compositions)
         return;
-    const QString name = m_compositions->GetUltimoSelezionato();
-    m_compositionsAction->setText(name == kDefaultComposition
-                                      ? AppText(AppText::PREFERITI_DEFAULT).GetText()
-                                      : name);
+    m_compositionsAction->setText(GetCompositionName());
 }
 
 void DlgPrintPreview2::UpdateTitle()
 {
     if (m_compositions) {
-        const QString name = m_compositions->GetUltimoSelezionato();
-        const QString shown = name == kDefaultComposition
-                                  ? AppText(AppText::PREFERITI_DEFAULT).GetText()
-                                  : name;
-        setWindowTitle(m_compositions->GetTitolo() + QStringLiteral(" [%1]").arg(shown));
+        setWindowTitle(m_compositions->GetTitolo() +
+                       QStringLiteral(" [%1]").arg(GetCompositionName()));
         return;
     }
     const QString title = GetReportTitle();

@@ -67,6 +67,9 @@ public:
     static constexpr int BackgroundLayoutSteps = 20000;
     // The time one slice of the layout behind the first page may take.
     static constexpr int LayoutSliceMs = 40;
+    // The share of the screen's free area a window opened for the first time takes: enough
+    // to show a whole page fitted, leaving the program's own window in sight around it.
+    static constexpr double DefaultScreenShare = 0.8;
 
     DlgPrintPreview2(Report::DocumentNode *document, Report::CssStyleSheet *styleSheet,
                      QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
@@ -165,10 +168,15 @@ private:
     void UpdatePageCount();
     void UpdateZoomText();
     void UpdateTitle();
+    // The shown name of the composition in use: "Default" for the default one.
+    [[nodiscard]] QString GetCompositionName() const;
     void UpdateCompositionsAction();
     void ApplyComposition(const QString &name, bool withDialog);
     void Export(int fileType);
+    // The window as it was closed last; the first time, or with no size kept, a share of
+    // the screen.
     void RestoreWindowState();
+    void SizeToShowAPage();
     void StoreWindowState();
 
     std::unique_ptr<QPrinter> m_printer;

@@ -9,6 +9,7 @@
 #include "documentnode.h"
 #include "kivcartella.h"
 #include "msgmgr.h"
+#include "savedbookguard.h"
 #include "stampabilancio.h"
 
 DoppiaBaseStampaCreator::DoppiaBaseStampaCreator(ContDoppia *document, KivCartella *file)
@@ -41,6 +42,22 @@ void DoppiaBaseStampaCreator::PreparaOpzioni()
         m_opzioni.csInt_PrecCE = QString::number(openingYear - 1);
 }
 
+void DoppiaBaseStampaCreator::ReimpostaParametri()
+{
+    IReportCreator::ReimpostaParametri();
+    if (m_document)
+        PreparaOpzioni();
+}
+
+bool DoppiaBaseStampaCreator::CaricaPreferito(IPreferiti *store, const QString &name)
+{
+    // Shown without its dialog the report starts from the same texts and headers as with it;
+    // a stored composition then replaces them.
+    if (m_document)
+        PreparaOpzioni();
+    return IReportCreator::CaricaPreferito(store, name);
+}
+
 bool DoppiaBaseStampaCreator::ModificaPreferito(IPreferiti *store, QString &name, QWidget *parent)
 {
     if (!m_document || !store)
@@ -65,6 +82,9 @@ bool DoppiaBaseStampaCreator::CreaReport(Report::DocumentNode *output,
 {
     if (!m_document || !output || !styleSheet)
         return false;
+    // The computation fills the chart's period columns and the print empties them again: a
+    // saved book stays unmodified.
+    SavedBookGuard saved(m_file);
     m_builder->Calcola();
     if (m_builder->VerificaSerie()) {
         if (MsgMgr *messages = ToolMgr::GetMsgMgr()) {

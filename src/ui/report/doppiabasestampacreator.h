@@ -23,6 +23,11 @@ public:
     // column headers made from the accounting's dates; a stored composition then overrides
     // them. False without an accounting, or when the dialog is cancelled.
     bool ModificaPreferito(IPreferiti *store, QString &name, QWidget *parent) override;
+    // The same texts and headers when a composition is loaded without the dialog (false, the
+    // headers taken all the same, when the store has none of that name) and when the
+    // parameters go back to their defaults.
+    bool CaricaPreferito(IPreferiti *store, const QString &name) override;
+    void ReimpostaParametri() override;
     ParametriDlgXML *GetParametri() override { return &m_opzioni; }
     // Recomputes every amount. Problems of the computation go to the message list, with its
     // display switched on; the report is laid out all the same.

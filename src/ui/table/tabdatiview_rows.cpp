@@ -301,8 +301,9 @@ void TabDatiView::RigheEsportaArchivio(int formato)
     // A block of cells limits the columns too; whole rows take every column.
     params.selezioneColonne =
         options.conArea && (options.primaColonna != 0 || options.ultimaColonna != INT_MAX);
-    if (driver->SalvaPreferito(true))
-        document->SetModified(true);
+    // Kept as the table's last options; the book changes only when they differ from those
+    // it held.
+    (void)driver->SalvaPreferito(true);
     // Through a temporary file: a failed or cancelled export leaves an existing file as it
     // was.
     const std::unique_ptr<kiv::DocumentExporter> exporter =

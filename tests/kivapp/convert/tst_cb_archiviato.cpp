@@ -664,6 +664,54 @@ private slots:
                 titles.indexOf(QStringLiteral("Account cards (in account number order)")));
     }
 
+    // The PDF archive's account cards take in the accounts without transactions too: an idle
+    // account of the chart has its card, headed with its number and description, although no
+    // transaction names it (the other formats write a card for every account of the list
+    // anyway).
+    void pdfCardsOfIdleAccounts()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        ContDoppia *book = libroarchivio::NuovoLibro(7);
+        QVERIFY(book);
+        KivCartella *document = book->GetDocument();
+        const auto release =
+            qScopeGuard([document] { ToolMgr::GetCartMgr()->Release(document, false); });
+        ListaRighe chart = book->GetTabConti()->GetRighe();
+        TipoRiga idle;
+        idle.SetCampo(kiv::col::Accounts::Account, QStringLiteral("1500"));
+        idle.SetCampo(kiv::col::Accounts::Description, QStringLiteral("Idle fixtures"));
+        idle.SetCampo(kiv::col::Accounts::BClass, QStringLiteral("1"));
+        idle.SetCampo(kiv::col::Accounts::Currency, QStringLiteral("CHF"));
+        chart.AppendRiga(idle, true);
+        book->GetTabConti()->SetRighe(chart);
+        book->RecheckAll();
+        int idleRow = -1;
+        QVERIFY(book->GetTabMovimenti()->GetRowCount() == libroarchivio::Movimenti);
+        QVERIFY(!book->GetTabMovimenti()->FindRiga(kiv::col::Transactions::AccountDebit,
+                                                    QStringLiteral("1500"), idleRow));
+        QVERIFY(!book->GetTabMovimenti()->FindRiga(kiv::col::Transactions::AccountCredit,
+                                                    QStringLiteral("1500"), idleRow));
+
+        CB_ArchiviaTo driver(document, 5);
+        driver.ImpostaNomeFileDefault();
+        P &options = *driver.GetParametri();
+        options.ricalcolaTutto = false;
+        // The cards alone: the accounts table would name the idle account too.
+        for (P::Item &item : options.exportItemList)
+            item.print = item.id == 10003;
+        const QString path = m_dir.filePath(QStringLiteral("idle.pdf"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(driver.Esegui(file));
+        }
+        const QString text = Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY2(text.contains(QStringLiteral("Idle fixtures")), qPrintable(text.left(2000)));
+        for (const QString &id : libroarchivio::IdConti())
+            QVERIFY2(text.contains(QStringLiteral("Account ") + id), qPrintable(id));
+    }
+
     // An enhanced balance sheet goes in first, through the builder, titled with its item's
     // description for the default composition.
     void enhancedBalanceSheet()

@@ -30,7 +30,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrintPreviewWidget>
+#include <QGuiApplication>
+#include <QPageLayout>
 #include <QPrinter>
+#include <QScreen>
 #include <QFile>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -534,6 +537,67 @@ private slots:
             QVERIFY(!preview.isVisible());
         }
         QVERIFY(env.settings.PreviewWindow.startsWith(QStringLiteral("0 50 60 900 700 ")));
+    }
+
+    // Opened for the first time (no window state kept) the window takes 80 % of the screen's
+    // free area each way, fitted to the page: a whole A4 page in sight, at least half the
+    // screen high. Resized by the user, it opens at the user's size next time.
+    void firstOpenShowsAWholePage()
+    {
+        PreviewEnvironment env;
+        QVERIFY(env.settings.PreviewWindow.isEmpty());
+        KivTestDocument doc;
+        FillRows(doc, 3);
+        TabReportCreator creator(doc.mov, VistaStampa(View(doc)));
+        QScreen *screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen);
+        const QSize available = screen->availableGeometry().size();
+        {
+            DlgPrintPreview2 preview(&creator, nullptr);
+            preview.show();
+            QCOMPARE(preview.size(), QSize(qRound(available.width() * 0.8),
+                                           qRound(available.height() * 0.8)));
+            PagePreviewWidget *view = preview.GetPreview();
+            QCOMPARE(view->zoomMode(), QPrintPreviewWidget::FitInView);
+            QVERIFY(Action(preview, "fitPageAction")->isChecked());
+            const QSizeF page = preview.GetPrinter()->pageLayout().fullRect(QPageLayout::Point).size();
+            QVERIFY(page.height() > page.width());
+            const double pixelsPerPoint = view->zoomFactor() * view->logicalDpiY() / 72.0;
+            const QSizeF shown = page * pixelsPerPoint;
+            QVERIFY2(shown.width() <= view->viewport()->width() &&
+                         shown.height() <= view->viewport()->height(),
+                     qPrintable(QStringLiteral("page %1 x %2 in %3 x %4")
+                                    .arg(shown.width())
+                                    .arg(shown.height())
+                                    .arg(view->viewport()->width())
+                                    .arg(view->viewport()->height())));
+            QVERIFY2(shown.height() >= available.height() / 2.0,
+                     qPrintable(QStringLiteral("page %1 px high at %2 %")
+                                    .arg(shown.height())
+                                    .arg(view->zoomFactor() * 100)));
+            preview.resize(520, 430);
+            preview.reject();
+        }
+        QVERIFY(!env.settings.PreviewWindow.isEmpty());
+        DlgPrintPreview2 again(&creator, nullptr);
+        again.show();
+        QCOMPARE(again.size(), QSize(520, 430));
+    }
+
+    // A store that has not kept its default composition yet has no last-selected one: the
+    // report shows its defaults, and the title and the compositions command say so.
+    void titleNamesTheDefaultCompositionNotStoredYet()
+    {
+        PreviewEnvironment env;
+        CompositionCreator creator;
+        TestStore store;
+        QVERIFY(store.last.isEmpty());
+        DlgPrintPreview2 preview(&creator, &store);
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Test report [Default]"));
+        QCOMPARE(Action(preview, "compositionsAction")->text(), QStringLiteral("Default"));
+        store.last = QStringLiteral("Year end");
+        Action(preview, "settingsAction")->trigger();
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Test report [Year end]"));
     }
 
     void settingsStoreTheDefaultComposition()

@@ -22,6 +22,9 @@
 #include "ipreferiti.h"
 #include "reportbilancioopzioni.h"
 #include "reportexportertool.h"
+#include "reportqtout.h"
+#include "tablenode.h"
+#include "virtualnode.h"
 #include "tabdoppiabasestampa.h"
 #include "tabselezionaperiodo.h"
 #include "userdialogs.h"
@@ -143,6 +146,21 @@ void CollectTexts(const Report::BaseNode *node, QStringList &texts)
         CollectTexts(child, texts);
 }
 
+// The texts of the leaves under a node, in document order (a node with children answers
+// theirs joined).
+void LeafTexts(const Report::BaseNode *node, QStringList &texts)
+{
+    if (!node)
+        return;
+    if (node->GetChildren().isEmpty()) {
+        if (!node->GetText().isEmpty())
+            texts << node->GetText();
+        return;
+    }
+    for (const Report::BaseNode *child : node->GetChildren())
+        LeafTexts(child, texts);
+}
+
 struct Tool
 {
     int exitCode = -1;
@@ -186,6 +204,7 @@ private slots:
     void withoutADocumentNothingHappens();
     void problemsPostedAndReportStillBuilt();
     void windowCommandThroughThePreview();
+    void defaultReportFromTheMenu();
     void pdfOfTheBalanceSheet();
     void damagedCompositions_data();
     void damagedCompositions();
@@ -579,6 +598,62 @@ void TestBalanceSheetCreator::windowCommandThroughThePreview()
     QVERIFY(!window.PreferitiVisualizza(EnhancedId, QStringLiteral("Other"), 3));
     QCOMPARE(answers.Remaining(), 0);
     QVERIFY(!cont->GetPreferiti(EnhancedId).EsistePreferito(QStringLiteral("Other")));
+}
+
+// The accounting menu's default entry on a book that never stored the report: the window is
+// titled with the report and its default composition, the page header holds the file's two
+// header texts, the amounts of the balance sheet are headed by the closing date and those of
+// the profit and loss by its year (the previous ones by the opening date and the year
+// before), and each class begins a page, as "2 classes per page" is off by default.
+void TestBalanceSheetCreator::defaultReportFromTheMenu()
+{
+    Holder book(DoubleKind);
+    ContDoppia *cont = Fill2024(book.As<ContDoppia>());
+    QVERIFY(cont);
+    DatiBaseCartella data = book.document->GetDatiBase();
+    data.intestazione1 = QStringLiteral("Muster AG");
+    data.intestazione2 = QStringLiteral("Annual accounts");
+    book.document->SetDatiBase(data, nullptr);
+    QVERIFY(!cont->GetPreferiti(EnhancedId).EsistePreferito(ClasseListaPreferiti::NomeDefault));
+    DoppiaBaseWindow window(book.document);
+
+    QString title;
+    QString action;
+    int pages = -1;
+    QStringList header;
+    QList<QStringList> columnHeaders;
+    ModalDialogs answers(20000);
+    answers.Run<DlgPrintPreview2>([&](DlgPrintPreview2 *preview) {
+        title = preview->windowTitle();
+        if (auto *compositions = preview->findChild<QAction *>(QStringLiteral("compositionsAction")))
+            action = compositions->text();
+        pages = preview->GetOutput() ? preview->GetOutput()->GetPageCount() : -1;
+        if (Report::DocumentNode *report = preview->GetDocument()) {
+            LeafTexts(report->GetHeader(), header);
+            for (const Report::BaseNode *child : report->GetChildren()) {
+                if (const auto *table = dynamic_cast<const Report::TableNode *>(child)) {
+                    QStringList texts;
+                    LeafTexts(table->GetHeader(), texts);
+                    columnHeaders << texts;
+                }
+            }
+        }
+        preview->reject();
+    });
+    // What the menu's "Default..." entry sends: no dialog for a composition not stored yet.
+    KivDataWindow &asDataWindow = window;
+    QVERIFY(asDataWindow.PreferitiVisualizza(EnhancedId, ClasseListaPreferiti::NomeDefault));
+    QCOMPARE(answers.Remaining(), 0);
+    QCOMPARE(title, QStringLiteral("Enhanced Report [Default]"));
+    QCOMPARE(action, QStringLiteral("Default"));
+    QCOMPARE(header, (QStringList{"Muster AG", "Annual accounts"}));
+    // Label, current heading, "%", previous heading; dates in the locale's short form.
+    QCOMPARE(columnHeaders,
+             (QList<QStringList>{{"ASSETS", "31.12.24", "%", "01.01.24"},
+                                 {"LIABILITIES", "31.12.24", "%", "01.01.24"},
+                                 {"EXPENSES", "2024", "%", "2023"},
+                                 {"REVENUES", "2024", "%", "2023"}}));
+    QCOMPARE(pages, 4);
 }
 
 void TestBalanceSheetCreator::pdfOfTheBalanceSheet()

@@ -132,6 +132,10 @@ void StampaBilancio::CreaStili(CssStyleSheet *styles, const ContCampo &pageForma
         if (!ConPrecedente())
             builder->HideColumn(styles, QStringLiteral("previous"));
     }
+    // The amounts are headed with dates: one cut at its hyphen over two lines ("2024-12-"
+    // above "31") no longer reads as a date. They keep to one line, as the amounts do.
+    styles->ParseText(QStringLiteral("thead td.balance { line-break-inside: avoid }"
+                                     " thead td.previous { line-break-inside: avoid }"));
     if (!style.rimuoviFormattazioneBase && m_document && m_document->GetTabConti())
         StyleTable(*m_document->GetTabConti()).AddStyles(styles);
 }

@@ -1,0 +1,105 @@
+// A saved book through a full recheck under the saved-book guard: it stays unmodified when the
+// recheck found every figure as saved, and keeps the modified mark when the recheck corrected
+// a figure the file held, when the book was modified before, or when a row changed under the
+// guard.
+#include "kivtest.h"
+#include "yearfixture.h"
+
+#include "appglobals.h"
+#include "columnids.h"
+#include "contdoppia.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "listarighe.h"
+#include "savedbookguard.h"
+#include "tiporiga.h"
+
+#include <QTest>
+
+using namespace yeartest;
+
+namespace {
+
+enum class Case
+{
+    AsSaved,
+    StaleBalance,
+    ModifiedBefore,
+    RowEdited
+};
+
+int CashRow(ContDoppia *logic)
+{
+    int row = -1;
+    (void)logic->GetTabConti()->FindRiga(kiv::col::Accounts::Account, QStringLiteral("1000"),
+                                          row);
+    return row;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Case)
+
+class TestSavedBookGuard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        KIV_TEST_INIT();
+        QVERIFY(CreateAppGlobals());
+        RegisterContDoppia();
+    }
+    void cleanupTestCase() { DeleteAppGlobals(); }
+
+    void recheckUnderTheGuard_data()
+    {
+        QTest::addColumn<Case>("what");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("every figure as saved") << Case::AsSaved << false;
+        QTest::newRow("a stale balance corrected") << Case::StaleBalance << true;
+        QTest::newRow("modified before") << Case::ModifiedBefore << true;
+        QTest::newRow("a row edited") << Case::RowEdited << true;
+    }
+
+    void recheckUnderTheGuard()
+    {
+        using namespace kiv::col;
+        QFETCH(Case, what);
+        QFETCH(bool, modified);
+        Holder book(IdApplicazione(100, 100, 100));
+        ContDoppia *logic = FillDoubleEntry(book.As<ContDoppia>());
+        QVERIFY(logic);
+        KDTabDati *accounts = logic->GetTabConti();
+        const int cash = CashRow(logic);
+        QVERIFY(cash >= 0);
+        // Cash: opening 1000.00 + sale 800.00 - rent 300.00.
+        QCOMPARE(Cell(accounts, cash, Accounts::Balance), QStringLiteral("1500.00"));
+        if (what == Case::StaleBalance) {
+            // A file that held another figure than the recheck computes.
+            (void)accounts->RigheInPlace().SetCampo(cash, Accounts::Balance, QStringLiteral("1400.00"));
+        }
+        // As saved.
+        book.document->SetModified(false);
+        if (what == Case::ModifiedBefore)
+            book.document->SetModified(true);
+        {
+            SavedBookGuard guard(book.document);
+            logic->RecheckAll();
+            if (what == Case::RowEdited) {
+                ListaRighe moves = logic->GetTabMovimenti()->GetRighe();
+                TipoRiga first = moves.At(0);
+                first.SetCampo(Transactions::Description, QStringLiteral("Sale, corrected"));
+                moves.SetRiga(0, first);
+                logic->GetTabMovimenti()->SetRighe(moves);
+            }
+            QCOMPARE(guard.IsUnchanged(), what == Case::AsSaved || what == Case::ModifiedBefore);
+        }
+        QCOMPARE(book.document->IsModified(), modified);
+        QCOMPARE(Cell(accounts, cash, Accounts::Balance), QStringLiteral("1500.00"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSavedBookGuard)
+#include "tst_savedbookguard.moc"

@@ -95,6 +95,19 @@ QString RefusalSince(qulonglong lastId, const QStringList &ids, bool fullText)
     return QString();
 }
 
+// The entries of the command's log: its error, then each message's text as the log writes it.
+QStringList LogEntries(const CmdExecute_param &p)
+{
+    QStringList entries;
+    if (!p.errorText.isEmpty())
+        entries << p.errorText;
+    if (MsgMgr *messages = ToolMgr::GetMsgMgr()) {
+        for (qulonglong id : messages->GetMessageIds())
+            entries << messages->GetMessage(id).GetFullText(false, false);
+    }
+    return entries;
+}
+
 bool HasLetterA(const CmdExecute_param &p)
 {
     bool display = false;
@@ -144,6 +157,8 @@ void CCmdExecute::EseguiComando(CmdExecute_param &p)
     if (p.document && !p.handled)
         RunDocumentCommands(p);
 
+    if (p.commandLineMode)
+        p.logEntries = LogEntries(p);
     if (!p.log_file.isEmpty())
         WriteLog(p);
 

@@ -95,4 +95,8 @@ public:
     bool withUndo = true;
     bool handled = false;
     QStringList files;
+    // What a command of the command line had to say, as its log holds it: its error first,
+    // then every message of the run, an entry each. Filled whether or not a log file was asked
+    // for: the program writes it to the standard error.
+    QStringList logEntries;
 };

@@ -1,6 +1,7 @@
 #include "ccmdexecute.h"
 
 #include "appglobals.h"
+#include "appmsg.h"
 #include "apptext.h"
 #include "cmdexecutehooks.h"
 #include "cstringw.h"
@@ -14,10 +15,12 @@
 #include "kivdataunit.h"
 #include "languagedll.h"
 #include "msgmgr.h"
+#include "msgmgrmessage.h"
 #include "parseflagletter.h"
 #include "strufileinfo.h"
 #include "strutabella.h"
 #include "struvista.h"
+#include "systemmsg.h"
 #include "tipodatocampo.h"
 #include "tipodefcampo.h"
 
@@ -75,6 +78,36 @@ bool ChangesTheBook(const QString &cmd)
            cmd == QLatin1String("file_save");
 }
 
+// The first message posted after lastId whose id is one of ids: its full text (place, extra
+// text and text) or only its text; empty when there is none.
+QString RefusalSince(qulonglong lastId, const QStringList &ids, bool fullText)
+{
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    if (!messages)
+        return QString();
+    for (qulonglong id : messages->GetMessageIds()) {
+        if (id <= lastId)
+            continue;
+        const MsgMgrMessage message = messages->GetMessage(id);
+        if (ids.contains(message.msgId))
+            return fullText ? message.GetFullText(false, false) : message.text;
+    }
+    return QString();
+}
+
+// The entries of the command's log: its error, then each message's text as the log writes it.
+QStringList LogEntries(const CmdExecute_param &p)
+{
+    QStringList entries;
+    if (!p.errorText.isEmpty())
+        entries << p.errorText;
+    if (MsgMgr *messages = ToolMgr::GetMsgMgr()) {
+        for (qulonglong id : messages->GetMessageIds())
+            entries << messages->GetMessage(id).GetFullText(false, false);
+    }
+    return entries;
+}
+
 bool HasLetterA(const CmdExecute_param &p)
 {
     bool display = false;
@@ -124,6 +157,8 @@ void CCmdExecute::EseguiComando(CmdExecute_param &p)
     if (p.document && !p.handled)
         RunDocumentCommands(p);
 
+    if (p.commandLineMode)
+        p.logEntries = LogEntries(p);
     if (!p.log_file.isEmpty())
         WriteLog(p);
 
@@ -430,6 +465,7 @@ void CCmdExecute::ImportaRighe(CmdExecute_param &p, DefStrutDatiExport &options)
     bool rowHook = false;
     QString fileName;
     int refused = 0;
+    const qulonglong lastMessage = CmdExecute_param::LastMessageId();
     switch (reader->LeggiRighe(table, options, rows, rowHook, fileName, refused)) {
     case kiv::RowTextReader::Lettura::Letta:
         break;
@@ -437,13 +473,25 @@ void CCmdExecute::ImportaRighe(CmdExecute_param &p, DefStrutDatiExport &options)
         p.SetErrore(5, fileName);
         return;
     case kiv::RowTextReader::Lettura::Rifiutata:
-        p.SetErrore(CmdExecute_param::ErrFileRefused, fileName);
+        // A file refused before it was read is said as its message says it (a folder, too
+        // large); a text of another table stays "Invalid file format".
+        p.SetErrore(CmdExecute_param::ErrFileRefused, fileName,
+                    RefusalSince(lastMessage,
+                                 {SystemMsg(SystemMsg::ERR_CARTELLA).GetMsgId(),
+                                  SystemMsg(SystemMsg::ERR_NONFILEREGOLARE).GetMsgId(),
+                                  SystemMsg(SystemMsg::ERR_FILETROPPOGRANDE).GetMsgId()},
+                                 true));
         return;
     }
     // The rows that could be read go in; the ones left out are named in the messages, and the
-    // error makes a command's exit code say that the file was not imported whole.
+    // error makes a command's exit code say that the file was not imported whole, with the
+    // reason of the first row left out (no number, or a sign the column does not take).
     if (refused > 0)
-        p.SetErrore(CmdExecute_param::ErrRowsRefused, fileName);
+        p.SetErrore(CmdExecute_param::ErrRowsRefused, fileName,
+                    RefusalSince(lastMessage,
+                                 {AppMsg(AppMsg::ERR_VALNUMERICO).GetMsgId(),
+                                  AppMsg(AppMsg::ERR_SENZANEGATIVI).GetMsgId()},
+                                 false));
     if (rows.GetCount() == 0)
         return;
     if (!document->InsertRows(table, position, rows, p.withUndo,

@@ -144,7 +144,10 @@ void CmdExecute_param::SetErrore(int code, const QString &argument1, const QStri
     if (code == ErrFileLocked || code == ErrRowsRefused) {
         const int message =
             code == ErrFileLocked ? AppMsg::ERR_FILENONAPRE_LOCKED : AppMsg::ERR_VALNUMERICO;
-        errorText += AppMsg(message).GetText() + QLatin1String(": ") + argument1;
+        // Rows left out for another reason than a number name it.
+        const QString reason =
+            code == ErrRowsRefused && !argument2.isEmpty() ? argument2 : AppMsg(message).GetText();
+        errorText += reason + QLatin1String(": ") + argument1;
         return;
     }
     const int message = MessageOfCode(code);

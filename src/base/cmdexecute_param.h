@@ -43,8 +43,9 @@ public:
     // does not carry (argument1 the command), 15 rows that are protected against deletion,
     // 16 a file that exists but that the command refuses to read (argument1 the file name,
     // argument2 why, as the message that refused it says; without it "Invalid file format"),
-    // 17 rows of an import left out for numbers that could not be read (argument1 the text
-    // file's name), 18 a document that another writer keeps open (argument1 the file name).
+    // 17 rows of an import left out (argument1 the text file's name, argument2 the reason of
+    // the first, "Must be a numeric value" without it), 18 a document that another writer
+    // keeps open (argument1 the file name).
     // 12 has no message.
     enum : int
     {
@@ -94,4 +95,8 @@ public:
     bool withUndo = true;
     bool handled = false;
     QStringList files;
+    // What a command of the command line had to say, as its log holds it: its error first,
+    // then every message of the run, an entry each. Filled whether or not a log file was asked
+    // for: the program writes it to the standard error.
+    QStringList logEntries;
 };

@@ -36,7 +36,8 @@ public:
     {
         Letta,     // the rows are read
         NonLetta,  // the text could not be read (a missing file, an empty name)
-        Rifiutata, // its header line names no column of the table: not a text of this table
+        Rifiutata, // its header line names no column of the table (not a text of this table),
+                   // or the file is there but was refused before it was read
     };
 
     // The reading half of a row import into table: the options' file name made absolute

@@ -190,8 +190,11 @@ KivCartella *KivCartMgr::ApriFileGuarded(const QString &name, const QString &pas
         return nullptr;
     }
     if (info.isFile() && info.size() > MaxDocumentBytes) {
-        if (showMessages)
-            Post(AppMsg(AppMsg::ERR_MEMORIAINSUFF), name);
+        // Said as what it is, with the size and the limit: no memory was asked for.
+        if (showMessages) {
+            if (const std::optional<SystemMsg> refusal = kiv::RefusedUnread(name, MaxDocumentBytes))
+                Post(*refusal, name);
+        }
         return nullptr;
     }
 

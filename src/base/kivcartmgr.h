@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boundedinput.h"
+
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -36,8 +38,9 @@ public:
     static constexpr int TimerIntervalMs = 60000;
     // The largest file opened as a document: 512 MiB, more than ten times the largest book
     // the benchmarks make (43 MB for 100,000 transactions), whose rows take several times
-    // their file's size in memory. A larger file is refused before it is read.
-    static constexpr qint64 MaxDocumentBytes = qint64(512) << 20;
+    // their file's size in memory. A larger file is refused before it is read, as a text to
+    // import is (kiv::MaxWholeFileBytes).
+    static constexpr qint64 MaxDocumentBytes = kiv::MaxWholeFileBytes;
 
     // The two new-file dialogs, which live in the widget layer. Without them installed the
     // new-file slot creates nothing, and a create that asks for the outline dialog counts as

@@ -90,6 +90,19 @@ QString SharedSettingsDirectory()
     return WithSlash(path);
 }
 
+// Each entry on a line of its own: a message of several lines has them joined by a blank.
+void WriteToStandardError(const QStringList &entries)
+{
+    for (QString line : entries) {
+        line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QByteArray bytes = line.toUtf8() + '\n';
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    }
+    std::fflush(stderr);
+}
+
 } // namespace
 
 Pr2App *GetPr2App()
@@ -201,6 +214,9 @@ int Pr2App::Run()
                 unattended.emplace();
             executor.EseguiComando(m_params);
         }
+        // Whoever started the program for a command reads what went wrong on the standard
+        // error, in the words of the log; the answer stays alone on the standard output.
+        WriteToStandardError(m_params.logEntries);
         if (m_params.exitAfter) {
             // A script that started the program for one command reads the answer from the
             // standard output, as it is: its own line ends, UTF-8.

@@ -131,6 +131,7 @@ constexpr MsgCatalogueEntry kEntries[] = {
     {113, "KIVAPPDIVERSE", "Different applications", nullptr},
     {114, "CONVTOEXCEL_RIGHEOLTRELIMITE",
      "Excel export: table %1 has more rows than a worksheet holds, %2 rows left out", nullptr},
+    {115, "ERR_SENZANEGATIVI", "The column takes no negative amounts", nullptr},
 };
 static_assert(MsgCatalogueIsAscending(kEntries), "catalogue codes must ascend");
 

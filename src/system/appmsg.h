@@ -107,6 +107,8 @@ public:
         CONVTOEXCEL_RAGGIUNTOLIMITENAMEDRANGE = 112,
         KIVAPPDIVERSE = 113,
         CONVTOEXCEL_RIGHEOLTRELIMITE = 114,
+        // A number refused by a column that keeps no sign (the double entry's amounts).
+        ERR_SENZANEGATIVI = 115,
     };
 
     explicit AppMsg(int code, int n = -1);

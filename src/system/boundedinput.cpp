@@ -102,6 +102,30 @@ InputCheck CheckXmlText(const Text &text, int maxDepth)
 
 } // namespace
 
+QString MegabyteText(qint64 bytes)
+{
+    // Tenths of a MB, rounded up; no file comes near the size that would overflow.
+    const qint64 tenths = bytes <= 0 ? 0 : (bytes * 10 + (qint64(1) << 20) - 1) >> 20;
+    return QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
+}
+
+std::optional<SystemMsg> RefusedUnread(const QString &path, qint64 maxBytes)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return std::nullopt;
+    if (info.isDir())
+        return SystemMsg(SystemMsg::ERR_CARTELLA);
+    if (!info.isFile())
+        return SystemMsg(SystemMsg::ERR_NONFILEREGOLARE);
+    if (info.size() > maxBytes) {
+        SystemMsg message(SystemMsg::ERR_FILETROPPOGRANDE);
+        message.AddArg(MegabyteText(info.size())).AddArg(MegabyteText(maxBytes));
+        return message;
+    }
+    return std::nullopt;
+}
+
 QString InputCheck::GetReason() const
 {
     switch (m_outcome) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // Limits for the readers of outside input: files that scripts, filters and style sheets name,
 // portal answers and their cache, and the XML texts documents carry. A device or a FIFO given
 // as a file name would be read forever, a file of gigabytes would exhaust memory, and XML
@@ -68,6 +70,19 @@ private:
                                   int maxDepth = MaxXmlDepth);
 [[nodiscard]] InputCheck CheckXml(const QString &text, qint64 maxCharacters,
                                   int maxDepth = MaxXmlDepth);
+
+// The largest file the program reads whole into memory: a document, a text to import.
+constexpr qint64 MaxWholeFileBytes = qint64(512) << 20;
+
+// A size as a person reads it: MB of 1,048,576 bytes with one decimal, rounded up, so that a
+// file one byte over a limit never reads as the limit itself (512 MB and one byte: "512.1").
+[[nodiscard]] QString MegabyteText(qint64 bytes);
+
+// The message that refuses a file given to be read whole before a byte of it is read: a
+// folder, a device or a FIFO, or a file larger than maxBytes (with its size and the limit).
+// None when the file may be read, and none for a file that does not exist: its reader says
+// that it was not found. The file's name goes with the message as its extra text.
+[[nodiscard]] std::optional<SystemMsg> RefusedUnread(const QString &path, qint64 maxBytes);
 
 // The message of a refused input: "Not read: " and the reason; the input's name goes with
 // it as the message's extra text.

@@ -16,6 +16,8 @@ constexpr MsgCatalogueEntry kMsgEntries[] = {
     {25, "ERR_ERRORELETTURA", "Reading error", nullptr},
     {26, "ERR_NONLETTO", "Not read: %1", nullptr},
     {27, "ERR_COPIARIMOSSA", "Stored copy removed, it could not be read: %1", nullptr},
+    {28, "ERR_CARTELLA", "This is a folder, not a file", nullptr},
+    {29, "ERR_FILETROPPOGRANDE", "File too large: %1 MB, the limit is %2 MB", nullptr},
 };
 static_assert(MsgCatalogueIsAscending(kMsgEntries), "catalogue codes must ascend");
 

@@ -22,6 +22,10 @@ public:
         // The reason as %1.
         ERR_NONLETTO = 26,
         ERR_COPIARIMOSSA = 27,
+        // Why a file to be read whole was refused before a byte of it was read
+        // (kiv::RefusedUnread): a folder; a file of %1 MB beyond the limit of %2 MB.
+        ERR_CARTELLA = 28,
+        ERR_FILETROPPOGRANDE = 29,
     };
 
     explicit SystemMsg(int code, int n = -1);

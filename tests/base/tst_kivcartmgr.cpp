@@ -527,8 +527,9 @@ void TestKivCartMgr::noRegularFileOrTooLargeRefusedUnread_data()
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QVERIFY(file.resize(KivCartMgr::MaxDocumentBytes + 1));
     }
+    // Said as too large, with its size and the limit, not as a lack of memory.
     QTest::newRow("one byte over the bound")
-        << huge << AppMsg(AppMsg::ERR_MEMORIAINSUFF).GetMsgId();
+        << huge << SystemMsg(SystemMsg::ERR_FILETROPPOGRANDE).GetMsgId();
 }
 
 // Neither a device nor a pipe is read (one never ends, the other never starts), nor a file

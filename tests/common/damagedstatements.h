@@ -90,8 +90,8 @@ inline QVector<DamagedStatement> DamagedStatements()
     list.append({"mt cut after second entry.sta", CutAt(mt, ":86:166", false), false, refused});
     list.append({"mt cut before 62F.sta", CutAt(mt, ":62F:", false), false, refused});
     list.append({"mt cut inside 62F.sta", CutAt(mt, "EUR1188", true), false, refused});
-    list.append({"mt cut before end line.sta", CutAt(mt, "-\n", false, mt.indexOf(":62F:")), false,
-                 refused});
+    // Cut right before its end line the statement is whole: a message ends with its closing
+    // balance as well, so that cut is no damage any more.
     // Amounts and dates that are none, marks and balances missing.
     QByteArray text = mt;
     list.append({"mt amount ABC.sta", text.replace("D11,59NDDT", "DABC,NDDT"), false, refused});
@@ -114,7 +114,25 @@ inline QVector<DamagedStatement> DamagedStatements()
     text = mt;
     list.append({"mt balances in two currencies.sta",
                  text.replace(":62F:C240522EUR", ":62F:C240522CHF"), false, refused});
-    list.append({"mt message not closed.sta", CutAt(mt, "-\n", false) + mt, false, refused});
+    // A message that breaks off before its closing balance, followed by the next message, by
+    // a blank line and the next message, or by a blank line and the end of the file.
+    list.append({"mt message not closed.sta", CutAt(mt, ":62F:", false) + mt, false, refused});
+    list.append({"mt message not closed before a blank line.sta",
+                 CutAt(mt, ":62F:", false) + "\n" + mt, false, refused});
+    list.append(
+        {"mt cut before 62F, blank line.sta", CutAt(mt, ":62F:", false) + "\n", false, refused});
+    // An entry line that ends after its amount, with or without the blank that may stand
+    // before the type: it was cut.
+    text = mt;
+    list.append({"mt entry line ends after its amount.sta",
+                 text.replace("D11,59NDDTKREF+", "D11,59 "), false, refused});
+    text = mt;
+    list.append({"mt entry line cut after its comma.sta", text.replace("D11,59NDDTKREF+", "D11,"),
+                 false, refused});
+    // The counterparty's columns are no amount: a blank inside the amount is a cut amount.
+    text = mt;
+    list.append({"mt blank inside the amount.sta",
+                 text.replace("D11,59NDDTKREF+", "D11 ,59 NDDTKREF+"), false, refused});
     list.append(
         {"mt entry outside a message.sta", ":61:2405210521D11,59NDDTKREF+\n" + mt, false, refused});
     list.append({"mt no entries.sta",

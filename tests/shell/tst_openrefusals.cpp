@@ -59,8 +59,9 @@ void TestOpenRefusals::endsAtOnceWithAnError_data()
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QVERIFY(file.resize((qint64(512) << 20) + 1));
     }
+    // Its size and the limit, rounded up to a tenth of a MB: 512 MiB and one byte is 512.1 MB.
     QTest::newRow("larger than any book")
-        << huge << QStringLiteral("Insufficient memory: cannot carry out operation");
+        << huge << QStringLiteral("File too large: 512.1 MB, the limit is 512.0 MB");
 }
 
 // The command of the report: the file is refused before a byte is read, the exit code is the

@@ -1,8 +1,9 @@
 // A bank statement turned into a cash book by a second program process: "file_saveas" of a
 // camt.053 file writes a cash book, and "get_cell" of the cash account answers the opening
 // balance the statement implies and its closing balance. "import" of a statement into a book
-// posts its entries, and of a damaged statement exits with an error that the log explains,
-// leaving the book as it was.
+// posts its entries, MT940 files in every layout banks write included, and of a damaged
+// statement exits with an error that the log and the standard error explain, leaving the book
+// as it was.
 #include "damagedstatements.h"
 #include "kivtest.h"
 
@@ -37,7 +38,9 @@ QString RefusalText(const QString &key)
     return QStringLiteral("Invalid file format");
 }
 
-int RunKivano(const QStringList &arguments, QString *output = nullptr)
+// The program run for one command; its answer on the standard output, what it had to say
+// on the standard error.
+int RunKivano(const QStringList &arguments, QString *output = nullptr, QString *errors = nullptr)
 {
     QProcess program;
     program.setProcessChannelMode(QProcess::SeparateChannels);
@@ -49,6 +52,8 @@ int RunKivano(const QStringList &arguments, QString *output = nullptr)
     }
     if (output)
         *output = QString::fromUtf8(program.readAllStandardOutput());
+    if (errors)
+        *errors = QString::fromUtf8(program.readAllStandardError());
     return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
 }
 
@@ -63,6 +68,8 @@ private slots:
     void statementSavedAsCashBook();
     void notAStatementSavesNothing();
     void statementImportedIntoBook();
+    void mt940LayoutsImportedIntoBook_data();
+    void mt940LayoutsImportedIntoBook();
     void damagedStatementsRefusedByImport_data();
     void damagedStatementsRefusedByImport();
     void damagedStatementOpenedSaysWhy();
@@ -172,6 +179,80 @@ void TestStatementCommand::statementImportedIntoBook()
     QCOMPARE(reply, QStringLiteral("2.40"));
 }
 
+void TestStatementCommand::mt940LayoutsImportedIntoBook_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QString>("balance"); // of the cash account after the import
+    const auto fixture = [](const char *name) {
+        QFile file(QString::fromLocal8Bit(qgetenv("KIV_TEST_DATA")) +
+                   QStringLiteral("/unittest/statements/") + QLatin1String(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray mt = kivtest::GoodMt940();
+    // The book opens with the statement it was made of: 1188.41 in two entries.
+    // 1188.41 - 11.59 + 200.00 = 1376.82
+    QTest::newRow("well-formed") << "good.sta" << mt << 2 << "1376.82";
+    QTest::newRow("without end line")
+        << "no end line.sta" << kivtest::CutAt(mt, "-\n", false, mt.indexOf(":62F:")) << 2
+        << "1376.82";
+    // 1188.41 - 25.40 + 120.00 = 1283.01
+    QTest::newRow("blank before the type")
+        << "mt940_blank_type.sta" << fixture("mt940_blank_type.sta") << 2 << "1283.01";
+    // 1188.41 - 45.00 + 25.00 = 1168.41
+    QTest::newRow("ends with its closing balance")
+        << "mt940_closing_last.sta" << fixture("mt940_closing_last.sta") << 2 << "1168.41";
+    // 1188.41 - 99.90 + 10.10 = 1098.61
+    QTest::newRow("blank lines between messages")
+        << "mt940_blank_lines.sta" << fixture("mt940_blank_lines.sta") << 2 << "1098.61";
+    // 1188.41 - 80.00 + 80.00 + 50.00 - 50.00 - 20.00 = 1168.41
+    QTest::newRow("reversals") << "mt940_reversals.sta" << fixture("mt940_reversals.sta") << 5
+                               << "1168.41";
+}
+
+// Each MT940 layout imported into a book by the command: exit code 0, its entries after the
+// two the book was made with, the cash account's balance moved by their sum, and no error on
+// the standard error.
+void TestStatementCommand::mt940LayoutsImportedIntoBook()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, entries);
+    QFETCH(QString, balance);
+    QVERIFY(!bytes.isEmpty());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString book = MakeBook(dir);
+    QVERIFY(!book.isEmpty());
+    const QString statement = dir.filePath(name);
+    QVERIFY(WriteBytes(statement, bytes));
+    const QString log = dir.filePath(QStringLiteral("import.log"));
+    QString errors;
+    QCOMPARE(RunKivano({QStringLiteral("-cmd=import"), QLatin1String("-cmd_file=") + book,
+                        QStringLiteral("-cmd_table=Transactions"),
+                        QLatin1String("-cmd_p1=") + statement, QLatin1String("-log_file=") + log,
+                        QStringLiteral("-cmd_exit=1")},
+                       nullptr, &errors),
+             0);
+    QVERIFY2(!errors.contains(QLatin1String("COMMAND ERROR")), qPrintable(errors));
+    QVERIFY2(!errors.contains(QLatin1String("Bank statement")), qPrintable(errors));
+    QString reply;
+    QCOMPARE(RunKivano({QStringLiteral("-cmd=get_tableinfo"), QLatin1String("-cmd_file=") + book,
+                        QStringLiteral("-cmd_table=Transactions"), QStringLiteral("-cmd_exit=1")},
+                       &reply),
+             0);
+    QCOMPARE(reply.section(QStringLiteral("\r\n"), 0, 0),
+             QStringLiteral("LineCount\t%1").arg(2 + entries));
+    QCOMPARE(RunKivano({QStringLiteral("-cmd=get_cell"), QLatin1String("-cmd_file=") + book,
+                        QStringLiteral("-cmd_table=Accounts"),
+                        QStringLiteral("-cmd_row=SysCod=ACCOUNT"),
+                        QStringLiteral("-cmd_column=Balance"), QStringLiteral("-cmd_exit=1")},
+                       &reply),
+             0);
+    QCOMPARE(reply, balance);
+}
+
 void TestStatementCommand::damagedStatementsRefusedByImport_data()
 {
     QTest::addColumn<QString>("name");
@@ -197,16 +278,24 @@ void TestStatementCommand::damagedStatementsRefusedByImport()
     QVERIFY(WriteBytes(statement, bytes));
     const QString log = m_dir.filePath(QStringLiteral("refused.log"));
     QFile::remove(log);
+    QString reply;
+    QString errors;
     QCOMPARE(RunKivano({QStringLiteral("-cmd=import"), QLatin1String("-cmd_file=") + m_book,
                         QStringLiteral("-cmd_table=Transactions"),
                         QLatin1String("-cmd_p1=") + statement, QLatin1String("-log_file=") + log,
-                        QStringLiteral("-cmd_exit=1")}),
+                        QStringLiteral("-cmd_exit=1")},
+                       &reply, &errors),
              16);
     const QString text = QString::fromUtf8(ReadBytes(log));
     QVERIFY2(text.startsWith(QLatin1String("016: ")), qPrintable(text));
     QVERIFY2(text.contains(RefusalText(key)), qPrintable(text));
     QVERIFY2(text.contains(statement), qPrintable(text));
     QVERIFY2(!text.contains(QLatin1String("File not found")), qPrintable(text));
+    // The same words on the standard error, a line each; nothing on the standard output.
+    const QStringList lines = errors.split(QLatin1Char('\n'));
+    for (const QString &entry : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        QVERIFY2(lines.contains(entry), qPrintable(entry + QStringLiteral("\nnot among\n") + errors));
+    QCOMPARE(reply, QString());
     QCOMPARE(ReadBytes(m_book), before);
 }
 

@@ -5,7 +5,7 @@
 // rates, a book with locked transactions and a file of an old version that asks for the
 // outline of its conversion. Nobody may be waited for: each run ends with the exit code that
 // says whether the command did its work, and its log holds what the run had to say, the
-// questions it answered on its own included.
+// questions it answered on its own included; the standard error says the same, line by line.
 #include "pr2app.h"
 
 #include "cardfixture.h"
@@ -51,7 +51,8 @@ struct Run
     int exitCode = Stopped;
     bool stopped = false;
     qint64 milliseconds = 0;
-    QString output;
+    QString output; // the standard output: the command's answer
+    QString errors; // the standard error
 };
 
 // The program for one command, as a scheduled job starts it: no display of any kind and no
@@ -64,7 +65,7 @@ Run RunUnattended(const QStringList &arguments, const QString &folder)
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder);
-    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer clock;
     clock.start();
     program.start(QStringLiteral(KIVANO_EXE), arguments);
@@ -77,7 +78,8 @@ Run RunUnattended(const QStringList &arguments, const QString &folder)
         run.exitCode = program.exitCode();
     }
     run.milliseconds = clock.elapsed();
-    run.output = QString::fromUtf8(program.readAll());
+    run.output = QString::fromUtf8(program.readAllStandardOutput());
+    run.errors = QString::fromUtf8(program.readAllStandardError());
     return run;
 }
 
@@ -358,8 +360,8 @@ void TestUnattendedCommands::everyCommand()
     qInfo("%s", qPrintable(m_walked.last()));
     QVERIFY2(!run.stopped, qPrintable(QStringLiteral("still running after %1 s: %2")
                                           .arg(WatchdogMs / 1000)
-                                          .arg(run.output)));
-    QVERIFY2(run.exitCode != Stopped, qPrintable(run.output));
+                                          .arg(run.output + run.errors)));
+    QVERIFY2(run.exitCode != Stopped, qPrintable(run.output + run.errors));
     const QString logText = Read(log);
     if (exitCode == NotZero)
         QVERIFY2(run.exitCode != 0, qPrintable(logText));
@@ -372,6 +374,22 @@ void TestUnattendedCommands::everyCommand()
         QVERIFY2(logText.contains(logHolds), qPrintable(logText));
     if (once)
         QVERIFY2(logText.count(logHolds) == 1, qPrintable(logText));
+    // Whoever started the run reads on the standard error what the log holds, in the same
+    // words, an entry a line; the error of a failed command first. The standard output
+    // carries the answer alone.
+    const QStringList errorLines = run.errors.split(QLatin1Char('\n'));
+    // A message of two lines stands on one, its lines joined by a blank.
+    QStringList entries = logText.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (QString &entry : entries)
+        entry.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (const QString &entry : std::as_const(entries))
+        QVERIFY2(errorLines.contains(entry),
+                 qPrintable(entry + QStringLiteral("\nnot a line of the standard error:\n") +
+                            run.errors));
+    if (run.exitCode != 0 && !entries.isEmpty()) {
+        QVERIFY2(entries.first().contains(QLatin1String("COMMAND ERROR")), qPrintable(logText));
+        QVERIFY2(!run.output.contains(QLatin1String("COMMAND ERROR")), qPrintable(run.output));
+    }
     if (file.startsWith(QLatin1Char('!')))
         QVERIFY2(!QFile::exists(Path(file.mid(1))), qPrintable(file));
     else if (!file.isEmpty())

@@ -72,8 +72,11 @@ private slots:
             "Not a regular file");
         row("SystemMsg too deep", "SystemMsg", 23, "ERR_XMLTROPPOPROFONDO",
             "Elements nested deeper than %1 levels (line %2, column %3)");
-        row("SystemMsg last", "SystemMsg", 27, "ERR_COPIARIMOSSA",
+        row("SystemMsg copy removed", "SystemMsg", 27, "ERR_COPIARIMOSSA",
             "Stored copy removed, it could not be read: %1");
+        row("SystemMsg folder", "SystemMsg", 28, "ERR_CARTELLA", "This is a folder, not a file");
+        row("SystemMsg last", "SystemMsg", 29, "ERR_FILETROPPOGRANDE",
+            "File too large: %1 MB, the limit is %2 MB");
         row("SystemText name", "SystemText", 0, "NAME_APP", "Kivano Accounting",
             "Localised application name");
         row("SystemText typo kept", "SystemText", 1, "CAPTION_APP", "Kivano",
@@ -96,7 +99,10 @@ private slots:
             "Cannot modify Windows register (it is necessary being the administrator)");
         row("AppMsg quotes inside", "AppMsg", 110, "LANGDLLNONTROVATO",
             "Language files, or language directory 'LangDll' not found");
-        row("AppMsg last", "AppMsg", 113, "KIVAPPDIVERSE", "Different applications");
+        row("AppMsg different applications", "AppMsg", 113, "KIVAPPDIVERSE",
+            "Different applications");
+        row("AppMsg last", "AppMsg", 115, "ERR_SENZANEGATIVI",
+            "The column takes no negative amounts");
         row("AppText empty", "AppText", 0, "EMPTY", "");
         row("AppText after gap 3-4", "AppText", 5, "APP_LINGUAPREDEFINITA", "Default language");
         row("AppText table name", "AppText", 26, "STATISTICA_NOMETAB", "FileInfo;Info file");
@@ -140,7 +146,7 @@ private slots:
         QTest::newRow("AppMsg gap 61") << "AppMsg" << 61;
         QTest::newRow("AppMsg gap 95") << "AppMsg" << 95;
         QTest::newRow("AppMsg gap 108") << "AppMsg" << 108;
-        QTest::newRow("AppMsg 115") << "AppMsg" << 115;
+        QTest::newRow("AppMsg 116") << "AppMsg" << 116;
         QTest::newRow("AppMsg INT_MAX") << "AppMsg" << INT_MAX;
         QTest::newRow("AppMsg INT_MIN") << "AppMsg" << INT_MIN;
         QTest::newRow("AppText gap 3") << "AppText" << 3;
@@ -172,11 +178,11 @@ private slots:
         QTest::addColumn<QString>("catalogue");
         QTest::addColumn<int>("entries");
         QTest::addColumn<int>("lastCode");
-        // 0-2, 20-27
-        QTest::newRow("SystemMsg") << "SystemMsg" << 3 + 8 << 27;
+        // 0-2, 20-29
+        QTest::newRow("SystemMsg") << "SystemMsg" << 3 + 10 << 29;
         QTest::newRow("SystemText") << "SystemText" << 6 << 5;
-        // 0-7, 9-43, 47-60, 62-94, 106, 107, 110-114
-        QTest::newRow("AppMsg") << "AppMsg" << 8 + 35 + 14 + 33 + 2 + 5 << 114;
+        // 0-7, 9-43, 47-60, 62-94, 106, 107, 110-115
+        QTest::newRow("AppMsg") << "AppMsg" << 8 + 35 + 14 + 33 + 2 + 6 << 115;
         // 0, 1, 2, 5, 7, 14-161
         QTest::newRow("AppText") << "AppText" << 5 + 148 << 161;
     }
@@ -222,10 +228,12 @@ private slots:
         QCOMPARE(int(SystemMsg::ERR_CANCELLA), 2);
         QCOMPARE(int(SystemMsg::ERR_NONFILEREGOLARE), 20);
         QCOMPARE(int(SystemMsg::ERR_COPIARIMOSSA), 27);
+        QCOMPARE(int(SystemMsg::ERR_FILETROPPOGRANDE), 29);
         QCOMPARE(int(SystemText::CAPTION_APP_EXPERIMENTAL_STAMPA), 5);
         QCOMPARE(int(AppMsg::ERR_CMDFILENONTROVATO), 53);
         QCOMPARE(int(AppMsg::VERSIONE8INCOMPATIBILITA), 75);
         QCOMPARE(int(AppMsg::KIVAPPDIVERSE), 113);
+        QCOMPARE(int(AppMsg::ERR_SENZANEGATIVI), 115);
         QCOMPARE(int(AppText::EMPTY), 0);
         QCOMPARE(int(AppText::UNDO_MODIFICA), 68);
         QCOMPARE(int(AppText::EXPORT_HTML_INDEX), 161);

@@ -3,6 +3,7 @@
 #include "appglobals.h"
 #include "applocaleinfo.h"
 #include "appmsg.h"
+#include "boundedinput.h"
 #include "cdecimal.h"
 #include "formanumero.h"
 #include "kdtabdati.h"
@@ -145,6 +146,14 @@ bool DefStrutDatiExport::LeggiRighe(const DefStrutDatiExport &options, ListaCont
     } else {
         if (options.csFileName.isEmpty())
             return false;
+        // A folder, a device or a file larger than a document may be is refused before a
+        // byte of it is read, by a message that says which of them it is.
+        if (const std::optional<SystemMsg> refusal =
+                kiv::RefusedUnread(options.csFileName, kiv::MaxWholeFileBytes)) {
+            if (MsgMgr *manager = ToolMgr::GetMsgMgr())
+                manager->AddMsgText(*refusal, options.csFileName);
+            return false;
+        }
         if (!QFileInfo(options.csFileName).isFile()) {
             if (MsgMgr *manager = ToolMgr::GetMsgMgr())
                 manager->AddMsg(SystemMsg(SystemMsg::ERR_FILENONTROVATO));
@@ -305,7 +314,8 @@ QString NomeColonna(const TipoDefCampo &definition)
 
 } // namespace
 
-bool ConvertiValoriRiga(KDTabDati *table, int mode, TipoRiga &row, QStringList *rifiutati)
+bool ConvertiValoriRiga(KDTabDati *table, int mode, TipoRiga &row, QStringList *rifiutati,
+                        QStringList *senzaSegno)
 {
     const ContCampo &values = row.CampiValori();
     ContCampo accepted;
@@ -324,17 +334,17 @@ bool ConvertiValoriRiga(KDTabDati *table, int mode, TipoRiga &row, QStringList *
             definition.SystemProtected)
             continue;
         const bool number = IsNumberColumn(definition);
-        const auto refuse = [&]() {
+        const auto refuse = [&](QStringList *list) {
             whole = false;
-            if (rifiutati)
-                rifiutati->append(NomeColonna(definition) + QLatin1String(": ") + value.valore);
+            if (list)
+                list->append(NomeColonna(definition) + QLatin1String(": ") + value.valore);
         };
         if (number) {
             // The whole text or nothing: the typing conversions keep the number's first part
             // ("1,234.56" would go in as 1) and an import would store an amount no one wrote.
             QString stored;
             if (!form.Leggi(text, stored)) {
-                refuse();
+                refuse(rifiutati);
                 continue;
             }
             text = stored;
@@ -347,14 +357,17 @@ bool ConvertiValoriRiga(KDTabDati *table, int mode, TipoRiga &row, QStringList *
         const QString offered = text;
         if (!table->CheckCampoUtente(-1, ncd, text)) {
             if (number)
-                refuse();
+                refuse(rifiutati);
             continue;
         }
         // The table may round a number to its column's decimals, nothing more: a column that
         // drops the minus sign (the double entry's amounts) would book the amount the other way.
-        if (number && CDecimal(offered).Arrotonda(definition.DatoCampo.Rounding) !=
-                          (text.isEmpty() ? CDecimal() : CDecimal(text))) {
-            refuse();
+        const CDecimal rounded = CDecimal(offered).Arrotonda(definition.DatoCampo.Rounding);
+        const CDecimal taken = text.isEmpty() ? CDecimal() : CDecimal(text);
+        if (number && rounded != taken) {
+            // The number is fine there: only its sign is not.
+            const bool sign = rounded.Segno() < 0 && taken == rounded.Negativo();
+            refuse(sign && senzaSegno ? senzaSegno : rifiutati);
             continue;
         }
         accepted.SetString(ncd, text);
@@ -383,14 +396,19 @@ int ConvertiValoriRighe(KDTabDati *table, int mode, ListaRighe &list, const Orig
     for (int index = qMax(first, 0); index < list.GetCount(); ++index) {
         TipoRiga row = list.At(index);
         QStringList bad;
-        const bool whole = ConvertiValoriRiga(table, mode, row, &bad);
+        QStringList signs;
+        const bool whole = ConvertiValoriRiga(table, mode, row, &bad, &signs);
         if (whole) {
             list.SetRiga(index, row);
             continue;
         }
         refused.append(index);
         const int linea = origine.primaLinea > 0 ? origine.primaLinea + index - first : 0;
-        if (MsgMgr *manager = ToolMgr::GetMsgMgr())
+        MsgMgr *manager = ToolMgr::GetMsgMgr();
+        if (manager && !signs.isEmpty())
+            manager->AddMsgText(AppMsg(AppMsg::ERR_SENZANEGATIVI),
+                                TestoRigaRifiutata(origine, linea, signs), table->GetDocument());
+        if (manager && !bad.isEmpty())
             manager->AddMsgText(AppMsg(AppMsg::ERR_VALNUMERICO),
                                 TestoRigaRifiutata(origine, linea, bad), table->GetDocument());
     }

@@ -102,13 +102,16 @@ struct OrigineRighe
 // A number or amount must be the whole text, in the stored form for modes 0 and 1 and in the
 // form of the program's number settings for the others (kiv::FormaNumero), and the table must
 // take it: a value that is not, or that the table refuses, is named in rifiutati as
-// "column: text" (the column's XML name, the text as written) and the result is false.
-bool ConvertiValoriRiga(KDTabDati *table, int mode, TipoRiga &row,
-                        QStringList *rifiutati = nullptr);
+// "column: text" (the column's XML name, the text as written) and the result is false. A
+// negative number that a column without sign would take only as its opposite is named in
+// senzaSegno instead, when given: the number is fine, its sign is refused.
+bool ConvertiValoriRiga(KDTabDati *table, int mode, TipoRiga &row, QStringList *rifiutati = nullptr,
+                        QStringList *senzaSegno = nullptr);
 // Converts the rows of the list from index first on. A row whose numbers cannot all be
 // taken is not half imported: it is taken out of the list and named in one message "Must be
-// a numeric value" (file, line, and each column with its text). Returns the number of rows
-// taken out; nothing without a table.
+// a numeric value" (file, line, and each column with its text), its negative numbers that a
+// column without sign refuses in one message "The column takes no negative amounts". Returns
+// the number of rows taken out; nothing without a table.
 int ConvertiValoriRighe(KDTabDati *table, int mode, ListaRighe &list,
                         const OrigineRighe &origine = OrigineRighe(), int first = 0);
 // The text of that message for one row: "file, line n, Amount: 1,234.56", the file and the

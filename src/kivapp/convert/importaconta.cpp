@@ -1,6 +1,7 @@
 #include "importaconta.h"
 
 #include "appglobals.h"
+#include "boundedinput.h"
 #include "contbase.h"
 #include "defstrutdatiexport.h"
 #include "kdtabdati.h"
@@ -78,6 +79,15 @@ bool ImportaConta::LeggiTesto(ListaContCampo &righeTesto)
         if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) == nullptr)
             return false;
         text = QGuiApplication::clipboard()->text();
+    } else if (const std::optional<SystemMsg> refusal =
+                   kiv::RefusedUnread(nomeFile, kiv::MaxWholeFileBytes)) {
+        // Refused before a byte is read, as opening a document refuses it, and said as what
+        // it is: a folder, no regular file, or larger than the limit.
+        if (MsgMgr *messages = ToolMgr::GetMsgMgr()) {
+            messages->SetMsgDisplay(true);
+            messages->AddMsgText(*refusal, nomeFile, Cartella(documento));
+        }
+        return false;
     } else if (!TipoFile::LeggiFileTesto(nomeFile, text, utf8)) {
         if (MsgMgr *messages = ToolMgr::GetMsgMgr()) {
             messages->SetMsgDisplay(true);

@@ -321,8 +321,9 @@ bool ImportaMov::PreparaRigheEstratto(ListaContCampo righeTesto, const OrigineRi
     for (int i = 0; i < righeTesto.GetCount(); ++i) {
         TipoRiga row = righe.At(first + i);
         QStringList bad;
+        QStringList signs;
         if (table)
-            (void)ConvertiValoriRiga(table, 1, row, &bad);
+            (void)ConvertiValoriRiga(table, 1, row, &bad, &signs);
         const ContCampo &texts = righeTesto.At(i);
         for (const Speciale &special : specials) {
             if (special.column > 0 && special.field > 0) {
@@ -340,13 +341,17 @@ bool ImportaMov::PreparaRigheEstratto(ListaContCampo righeTesto, const OrigineRi
                     row.SetCampo(special.field, text);
             }
         }
-        if (!bad.isEmpty()) {
+        if (!bad.isEmpty() || !signs.isEmpty()) {
             refused.append(first + i);
-            if (MsgMgr *messages = ToolMgr::GetMsgMgr())
-                messages->AddMsgText(
-                    AppMsg(AppMsg::ERR_VALNUMERICO),
-                    TestoRigaRifiutata(origine, daTesto ? origine.primaLinea + i : 0, bad),
-                    documento ? documento->GetDocument() : nullptr);
+            const int linea = daTesto ? origine.primaLinea + i : 0;
+            KivCartella *cartella = documento ? documento->GetDocument() : nullptr;
+            MsgMgr *messages = ToolMgr::GetMsgMgr();
+            if (messages && !signs.isEmpty())
+                messages->AddMsgText(AppMsg(AppMsg::ERR_SENZANEGATIVI),
+                                     TestoRigaRifiutata(origine, linea, signs), cartella);
+            if (messages && !bad.isEmpty())
+                messages->AddMsgText(AppMsg(AppMsg::ERR_VALNUMERICO),
+                                     TestoRigaRifiutata(origine, linea, bad), cartella);
         }
         righe.SetRiga(first + i, row);
     }

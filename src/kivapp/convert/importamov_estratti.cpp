@@ -438,6 +438,56 @@ bool TestoMt940(const QString &text)
     return false;
 }
 
+// The amount of a debit as the line writes it, without the zeros banks pad the field with:
+// "000000000099.90" is 99.90.
+QString SenzaZeriIniziali(const QString &amount)
+{
+    int zeros = 0;
+    while (zeros + 1 < amount.size() && amount.at(zeros) == QLatin1Char('0') &&
+           IsAsciiDigit(amount.at(zeros + 1)))
+        ++zeros;
+    return amount.mid(zeros);
+}
+
+// The counterparty some banks write into the entry line after its references, in the columns
+// after the customer's reference (16 characters) and, when "//" follows, the bank's reference
+// (16 more): what stands after the transaction type in rest.
+QString ControparteMovimento(const QString &rest)
+{
+    QString w = rest;
+    while (w.startsWith(QLatin1Char(' ')))
+        w.remove(0, 1);
+    w = w.mid(4);
+    const int bank = w.indexOf(QLatin1String("//"));
+    if (bank >= 0 && bank <= 16)
+        w = w.mid(bank + 2 + 16);
+    else
+        w = w.mid(16);
+    if (w.startsWith(QLatin1String("//")))
+        w = w.mid(2 + 16);
+    return w.trimmed();
+}
+
+// An entry's description: the counterparty of its line, the information, then the
+// supplementary details of the line after it; each left out when the text before holds it.
+QString DescrizioneMovimento(const QString &counterparty, const QString &information,
+                             const QString &details)
+{
+    QString text = information;
+    if (!counterparty.isEmpty() && !text.contains(counterparty, Qt::CaseInsensitive))
+        text = text.isEmpty() ? counterparty : counterparty + QStringLiteral(" / ") + text;
+    if (!details.isEmpty() && !text.contains(details, Qt::CaseInsensitive)) {
+        // Coded details ("/OCMT/...") bring their own separator.
+        if (text.isEmpty())
+            text = details;
+        else
+            text += (details.startsWith(QLatin1Char('/')) ? QStringLiteral(" ")
+                                                          : QStringLiteral(" / ")) +
+                    details;
+    }
+    return text;
+}
+
 // The line that ends a message: "-", or "-}" when the message stands in a SWIFT envelope.
 bool FineMessaggio(const QString &line)
 {
@@ -526,12 +576,12 @@ bool LeggiSaldo(const QString &line, QString &currency, CDecimal &amount)
 }
 
 // An entry line: value date, optional entry date, mark (C, D, RC, RD), optional funds code,
-// the amount and the transaction type that must follow it: a line that stops inside its
-// amount was cut.
+// the amount and the transaction type that must follow it, some banks with blanks before it:
+// a line that stops inside its amount, or right after it, was cut.
 bool LeggiMovimento(const QString &line, CDecimal &signedAmount, QString &what)
 {
     static const QRegularExpression pattern(
-        QStringLiteral("^:61:([0-9]{6})([0-9]{4})?(RC|RD|C|D)([A-Z])?([0-9]{1,15},[0-9]{0,2})([A-"
+        QStringLiteral("^:61:([0-9]{6})([0-9]{4})?(RC|RD|C|D)([A-Z])?([0-9]{1,15},[0-9]{0,2}) *([A-"
                        "Za-z][A-Za-z0-9]{3})"));
     const QRegularExpressionMatch match = pattern.match(line);
     if (!match.hasMatch()) {
@@ -547,6 +597,8 @@ bool LeggiMovimento(const QString &line, CDecimal &signedAmount, QString &what)
         what = Tr("the entry's date does not exist: \"%1\"").arg(line.left(80));
         return false;
     }
+    // A reversal undoes an entry of the other side: RC (of a credit) is a debit, RD (of a
+    // debit) a credit.
     const QString mark = match.captured(3);
     const bool debit = mark == QLatin1String("D") || mark == QLatin1String("RC");
     signedAmount = CDecimal(ImportoMt940(match.captured(5)));
@@ -556,8 +608,10 @@ bool LeggiMovimento(const QString &line, CDecimal &signedAmount, QString &what)
 }
 
 // The whole text checked: every message opens with ":20:", has its opening balance before its
-// entries, each entry a date, a mark and an amount, its closing balance in the same currency,
-// and ends with its end line. The first violation is the error.
+// entries, each entry a date, a mark and an amount, and its closing balance in the same
+// currency. A message is whole once its closing balance is read: banks end it with an end
+// line, a blank line, the next message or the end of the file. The first violation is the
+// error.
 bool ValidaMt940(const QString &text, QVector<MessaggioMt940> &messages, ErroreEstratto &error)
 {
     messages.clear();
@@ -575,10 +629,15 @@ bool ValidaMt940(const QString &text, QVector<MessaggioMt940> &messages, ErroreE
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
         const int number = i + 1;
+        const bool blank = line.trimmed().isEmpty();
+        if (inside && current.chiusura && (blank || line.startsWith(QLatin1String(":20:")))) {
+            messages.append(current);
+            inside = false;
+        }
         if (line.startsWith(QLatin1String(":20:"))) {
             if (inside)
                 return fail(number, Tr("the statement that starts at line %1 does not end before "
-                                       "the next one (no closing balance or end line \"-\")")
+                                       "the next one (no closing balance)")
                                         .arg(current.riga));
             inside = true;
             current = MessaggioMt940();
@@ -646,8 +705,7 @@ bool ValidaMt940(const QString &text, QVector<MessaggioMt940> &messages, ErroreE
             return fail(last, Tr("the statement that starts at line %1 breaks off: no closing "
                                  "balance")
                                   .arg(current.riga));
-        return fail(last, Tr("the statement that starts at line %1 breaks off: no end line \"-\"")
-                              .arg(current.riga));
+        messages.append(current);
     }
     for (const MessaggioMt940 &message : std::as_const(messages)) {
         if (message.divisa != messages.first().divisa) {
@@ -779,6 +837,10 @@ bool ImportaMov::LeggiRigheMt940(const QString &text, ListaContCampo &righeEstra
     bool hasPending = false;
     bool entrySeen = false;
     bool openingSeen = false;
+    // Of the pending entry: the counterparty its line names, and the supplementary details
+    // on the lines after it, which the information does not replace.
+    QString counterparty;
+    QString details;
     const auto addPending = [&]() {
         rows.Append(pending);
         pending = ContCampo();
@@ -818,7 +880,11 @@ bool ImportaMov::LeggiRigheMt940(const QString &text, ListaContCampo &righeEstra
             w = w.mid(1);
             if (!w.isEmpty() && !IsAsciiDigit(w.at(0)))
                 w = w.mid(1);
-            const QString amount = ImportoMt940(w);
+            const QString digits = ImportoMt940(w);
+            const QString amount = SenzaZeriIniziali(digits);
+            counterparty = PulisciTesto(ControparteMovimento(w.mid(digits.size())));
+            // A reversal undoes an entry of the other side: RC (of a credit) is a debit, RD (of
+            // a debit) a credit.
             const bool debit = reversal ? sign == QLatin1Char('C') : sign == QLatin1Char('D');
             pending.SetString(1, entryDate);
             pending.SetString(6, valueDate);
@@ -846,7 +912,8 @@ bool ImportaMov::LeggiRigheMt940(const QString &text, ListaContCampo &righeEstra
             QStringList texts;
             for (const RigaInformazione &part : std::as_const(description))
                 texts << part.testo;
-            pending.SetString(2, UnisciDescrizione(RigheUnite(description)));
+            details = UnisciDescrizione(RigheUnite(description));
+            pending.SetString(2, DescrizioneMovimento(counterparty, QString(), details));
             pending.SetString(5, texts.join(QLatin1Char('\n')));
         }
 
@@ -927,7 +994,7 @@ bool ImportaMov::LeggiRigheMt940(const QString &text, ListaContCampo &righeEstra
                     : UnisciDescrizione(
                           RigheUnite(QVector<RigaInformazione>(texts.begin(), texts.end())));
             if (!joined.isEmpty())
-                pending.SetString(2, joined);
+                pending.SetString(2, DescrizioneMovimento(counterparty, joined, details));
             pending.SetString(5, original.join(QLatin1Char('\n')));
         }
     }

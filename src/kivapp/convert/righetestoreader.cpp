@@ -14,6 +14,8 @@
 #include "listarighe.h"
 #include "msgmgr.h"
 
+#include <QFileInfo>
+
 namespace {
 
 RigheTestoReader &Instance()
@@ -101,8 +103,13 @@ kiv::RowTextReader::Lettura RigheTestoReader::LeggiRighe(KDTabDati *table,
     options.separatore = DefStrutDatiExport::SeparatoreDaFormato(options.formato);
 
     ListaContCampo records;
-    if (!DefStrutDatiExport::LeggiRighe(options, records))
-        return Lettura::NonLetta;
+    if (!DefStrutDatiExport::LeggiRighe(options, records)) {
+        // A file that is there and was not read was refused (a folder, a file too large), not
+        // missed: its message says why.
+        const bool there =
+            !options.daClipboard && !fileName.isEmpty() && QFileInfo::exists(fileName);
+        return there ? Lettura::Rifiutata : Lettura::NonLetta;
+    }
     if (options.conTitoliColonne) {
         MappaIntestazioni(table, records, options.mappaColonne);
         // A header that names none of the table's columns (a text of another table, or one

@@ -478,6 +478,10 @@ Datenverlust ist möglich. Trotzdem fortfahren?</translation>
             <source>Excel export: table %1 has more rows than a worksheet holds, %2 rows left out</source>
             <translation>Excel-Export: Tabelle %1 hat mehr Zeilen, als ein Arbeitsblatt aufnimmt, %2 Zeilen ausgelassen</translation>
         </message>
+        <message>
+            <source>The column takes no negative amounts</source>
+            <translation>Die Spalte nimmt keine negativen Beträge an</translation>
+        </message>
     </context>
     <context>
         <name>AppText</name>
@@ -6956,8 +6960,8 @@ Sollen sie automatisch hinzugefügt werden?</translation>
             <translation>das Datum der Position existiert nicht: &quot;%1&quot;</translation>
         </message>
         <message>
-            <source>the statement that starts at line %1 does not end before the next one (no closing balance or end line &quot;-&quot;)</source>
-            <translation>der Auszug, der bei Zeile %1 beginnt, endet nicht vor dem nächsten (kein Schlusssaldo oder keine Endzeile &quot;-&quot;)</translation>
+            <source>the statement that starts at line %1 does not end before the next one (no closing balance)</source>
+            <translation>der Auszug, der bei Zeile %1 beginnt, endet nicht vor dem nächsten (kein Schlusssaldo)</translation>
         </message>
         <message>
             <source>&quot;%1&quot; stands outside a statement (no &quot;:20:&quot; before it)</source>
@@ -7006,10 +7010,6 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         <message>
             <source>the statement that starts at line %1 breaks off: no closing balance</source>
             <translation>der Auszug, der bei Zeile %1 beginnt, bricht ab: kein Schlusssaldo</translation>
-        </message>
-        <message>
-            <source>the statement that starts at line %1 breaks off: no end line &quot;-&quot;</source>
-            <translation>der Auszug, der bei Zeile %1 beginnt, bricht ab: keine Endzeile &quot;-&quot;</translation>
         </message>
         <message>
             <source>the file holds statements in %1 and in %2</source>
@@ -8121,6 +8121,14 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         <message>
             <source>Stored copy removed, it could not be read: %1</source>
             <translation>Gespeicherte Kopie entfernt, sie konnte nicht gelesen werden: %1</translation>
+        </message>
+        <message>
+            <source>This is a folder, not a file</source>
+            <translation>Dies ist ein Ordner, keine Datei</translation>
+        </message>
+        <message>
+            <source>File too large: %1 MB, the limit is %2 MB</source>
+            <translation>Datei zu gross: %1 MB, die Grenze ist %2 MB</translation>
         </message>
     </context>
     <context>

@@ -478,6 +478,10 @@ Une perte de données est possible. Continuer quand même ?</translation>
             <source>Excel export: table %1 has more rows than a worksheet holds, %2 rows left out</source>
             <translation>Exportation Excel : le tableau %1 a plus de lignes qu'une feuille de calcul n'en contient, %2 lignes omises</translation>
         </message>
+        <message>
+            <source>The column takes no negative amounts</source>
+            <translation>La colonne n'accepte pas de montants négatifs</translation>
+        </message>
     </context>
     <context>
         <name>AppText</name>
@@ -6956,8 +6960,8 @@ Voulez-vous les ajouter automatiquement ?</translation>
             <translation>la date du mouvement n'existe pas : &quot;%1&quot;</translation>
         </message>
         <message>
-            <source>the statement that starts at line %1 does not end before the next one (no closing balance or end line &quot;-&quot;)</source>
-            <translation>le relevé qui commence à la ligne %1 ne se termine pas avant le suivant (pas de solde final ni de ligne de fin &quot;-&quot;)</translation>
+            <source>the statement that starts at line %1 does not end before the next one (no closing balance)</source>
+            <translation>le relevé qui commence à la ligne %1 ne se termine pas avant le suivant (pas de solde final)</translation>
         </message>
         <message>
             <source>&quot;%1&quot; stands outside a statement (no &quot;:20:&quot; before it)</source>
@@ -7006,10 +7010,6 @@ Voulez-vous les ajouter automatiquement ?</translation>
         <message>
             <source>the statement that starts at line %1 breaks off: no closing balance</source>
             <translation>le relevé qui commence à la ligne %1 s'interrompt : pas de solde final</translation>
-        </message>
-        <message>
-            <source>the statement that starts at line %1 breaks off: no end line &quot;-&quot;</source>
-            <translation>le relevé qui commence à la ligne %1 s'interrompt : pas de ligne de fin &quot;-&quot;</translation>
         </message>
         <message>
             <source>the file holds statements in %1 and in %2</source>
@@ -8121,6 +8121,14 @@ Voulez-vous les ajouter automatiquement ?</translation>
         <message>
             <source>Stored copy removed, it could not be read: %1</source>
             <translation>Copie enregistrée supprimée, elle n'a pas pu être lue : %1</translation>
+        </message>
+        <message>
+            <source>This is a folder, not a file</source>
+            <translation>Ceci est un dossier, pas un fichier</translation>
+        </message>
+        <message>
+            <source>File too large: %1 MB, the limit is %2 MB</source>
+            <translation>Fichier trop volumineux : %1 Mo, la limite est de %2 Mo</translation>
         </message>
     </context>
     <context>

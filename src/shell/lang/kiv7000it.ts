@@ -478,6 +478,10 @@ Data loss is possible. Continue anyway?</source>
             <source>Excel export: table %1 has more rows than a worksheet holds, %2 rows left out</source>
             <translation>Esportazione Excel: la tabella %1 ha più righe di quante ne contenga un foglio di lavoro, %2 righe omesse</translation>
         </message>
+        <message>
+            <source>The column takes no negative amounts</source>
+            <translation>La colonna non accetta importi negativi</translation>
+        </message>
     </context>
     <context>
         <name>AppText</name>
@@ -6956,8 +6960,8 @@ Aggiungerle automaticamente?</translation>
             <translation>la data del movimento non esiste: &quot;%1&quot;</translation>
         </message>
         <message>
-            <source>the statement that starts at line %1 does not end before the next one (no closing balance or end line &quot;-&quot;)</source>
-            <translation>l'estratto che inizia alla riga %1 non termina prima del successivo (nessun saldo finale o riga di fine &quot;-&quot;)</translation>
+            <source>the statement that starts at line %1 does not end before the next one (no closing balance)</source>
+            <translation>l'estratto che inizia alla riga %1 non termina prima del successivo (nessun saldo finale)</translation>
         </message>
         <message>
             <source>&quot;%1&quot; stands outside a statement (no &quot;:20:&quot; before it)</source>
@@ -7006,10 +7010,6 @@ Aggiungerle automaticamente?</translation>
         <message>
             <source>the statement that starts at line %1 breaks off: no closing balance</source>
             <translation>l'estratto che inizia alla riga %1 si interrompe: nessun saldo finale</translation>
-        </message>
-        <message>
-            <source>the statement that starts at line %1 breaks off: no end line &quot;-&quot;</source>
-            <translation>l'estratto che inizia alla riga %1 si interrompe: nessuna riga di fine &quot;-&quot;</translation>
         </message>
         <message>
             <source>the file holds statements in %1 and in %2</source>
@@ -8121,6 +8121,14 @@ Aggiungerle automaticamente?</translation>
         <message>
             <source>Stored copy removed, it could not be read: %1</source>
             <translation>Copia salvata rimossa, non è stato possibile leggerla: %1</translation>
+        </message>
+        <message>
+            <source>This is a folder, not a file</source>
+            <translation>Questa è una cartella, non un file</translation>
+        </message>
+        <message>
+            <source>File too large: %1 MB, the limit is %2 MB</source>
+            <translation>File troppo grande: %1 MB, il limite è %2 MB</translation>
         </message>
     </context>
     <context>

@@ -37,6 +37,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -332,6 +333,154 @@ Generated GenerateMt940(quint32 seed, int count)
     return g;
 }
 
+// One message of a generated file: its balances and the signed amounts of its entries.
+struct GeneratedMessage
+{
+    QString opening;
+    QString closing;
+    QStringList amounts; // signed, two decimals: "+12.30", "-0.05"
+};
+
+// A generated MT940 file whose messages mix the layouts banks write, and what went into it.
+struct GeneratedLayouts
+{
+    QByteArray bytes;
+    QVector<GeneratedMessage> messages;
+    QSet<QString> layouts; // the layouts drawn, named for the failure messages
+};
+
+QString TwoDecimals(const CDecimal &amount)
+{
+    return amount.GetAsQString(CArrotonda(2, CArrotonda::ARROT_HALF_UP), true);
+}
+
+// An MT940 amount of a cent count, padded with leading zeros to the field's 15 characters
+// when zeros is set; the value is the same.
+QByteArray Mt940Amount(qint64 cents, int decimals, bool zeros)
+{
+    const QByteArray text = AmountText(cents, decimals, QLatin1Char(',')).toUtf8();
+    return zeros ? text.rightJustified(15, '0') : text;
+}
+
+QByteArray Mt940Balance(const CDecimal &amount, bool zeros)
+{
+    QByteArray text = TwoDecimals(amount.Abs()).toUtf8().replace('.', ',');
+    if (zeros)
+        text = text.rightJustified(15, '0');
+    return (amount.Segno() < 0 ? "D" : "C") + QByteArray("24") + "1231CHF" + text;
+}
+
+GeneratedLayouts GenerateMt940Layouts(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    GeneratedLayouts g;
+    const auto draw = [&random, &g](int chance, const char *layout) {
+        const bool drawn = random.bounded(chance) == 0;
+        if (drawn)
+            g.layouts.insert(QLatin1String(layout));
+        return drawn;
+    };
+    CDecimal balance =
+        CDecimal(QString::number(random.bounded(-500000, 500000))) / CDecimal(QStringLiteral("100"));
+    const int messages = random.bounded(1, 7);
+    QByteArray text;
+    for (int m = 0; m < messages; ++m) {
+        GeneratedMessage message;
+        message.opening = TwoDecimals(balance);
+        // What stands before the message: nothing, a ":940:" line or a SWIFT envelope.
+        const bool envelope = draw(4, "envelope");
+        if (envelope)
+            text += "{1:F01BANKCHZZAXXX0000000000}{2:O9401200240701BANKCHZZAXXX00000000002407011200N}"
+                    "{4:\n";
+        else if (draw(3, "940 line"))
+            text += ":940:\n";
+        text += ":20:GEN-" + QByteArray::number(m) + "\n:25:CH9300762011623852957\n:28C:" +
+                QByteArray::number(m + 1) + "/1\n";
+        text += (m > 0 && draw(2, "60M") ? ":60M:" : ":60F:") +
+                Mt940Balance(balance, draw(3, "zeros in balances")) + "\n";
+        // A message without entries now and then; the first is never empty, so that the
+        // file has entries.
+        const int entries = m > 0 && draw(5, "empty message") ? 0 : random.bounded(1, 9);
+        for (int i = 0; i < entries; ++i) {
+            const int decimals = random.bounded(3);
+            const qint64 cents = RandomCents(random, decimals);
+            // A reversal of a debit (RD) is a credit, of a credit (RC) a debit.
+            QByteArray mark = random.bounded(2) == 0 ? "D" : "C";
+            if (draw(6, "reversals"))
+                mark = mark == "D" ? "RC" : "RD";
+            const bool debit = mark == "D" || mark == "RC";
+            const CDecimal amount =
+                CDecimal(QString::number(cents)) / CDecimal(QStringLiteral("100"));
+            balance += debit ? amount.Negativo() : amount;
+            message.amounts << (debit ? QStringLiteral("-") : QStringLiteral("+")) +
+                                   TwoDecimals(amount);
+            const QByteArray month = QByteArray::number(random.bounded(1, 13)).rightJustified(2, '0');
+            const QByteArray day = QByteArray::number(random.bounded(1, 29)).rightJustified(2, '0');
+            QByteArray line = ":61:24" + month + day;
+            if (random.bounded(2) == 0)
+                line += month + day;
+            line += mark;
+            if (draw(8, "funds code"))
+                line += "X";
+            line += Mt940Amount(cents, decimals, draw(3, "zeros in amounts"));
+            if (draw(3, "blank before the type"))
+                line += " ";
+            line += random.bounded(2) == 0 ? "NTRF" : "N044";
+            switch (random.bounded(3)) {
+            case 0:
+                line += "NONREF";
+                break;
+            case 1:
+                line += "KREF+//" + QByteArray::number(random.bounded(1000000));
+                break;
+            default:
+                g.layouts.insert(QStringLiteral("counterparty columns"));
+                line += QByteArray::number(random.bounded(100000, 999999)).leftJustified(16, ' ') +
+                        "PARTY " + QByteArray::number(i) + "      ";
+                break;
+            }
+            text += line + "\n";
+            if (draw(4, "supplementary details"))
+                text += "/OCMT/CHF" + Mt940Amount(cents, decimals, false) + "//CHGS/CHF0,50/\n";
+            // None, one or several ":86:" lines, some continued without their tag.
+            for (int lines = random.bounded(0, 4); lines > 0; --lines) {
+                if (lines > 1)
+                    g.layouts.insert(QStringLiteral("several 86 lines"));
+                text += (random.bounded(3) == 0 ? "" : ":86:") +
+                        Words(random, 5, 60).toUtf8() + "\n";
+            }
+        }
+        message.closing = TwoDecimals(balance);
+        text += ":62F:" + Mt940Balance(balance, draw(3, "zeros in balances")) + "\n";
+        if (draw(4, "64 after the closing balance"))
+            text += ":64:" + Mt940Balance(balance, false) + "\n";
+        // What ends it: "-" (or "-}" in an envelope), a blank line, or nothing at all: the next
+        // message or the end of the file.
+        if (envelope) {
+            text += "-}\n";
+        } else {
+            switch (random.bounded(3)) {
+            case 0:
+                text += "-\n";
+                break;
+            case 1:
+                g.layouts.insert(QStringLiteral("blank line ends"));
+                text += "\n";
+                break;
+            default:
+                g.layouts.insert(QStringLiteral("nothing ends"));
+                break;
+            }
+        }
+        g.messages.append(message);
+    }
+    // The file may end without a line break after its last line.
+    if (text.endsWith("\n") && draw(3, "no last line break"))
+        text.chop(1);
+    g.bytes = text;
+    return g;
+}
+
 } // namespace
 
 class TestBankStatements : public QObject
@@ -376,6 +525,10 @@ private slots:
     void emptyStatementOpensNoBook();
     void utf16StatementOpensAsBook();
     void generatedStatementsAddUp();
+    void reversalsUndoTheirEntries();
+    void reversalsInTheBalanceCheck_data();
+    void reversalsInTheBalanceCheck();
+    void generatedLayoutsAddUpPerMessage();
 
 private:
     QString Path(const QString &name) const { return m_dir.filePath(name); }
@@ -449,6 +602,47 @@ void TestBankStatements::fixturesIntoCashBook_data()
                         "20240701|Gutschrift Kunde Fritz Gerber Ag Bern Rechnung 2024-211|"
                         "4321.05||20240701|",
                         "20240701|Kontofuehrungsgebuehr||21.05|20240701|"});
+    // The well-formed statement of the damaged ones, and the same ended by its closing
+    // balance: a message is whole once its closing balance is read.
+    const QString good = Path(QStringLiteral("good.sta"));
+    const QString noEndLine = Path(QStringLiteral("no end line.sta"));
+    const QByteArray mt = kivtest::GoodMt940();
+    QVERIFY(WriteBytes(good, mt));
+    QVERIFY(WriteBytes(noEndLine, kivtest::CutAt(mt, "-\n", false, mt.indexOf(":62F:"))));
+    const QStringList goodRows = {
+        "20240521|Sportverein Beispiel E.V. / EREF+4711 Svwz+Beitrag Mai / "
+        "Sepa-Basislastschrift||11.59|20240521|",
+        "20240522|Hans Meier / Svwz+Rechnung 17 / Gutschrift|200.00||20240522|"};
+    QTest::newRow("MT940 well-formed") << good << "EUR" << goodRows;
+    QTest::newRow("MT940 without end line") << noEndLine << "EUR" << goodRows;
+    // A blank between the amount and the type; the supplementary details after the entry
+    // line stay in its text, after the information.
+    QTest::newRow("MT940 blank before the type")
+        << Fixture("mt940_blank_type.sta") << "EUR"
+        << QStringList({"20240315|Buchhandlung Lang / Rechnung 2024-031 / Ueberweisung "
+                        "/Ocmt/EUR24,90//Chgs/EUR0,50/||25.40|20240315|",
+                        "20240318|Gutschrift Miete Maerz Garage 4|120.00||20240318|"});
+    // The last message ends with its closing balance and the file with it, no line break.
+    QTest::newRow("MT940 ends with its closing balance")
+        << Fixture("mt940_closing_last.sta") << "EUR"
+        << QStringList({"20240305|Kartenzahlung Tankstelle||45.00|20240305|",
+                        "20240329|Rueckerstattung Versicherung|25.00||20240329|"});
+    // Blank lines between the messages, a ":940:" line before each, amounts with leading
+    // zeros, the counterparty in the columns after the reference, three ":86:" lines of one
+    // entry and a message without entries.
+    QTest::newRow("MT940 blank lines between messages")
+        << Fixture("mt940_blank_lines.sta") << "EUR"
+        << QStringList({"20240305|J. Muster / Zahlung Rechnung 17 Vom 28.02.2024 Kundennummer "
+                        "4711||99.90|20240305|",
+                        "20240306|Zinsgutschrift|10.10||20240306|"});
+    // A reversal of a debit (RD) is a credit, of a credit (RC) a debit: each undoes its entry.
+    QTest::newRow("MT940 reversals")
+        << Fixture("mt940_reversals.sta") << "EUR"
+        << QStringList({"20240411|Lastschrift Strom April||80.00|20240411|",
+                        "20240412|Rueckbuchung Lastschrift Strom April|80.00||20240412|",
+                        "20240412|Gutschrift Irrtuemlich|50.00||20240412|",
+                        "20240413|Storno Gutschrift||50.00|20240413|",
+                        "20240413|Kontogebuehr April||20.00|20240413|"});
 }
 
 void TestBankStatements::fixturesIntoCashBook()
@@ -500,6 +694,18 @@ void TestBankStatements::fixtureFacts_data()
     // The first message's opening, the last one's closing: -2500.00 + 4321.05 - 21.05 = 1800.00
     QTest::newRow("MT940 two messages")
         << Fixture("mt940_two.sta") << "CHF|10000.00|11800.00|1800.00||";
+    // -25.40 + 120.00 = 94.60; 500.00 + 94.60 = 594.60
+    QTest::newRow("MT940 blank before the type")
+        << Fixture("mt940_blank_type.sta") << "EUR|500.00|594.60|94.60||";
+    // -45.00 + 25.00 = -20.00; 100.00 - 20.00 = 80.00
+    QTest::newRow("MT940 ends with its closing balance")
+        << Fixture("mt940_closing_last.sta") << "EUR|100.00|80.00|-20.00||";
+    // -99.90 + 10.10 = -89.80; 1250.00 - 89.80 = 1160.20, kept by the empty message
+    QTest::newRow("MT940 blank lines between messages")
+        << Fixture("mt940_blank_lines.sta") << "EUR|1250.00|1160.20|-89.80||";
+    // -80.00 + 80.00 + 50.00 - 50.00 - 20.00 = -20.00; 300.00 - 20.00 = 280.00
+    QTest::newRow("MT940 reversals") << Fixture("mt940_reversals.sta")
+                                     << "EUR|300.00|280.00|-20.00||";
 }
 
 void TestBankStatements::fixtureFacts()
@@ -978,6 +1184,200 @@ void TestBankStatements::generatedStatementsAddUp()
             QCOMPARE(reopened, saved);
         }
     }
+}
+
+// Each reversal posted on the side that undoes the entry it reverses: the debit of 80.00
+// and its reversal RD, the credit of 50.00 and its reversal RC; the bank account ends with the
+// closing balance, 300.00 - 80.00 + 80.00 + 50.00 - 50.00 - 20.00 = 280.00.
+void TestBankStatements::reversalsUndoTheirEntries()
+{
+    const kiv::ScopedFixedClock clock(QDateTime(QDate(2025, 6, 15), QTime(12, 0)));
+    Book book(100, 100, QStringLiteral("EUR"));
+    QVERIFY(book.logic);
+    book.SetAccounts({QStringLiteral("1020=300.00"), QStringLiteral("3000")});
+    CountedOptions options;
+    options.destAccount = QStringLiteral("1020");
+    QVERIFY(Importa(book.logic, Fixture("mt940_reversals.sta"), false));
+    book.logic->UpdateTotals(true);
+    QCOMPARE(book.Rows({Transactions::Description, Transactions::AccountDebit,
+                        Transactions::AccountCredit, Transactions::Amount}),
+             QStringList({"Lastschrift Strom April||1020|80.00",
+                          "Rueckbuchung Lastschrift Strom April|1020||80.00",
+                          "Gutschrift Irrtuemlich|1020||50.00", "Storno Gutschrift||1020|50.00",
+                          "Kontogebuehr April||1020|20.00"}));
+    QCOMPARE(book.Balance(QStringLiteral("1020")), QStringLiteral("280.00"));
+    QVERIFY2(MessageExtras("ESTRATTO_SALDIDIVERSI").isEmpty(),
+             qPrintable(MessageExtras("ESTRATTO_SALDIDIVERSI").join(QLatin1Char('\n'))));
+}
+
+void TestBankStatements::reversalsInTheBalanceCheck_data()
+{
+    QTest::addColumn<QByteArray>("closing");
+    QTest::addColumn<QString>("warning"); // empty: the balances agree
+    // 300.00 - 80.00 + 80.00 + 50.00 - 50.00 - 20.00 = 280.00
+    QTest::newRow("closing balance of the entries") << QByteArray("C240413EUR280,00") << "";
+    // With RD read as a debit and RC as a credit the entries would give
+    // 300.00 - 80.00 - 80.00 + 50.00 + 50.00 - 20.00 = 220.00: a bank that wrote that closing
+    // balance disagrees with its entries, and the warning gives the sum that is right.
+    QTest::newRow("closing balance of reversals read the wrong way")
+        << QByteArray("C240413EUR220,00") << "opening balance 300.00 + entries -20.00 = 280.00, "
+                                             "closing balance 220.00";
+}
+
+// The whole-file check adds the reversals on their own sides as well: a closing balance that
+// only a swapped reading would give is warned about.
+void TestBankStatements::reversalsInTheBalanceCheck()
+{
+    QFETCH(QByteArray, closing);
+    QFETCH(QString, warning);
+    const kiv::ScopedFixedClock clock(QDateTime(QDate(2025, 6, 15), QTime(12, 0)));
+    const QString file = Path(QStringLiteral("reversals.sta"));
+    QVERIFY(WriteBytes(file,
+                       ReadBytes(Fixture("mt940_reversals.sta")).replace("C240413EUR280,00", closing)));
+    ImportaMov reader(nullptr, file, false);
+    QVERIFY(reader.LeggiFileMt940(true));
+    QCOMPARE(reader.righe.GetCount(), 5);
+    const QStringList warnings = MessageExtras("ESTRATTO_SALDIDIVERSI");
+    if (warning.isEmpty()) {
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        return;
+    }
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().endsWith(warning), qPrintable(warnings.first()));
+}
+
+// Generated MT940 files whose messages mix at random the layouts banks write: end lines,
+// blank lines or nothing between the messages, header lines and envelopes, blanks before the
+// type, leading zeros, supplementary details, several ":86:" lines, the counterparty in the
+// columns after the reference, reversals and messages without entries. Every file is
+// imported whole: the rows of each message add up to its closing minus its opening balance,
+// each on the side its sign gives; in a double entry the bank account ends with the last
+// closing balance, the postings equal a full recheck, one undo gives back the start and the
+// saved book reads back the same.
+void TestBankStatements::generatedLayoutsAddUpPerMessage()
+{
+    const kiv::ScopedFixedClock clock(QDateTime(QDate(2025, 6, 15), QTime(12, 0)));
+    QSet<QString> drawn;
+    for (quint32 seed : {5u, 61u, 1234u, 8086u, 70707u, 99991u, 424242u, 3141592u}) {
+        const GeneratedLayouts g = GenerateMt940Layouts(seed);
+        drawn.unite(g.layouts);
+        QStringList layouts = g.layouts.values();
+        layouts.sort();
+        const QString where =
+            QStringLiteral("seed %1 (%2)").arg(seed).arg(layouts.join(QStringLiteral(", ")));
+        const QString file = Path(QStringLiteral("layouts%1.sta").arg(seed));
+        QVERIFY(WriteBytes(file, g.bytes));
+        QStringList amounts;
+        for (const GeneratedMessage &message : g.messages)
+            amounts << message.amounts;
+        {
+            Book book(110, 100, QStringLiteral("CHF"));
+            QVERIFY(book.logic);
+            CountedOptions options;
+            QVERIFY2(Importa(book.logic, file, false),
+                     qPrintable(where + ": " + MessageKeys().join(QLatin1Char(',')) + " " +
+                                MessageExtras("ESTRATTO_RIFIUTATO").join(QLatin1Char(' '))));
+            QVERIFY2(MessageExtras("ESTRATTO_SALDIDIVERSI").isEmpty(),
+                     qPrintable(where + ": " +
+                                MessageExtras("ESTRATTO_SALDIDIVERSI").join(QLatin1Char(' '))));
+            const QStringList rows =
+                book.Rows({CashTransactions::Income, CashTransactions::Expenses});
+            QCOMPARE(rows.size(), amounts.size());
+            int row = 0;
+            for (int m = 0; m < g.messages.size(); ++m) {
+                const GeneratedMessage &message = g.messages.at(m);
+                CDecimal sum;
+                for (const QString &amount : message.amounts) {
+                    const QString income = rows.at(row).section(QLatin1Char('|'), 0, 0);
+                    const QString expenses = rows.at(row).section(QLatin1Char('|'), 1, 1);
+                    const QString what = QStringLiteral("%1, message %2, row %3: %4 for %5")
+                                             .arg(where)
+                                             .arg(m + 1)
+                                             .arg(row + 1)
+                                             .arg(rows.at(row), amount);
+                    if (amount.startsWith(QLatin1Char('+')))
+                        QVERIFY2(income == amount.mid(1) && expenses.isEmpty(), qPrintable(what));
+                    else
+                        QVERIFY2(expenses == amount.mid(1) && income.isEmpty(), qPrintable(what));
+                    sum += CStringW(income).ConvToDecimal() - CStringW(expenses).ConvToDecimal();
+                    ++row;
+                }
+                QVERIFY2(sum == CDecimal(message.closing) - CDecimal(message.opening),
+                         qPrintable(QStringLiteral("%1, message %2: %3 <> %4 - %5")
+                                        .arg(where)
+                                        .arg(m + 1)
+                                        .arg(TwoDecimals(sum), message.closing, message.opening)));
+            }
+        }
+        const QString path =
+            TipoFile::NormalizzaPath(Path(QStringLiteral("layouts%1.ac2").arg(seed)));
+        QStringList saved;
+        {
+            Book book(100, 100, QStringLiteral("CHF"));
+            QVERIFY(book.logic);
+            book.SetAccounts({QStringLiteral("1020=") + g.messages.first().opening,
+                              QStringLiteral("3000")});
+            const QStringList start = {book.Balance(QStringLiteral("1020")),
+                                       book.Balance(QStringLiteral("3000"))};
+            CountedOptions options;
+            options.destAccount = QStringLiteral("1020");
+            QVERIFY2(Importa(book.logic, file, false), qPrintable(where));
+            book.logic->UpdateTotals(true);
+            const QStringList rows = book.Rows(
+                {Transactions::AccountDebit, Transactions::AccountCredit, Transactions::Amount});
+            QCOMPARE(rows.size(), amounts.size());
+            for (int i = 0; i < rows.size(); ++i) {
+                const QString &amount = amounts.at(i);
+                QCOMPARE(rows.at(i), amount.startsWith(QLatin1Char('+'))
+                                         ? QStringLiteral("1020||") + amount.mid(1)
+                                         : QStringLiteral("|1020|") + amount.mid(1));
+            }
+            QCOMPARE(CDecimal(book.Balance(QStringLiteral("1020"))),
+                     CDecimal(g.messages.last().closing));
+            const QStringList balances = {book.Balance(QStringLiteral("1020")),
+                                          book.Balance(QStringLiteral("3000"))};
+            book.logic->RecheckAll();
+            QCOMPARE((QStringList{book.Balance(QStringLiteral("1020")),
+                                  book.Balance(QStringLiteral("3000"))}),
+                     balances);
+            saved = book.Rows({Transactions::Date, Transactions::Description, Transactions::Notes,
+                               Transactions::AccountDebit, Transactions::AccountCredit,
+                               Transactions::Amount});
+            QVERIFY(FileCartella::SaveAs(*book.document, path, false, false));
+            QVERIFY(book.document->GetStoriaUndo().Undo());
+            book.logic->UpdateTotals(true);
+            QCOMPARE(book.Transactions()->GetRowCount(), 0);
+            QCOMPARE((QStringList{book.Balance(QStringLiteral("1020")),
+                                  book.Balance(QStringLiteral("3000"))}),
+                     start);
+        }
+        KivCartella *opened =
+            ToolMgr::GetCartMgr()->ApriFile(path, QString(), false, false, false, false, true);
+        QVERIFY(opened);
+        auto *logic = qobject_cast<ContBase *>(opened->GetAction());
+        QVERIFY(logic);
+        QStringList reopened;
+        for (int row = 0; row < logic->GetTabMovimenti()->GetRowCount(); ++row) {
+            QStringList cells;
+            for (int id : {Transactions::Date, Transactions::Description, Transactions::Notes,
+                           Transactions::AccountDebit, Transactions::AccountCredit,
+                           Transactions::Amount}) {
+                QString text;
+                logic->GetTabMovimenti()->GetCampo(row, id, text);
+                cells << text;
+            }
+            reopened << cells.join(QLatin1Char('|'));
+        }
+        ToolMgr::GetCartMgr()->Release(opened, false);
+        QCOMPARE(reopened, saved);
+    }
+    // The seeds draw every layout at least once, or the test says which one it never tried.
+    for (const char *layout :
+         {"envelope", "940 line", "60M", "zeros in balances", "zeros in amounts", "empty message",
+          "reversals", "funds code", "blank before the type", "counterparty columns",
+          "supplementary details", "several 86 lines", "64 after the closing balance",
+          "blank line ends", "nothing ends", "no last line break"})
+        QVERIFY2(drawn.contains(QLatin1String(layout)), layout);
 }
 
 QTEST_MAIN(TestBankStatements)

@@ -10,6 +10,7 @@
 #include "contdoppia.h"
 #include "filecartella.h"
 #include "gruppiapplicazioni.h"
+#include "guastiprogrammati.h"
 #include "idapplicazione.h"
 #include "importamov.h"
 #include "kdtabdati.h"
@@ -29,11 +30,13 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -238,6 +241,9 @@ private slots:
     void receiptPaymentList();
     void amountsReadWholeOrRowLeftOut_data();
     void amountsReadWholeOrRowLeftOut();
+    void negativeAmountNamedForItsSign();
+    void textFileRefusedUnread_data();
+    void textFileRefusedUnread();
     void dateColumnConverted();
     void statementRowsIntoDoubleEntry_data();
     void statementRowsIntoDoubleEntry();
@@ -681,6 +687,73 @@ void TestImportaMov::amountsReadWholeOrRowLeftOut()
     for (const QString &extra : MessageExtras("ERR_VALNUMERICO"))
         named << extra.section(QLatin1Char('/'), -1);
     QCOMPARE(named, refused);
+}
+
+// The double entry's Amount takes no minus sign: the line is left out, named for its sign and
+// not as a text that is no number.
+void TestImportaMov::negativeAmountNamedForItsSign()
+{
+    QVERIFY(WriteBytes(QStringLiteral("signs.txt"),
+                       "Date\tDescription\tAcctDebit\tAcctCredit\tAmount\n"
+                       "2024-01-05\tminus\t1020\t3000\t-5.00\n"
+                       "2024-01-06\tplain\t1020\t3000\t5.00\n"));
+    Book book(100, 100);
+    book.SetAccounts({"1020", "3000"});
+    ToolMgr::GetMsgMgr()->ClearList(true);
+    ScriptedOptions dialog;
+    ImportaMov importer(book.logic, QStringLiteral("signs.txt"), false);
+    QVERIFY(importer.ImportaMovimenti(false));
+    QCOMPARE(book.Transactions()->GetRowCount(), 1);
+    QCOMPARE(book.Cell(0, Transactions::Description), QStringLiteral("plain"));
+    QStringList named;
+    for (const QString &extra : MessageExtras("ERR_SENZANEGATIVI"))
+        named << extra.section(QLatin1Char('/'), -1);
+    QCOMPARE(named, QStringList{"signs.txt, line 2, Amount: -5.00"});
+    QCOMPARE(MessageExtras("ERR_VALNUMERICO"), QStringList());
+}
+
+void TestImportaMov::textFileRefusedUnread_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("folder") << m_dir.path() << "ERR_CARTELLA" << "This is a folder, not a file";
+    // 600 MiB written sparse; a document may have 512 MiB.
+    const QString huge = m_dir.filePath(QStringLiteral("huge moves.txt"));
+    {
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.resize(qint64(600) << 20));
+    }
+    QTest::newRow("600 MB") << huge << "ERR_FILETROPPOGRANDE"
+                            << "File too large: 600.0 MB, the limit is 512.0 MB";
+}
+
+// The text import refuses a folder and a file over the limit before reading a byte (any read
+// fails here), naming which of the two it is, as opening a document does; nothing is added.
+void TestImportaMov::textFileRefusedUnread()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    Book book(100, 100);
+    book.SetAccounts({"1020"});
+    const int undo = book.document->GetStoriaUndo().GetUndoCount();
+    ToolMgr::GetMsgMgr()->ClearList(true);
+    ImportaMov importer(book.logic, file, false);
+    {
+        GuastiProgrammati faults;
+        faults.SoloPer(QFileInfo(file).fileName());
+        faults.LetturaGuastaDa(0, EIO);
+        QVERIFY(!importer.ImportaMovimenti(false));
+        QCOMPARE(faults.Inflitti(), 0);
+    }
+    QCOMPARE(MessageExtras(qPrintable(key)), QStringList{file});
+    QCOMPARE(MessageExtras("ERR_FILENONTROVATO"), QStringList());
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    QCOMPARE(messages->GetMessage(messages->GetMessageIds().first()).text, text);
+    QCOMPARE(book.Transactions()->GetRowCount(), 0);
+    QCOMPARE(book.document->GetStoriaUndo().GetUndoCount(), undo);
 }
 
 void TestImportaMov::dateColumnConverted()

@@ -7,20 +7,36 @@
 #include "applocaleinfo.h"
 #include "ccmdexecute.h"
 #include "cmdexecute_param.h"
+#include "columnids.h"
+#include "contadatibase.h"
+#include "contbase.h"
+#include "contdoppia.h"
 #include "convtotxt.h"
 #include "defstrutdatiexport.h"
+#include "gruppiapplicazioni.h"
+#include "guastiprogrammati.h"
+#include "idapplicazione.h"
+#include "kdtabdati.h"
+#include "kivcartella.h"
+#include "kivcartmgr.h"
 #include "kivtestkind.h"
 #include "listarighe.h"
 #include "msgmgr.h"
+#include "msgmgrmessage.h"
+#include "parametrinuovofile.h"
 #include "righetestoreader.h"
+#include "systemmsg.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+
+#include <cerrno>
 
 namespace {
 
@@ -80,6 +96,9 @@ private slots:
     void exportReadsBack();
     void numbersReadWhole_data();
     void numbersReadWhole();
+    void fileRefusedUnread_data();
+    void fileRefusedUnread();
+    void negativeAmountRefusedForItsSign();
 
 private:
     QTemporaryDir m_dir;
@@ -372,6 +391,113 @@ void TestImportaRighe::numbersReadWhole()
     if (!refused.isEmpty())
         QCOMPARE(p.errorText,
                  QStringLiteral("017: COMMAND ERROR:Must be a numeric value: ") + file);
+}
+
+void TestImportaRighe::fileRefusedUnread_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text"); // of the message that refuses it
+    QTest::newRow("folder") << m_dir.path() << "SystemMsg::ERR_CARTELLA"
+                            << "This is a folder, not a file";
+    // 600 MiB written sparse: 600.0 MB against the limit of a document, 512 MiB.
+    const QString huge = m_dir.filePath(QStringLiteral("huge rows.txt"));
+    {
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.resize(qint64(600) << 20));
+    }
+    QTest::newRow("600 MB") << huge << "SystemMsg::ERR_FILETROPPOGRANDE"
+                            << "File too large: 600.0 MB, the limit is 512.0 MB";
+}
+
+// A folder or a file over the size limit is refused before a byte of it is read (any read
+// fails here), with one message that says which of the two it is, never "File not found"; the
+// command's error says the same, and the table is as it was.
+void TestImportaRighe::fileRefusedUnread()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    KivTestDocument doc;
+    QVERIFY(doc.created);
+    doc.SetColumnRows(KivTestKind::COL_DOC, {QStringLiteral("0")});
+    CCmdExecute executor;
+    CmdExecute_param p(&doc.document, doc.mov);
+    DefStrutDatiExport options;
+    options.csFileName = file;
+    {
+        GuastiProgrammati faults;
+        faults.SoloPer(QFileInfo(file).fileName());
+        faults.LetturaGuastaDa(0, EIO);
+        executor.ImportaRighe(p, options);
+        QCOMPARE(faults.Inflitti(), 0);
+    }
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    QCOMPARE(messages->GetMessageCount(), 1);
+    const MsgMgrMessage message = messages->GetMessage(messages->GetMessageIds().first());
+    QCOMPARE(message.msgId, key);
+    QCOMPARE(message.text, text);
+    QCOMPARE(message.extraText, file);
+    QCOMPARE(p.errorCode, int(CmdExecute_param::ErrFileRefused));
+    QVERIFY2(p.errorText.contains(text), qPrintable(p.errorText));
+    QVERIFY2(!p.errorText.contains(QLatin1String("File not found")), qPrintable(p.errorText));
+    QCOMPARE(Rows(doc.mov), QStringList{"0|||"});
+}
+
+// A double entry's Amount takes no minus sign (the side says it): "-5.00" is a number, so the
+// row left out is named for its sign, not as a text that is no number; "-x" still is one.
+void TestImportaRighe::negativeAmountRefusedForItsSign()
+{
+    using namespace kiv::col;
+    RegisterContDoppia();
+    const auto unregister = qScopeGuard([] {
+        GruppiApplicazioni::RegisterLogic(QLatin1String(GruppiApplicazioni::ContDoppia), {});
+    });
+    ParametriNuovoFile params(IdApplicazione(100, 100, 100));
+    params.decimaliImporti = 2;
+    KivCartella *document = ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
+    const auto release = qScopeGuard([document] {
+        if (document)
+            ToolMgr::GetCartMgr()->Release(document, false);
+    });
+    auto *logic = document ? qobject_cast<ContBase *>(document->GetAction()) : nullptr;
+    QVERIFY(logic);
+    logic->DatiBaseConta().DataRegistrazioneObbligatoria = false;
+    KDTabDati *moves = logic->GetTabMovimenti();
+    moves->SetRighe(ListaRighe());
+    const QString file = m_dir.filePath(QStringLiteral("signs.txt"));
+    QVERIFY(WriteBytes(file, "Description\tAmount\nminus\t-5.00\nplain\t5.00\nno number\t-x\n"));
+    ToolMgr::GetMsgMgr()->ClearList(nullptr, true);
+    CCmdExecute executor;
+    CmdExecute_param p(document, moves);
+    DefStrutDatiExport options;
+    options.csFileName = file;
+    executor.ImportaRighe(p, options);
+    QStringList rows;
+    for (int row = 0; row < moves->GetRowCount(); ++row) {
+        QString description;
+        QString amount;
+        moves->GetCampo(row, Transactions::Description, description);
+        moves->GetCampo(row, Transactions::Amount, amount);
+        rows << description + QLatin1Char('|') + amount;
+    }
+    QCOMPARE(rows, QStringList{"plain|5.00"});
+    QStringList said;
+    MsgMgr *manager = ToolMgr::GetMsgMgr();
+    for (qulonglong id : manager->GetMessageIds()) {
+        const MsgMgrMessage message = manager->GetMessage(id);
+        said << message.msgId + QLatin1Char(' ') + message.extraText.mid(file.size() + 2) +
+                    QLatin1String(" / ") + message.text;
+    }
+    QCOMPARE(said.join(QLatin1Char('\n')),
+             QStringLiteral("AppMsg::ERR_SENZANEGATIVI line 2, Amount: -5.00 / The column takes "
+                            "no negative amounts\n"
+                            "AppMsg::ERR_VALNUMERICO line 4, Amount: -x / Must be a numeric value"));
+    // The command's error is the first row's.
+    QCOMPARE(p.errorCode, int(CmdExecute_param::ErrRowsRefused));
+    QCOMPARE(p.errorText,
+             QStringLiteral("017: COMMAND ERROR:The column takes no negative amounts: ") + file);
 }
 
 QTEST_GUILESS_MAIN(TestImportaRighe)

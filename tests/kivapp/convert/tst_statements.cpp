@@ -480,10 +480,14 @@ void TestStatements::mt940Blocks_data()
            ":62F:C130102EUR1,00\n"
         << QStringList({"20130102|Payment, Invoice 4711|1.00||?20PAYMENT?21INVOICE 4711"})
         << "EUR||20130101|1.00|1.00";
+    // The free line after the entry line (its supplementary details) stays in the text after
+    // the information that replaces the rest.
     QTest::newRow("86 lines then NS block")
         << ":61:130102C1,00NTRF\nFREE TEXT\n:86:FIRST\nSECOND\n:86:THIRD\n"
            ":NS:01FIRST CODE\n15TOO HIGH\n02KEPT\n170042 MAIN TEXT 99\n"
-        << QStringList({"20130102|Main Text First Code Kept|1.00||MAIN TEXT\nFIRST CODE\nKEPT"}) << "||||1.00";
+        << QStringList({"20130102|Main Text First Code Kept / Free Text|1.00||MAIN TEXT\nFIRST "
+                        "CODE\nKEPT"})
+        << "||||1.00";
     QTest::newRow("statement information ignored")
         << ":20:X\n:86:STATEMENT INFO\n:61:130102D2,00\n:86:ENTRY\n"
         << QStringList({"20130102|Entry||2.00|ENTRY"}) << "||||-2.00";

@@ -74,7 +74,8 @@ bool HasDesktop()
 // other than 0) calls onFailure once with the target. The opener may stay until the program
 // it started is closed (a desktop without its own launcher): nothing waits for it, and one
 // still running when this program ends is left to the program it started.
-OpenerStart StartOpener(const QString &argument, const QString &target, const kiv::OpenFailure &onFailure)
+OpenerStart StartOpener(const QString &argument, const QString &target,
+                        const kiv::OpenFailure &onFailure)
 {
     // The opener reads an argument that begins with "-" as an option of its own.
     if (argument.isEmpty() || argument.startsWith(QLatin1Char('-')))
@@ -121,7 +122,7 @@ OpenerStart StartOpener(const QString &argument, const QString &target, const ki
 // Opens through the opener program, else through Qt's desktop services, whose answer is all
 // there is to know then. False (onFailure called) when it failed at once.
 bool OpenThroughDesktop(const QString &argument, const QUrl &url, const QString &target,
-          const kiv::OpenFailure &onFailure)
+                        const kiv::OpenFailure &onFailure)
 {
     const kiv::OpenFailure report = onFailure ? onFailure : kiv::OpenFailure(ReportNotOpened);
     switch (StartOpener(argument, target, report)) {
@@ -158,8 +159,8 @@ bool kiv::ShowWrittenFile(const QString &path)
     return OpenLocalFile(path, [](const QString &target) {
         // The user asked to see the file: the notice opens even when notices are switched off.
         PostOpenerMessage(OpenerText("The file is written, but no program to show it was found. "
-                               "Open it from its folder."),
-                    target, true);
+                                     "Open it from its folder."),
+                          target, true);
     });
 }
 

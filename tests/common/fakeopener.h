@@ -26,8 +26,7 @@ public:
             script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + QFile::encodeName(m_notes) +
                          "'\nexit " + QByteArray::number(exitStatus) + "\n");
             script.close();
-            m_ready = script.setPermissions(QFile::ReadOwner | QFile::WriteOwner |
-                                            QFile::ExeOwner);
+            m_ready = script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
         qputenv("PATH", QFile::encodeName(bin) + ':' + m_path);
     }

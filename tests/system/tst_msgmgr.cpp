@@ -793,8 +793,9 @@ private slots:
         MsgMgr mgr([&now] { return now; });
         QSignalSpy added(&mgr, &MsgMgr::MessageAdded);
         now = 2000;
-        mgr.AddMsgTextToListOnly(SystemMsg(SystemMsg::ERR_COPIARIMOSSA).AddArg(QStringLiteral("why")),
-                                 QStringLiteral("/cache/news"));
+        SystemMsg removed(SystemMsg::ERR_COPIARIMOSSA);
+        removed.AddArg(QStringLiteral("why"));
+        mgr.AddMsgTextToListOnly(removed, QStringLiteral("/cache/news"));
         QCOMPARE(dialogs.Questions().size(), 0);
         QCOMPARE(dialogs.BeepCount(), 0);
         QCOMPARE(added.count(), 1);

@@ -99,6 +99,8 @@ DlgHelpViewer::DlgHelpViewer(QWidget *parent) : DlgBase(parent)
     buttons->setObjectName(QStringLiteral("buttonBox"));
     QPushButton *print = buttons->addButton(tr("Print"), QDialogButtonBox::ActionRole);
     print->setObjectName(QStringLiteral("printButton"));
+    // Return in the page is no request to print it.
+    print->setAutoDefault(false);
     layout->addWidget(buttons);
 
     connect(m_back, &QPushButton::clicked, this, &DlgHelpViewer::Back);
@@ -196,9 +198,8 @@ void DlgHelpViewer::Forward()
 
 void DlgHelpViewer::Contents()
 {
-    const QString index =
-        kiv::HelpPages::PageFile(QLatin1String(kiv::HelpPages::IndexPage),
-                                 kiv::HelpPages::ProgramLanguage());
+    const QString index = kiv::HelpPages::PageFile(QLatin1String(kiv::HelpPages::IndexPage),
+                                                   kiv::HelpPages::ProgramLanguage());
     if (index.isEmpty() || !ShowPage(index))
         kiv::GetUserDialogs().Beep();
 }
@@ -229,8 +230,8 @@ void DlgHelpViewer::FollowLink(const QUrl &link)
     QString file = target.toLocalFile();
     if (!QFileInfo::exists(file)) {
         // A page not translated yet: the English one, as the help does everywhere.
-        file = kiv::HelpPages::PageFile(QFileInfo(file).fileName(),
-                                        kiv::HelpPages::ProgramLanguage());
+        file =
+            kiv::HelpPages::PageFile(QFileInfo(file).fileName(), kiv::HelpPages::ProgramLanguage());
     }
     if (IsPageFile(file)) {
         QUrl page = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());

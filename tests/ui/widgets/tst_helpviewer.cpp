@@ -201,7 +201,8 @@ void TestHelpViewer::opensTheMappedPage()
     const QList<DlgHelpViewer *> viewers = OpenViewers();
     QCOMPARE(viewers.size(), 1);
     DlgHelpViewer *viewer = viewers.first();
-    QCOMPARE(FileOf(viewer->Source()), QFileInfo(kiv::HelpPages::Folder() + page).absoluteFilePath());
+    QCOMPARE(FileOf(viewer->Source()),
+             QFileInfo(kiv::HelpPages::Folder() + page).absoluteFilePath());
     QCOMPARE(viewer->PageTitle(), title);
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Help - ") + title);
     // Read as a page, not as its source: the title is a heading, no tag shows.

@@ -147,6 +147,15 @@ bool KDTabDati::CheckCampoUtente(int row, int ncd, QString &text)
     if (action)
         action->AdjustCellInput(GetId(), ncd, text);
     const int error = type.CheckValue(text);
+    if (error == TipoDatoCampo::ErrInvalidDate) {
+        // A date typed in another form than the one the program reads (the template's
+        // country's, while the program runs under another) is refused with that form, so that
+        // the user knows what to type. The message stays the catalogue's, help and all.
+        if (MsgMgr *manager = kiv::GetDocumentMsgMgr())
+            manager->AddMsgTextRowId(TipoDefCampo::ErrorMessage(error).GetMsgId(),
+                                     TipoDefCampo::InvalidDateText(), QString(), this, row, ncd);
+        return false;
+    }
     if (error != TipoDatoCampo::ErrNone) {
         PostCellMessage(TipoDefCampo::ErrorMessage(error), row, ncd);
         return false;

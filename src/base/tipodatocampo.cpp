@@ -62,6 +62,10 @@ QString TipoDatoCampo::ParseInput(const QString &typed, const LangModuleInfo *la
         return std::move(number);
     }
     case Date: {
+        // Read by its first characters, a group too long for its part would give another
+        // date than the one meant: kept as typed, it is refused as no date.
+        if (!TypedDateFitsForm(typed))
+            return typed;
         CStringW date(typed);
         (void)date.ConvDateToSNum(QString(), 0, 0, 0);
         return std::move(date);

@@ -130,6 +130,15 @@ MsgBase TipoDefCampo::ErrorMessage(int code)
     return AppMsg(message);
 }
 
+QString TipoDefCampo::InvalidDateText()
+{
+    // The last day of January: day and month cannot be taken for each other.
+    CStringW example(QStringLiteral("20240131"));
+    (void)example.ConvSNumToDate4();
+    return AppMsg(AppMsg::ERR_DATAINESATTA).GetText() + QLatin1String(": ") +
+           QCoreApplication::translate("TipoDefCampo", "type it as %1").arg(example);
+}
+
 void TipoDefCampo::SetName(const QString &text, bool alsoXmlName)
 {
     Name = CStringW::ToIdentifier(text);

@@ -68,6 +68,10 @@ public:
     static QString BoolText(bool value, const LangModuleInfo *language = nullptr);
     // The application message for an error code of CheckValue or the table.
     static MsgBase ErrorMessage(int code);
+    // The text of a refused typed date: the message's own text ("Invalid date") and the form
+    // the program reads, as an example in the active date form: "Invalid date: type it as
+    // 2024-01-31" without regional settings, "... as 31.01.2024" under a day-first one.
+    static QString InvalidDateText();
 
     void SetName(const QString &text, bool alsoXmlName);
     void SetXmlName(const QString &text);

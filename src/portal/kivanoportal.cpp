@@ -126,13 +126,14 @@ Rss2File KivanoPortal::readChannel(const QString &id)
         return file;
     // The start page reads the channels at every start: a copy it cannot read (cut short, too
     // deep for the parser, too large) would fail again each time, so it goes, once reported.
-    // A good download brings the channel back.
+    // A good download brings the channel back. The user asked for nothing: the report waits in
+    // the message list instead of stopping the start at a box.
     const QString path = QDir(cacheDirectory()).absoluteFilePath(id);
     (void)removeCache(id);
     if (MsgMgr *messages = ToolMgr::GetMsgMgr()) {
         SystemMsg message(SystemMsg::ERR_COPIARIMOSSA);
         message.AddArg(check.GetReason());
-        messages->AddMsgText(message, path);
+        messages->AddMsgTextToListOnly(message, path);
     }
     return Rss2File();
 }

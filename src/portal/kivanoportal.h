@@ -57,9 +57,11 @@ public:
     // Empty without a site.
     [[nodiscard]] static QUrl addOnsListUrl();
 
-    // Opens the help page of the topic in the browser; false when it was not opened.
+    // Opens the help page of the topic: the site's in the browser, without a site the shipped
+    // one in the program's help window; false when it was not opened.
     virtual bool openHelpTopic(const QString &topic, const QString &hds);
-    // Opens a page of the redirect page in the browser; false when it was not opened.
+    // Opens a page of the redirect page in the browser (without a site: the manual as the
+    // shipped contents in the help window); false when it was not opened.
     virtual bool openPage(PortalPage page);
 
     // The help portal's requests.

@@ -388,7 +388,22 @@ void kiv70::emailToSupport()
                  .arg(QGuiApplication::inputMethod()->locale().name());
     const QString subject = GetProgramShortName() + QLatin1String(" Beta - Feedback");
     const ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
-    const QString address = settings ? settings->SupportEmailAddress : QString();
+    const QString address = settings ? settings->SupportEmailAddress.trimmed() : QString();
+    if (address.isEmpty()) {
+        // The program has no maker's address of its own: a mail without a recipient would
+        // leave the user guessing where it should go.
+        const QString separator = QStringLiteral(" > ");
+        const QString place =
+            CleanActionText(toolsMenu->title()) + separator +
+            CleanActionText(programOptionsAct->text()) + separator +
+            QCoreApplication::translate("DlgImpostazioniBase", "Advanced") + separator +
+            QCoreApplication::translate("DlgImpostazioniBase", "Support e-mail");
+        (void)kiv::GetUserDialogs().Ask(
+            tr("No e-mail address for feedback is set. Enter one in %1.").arg(place),
+            kiv::UserDialogs::Ok, kiv::UserDialogs::Ok, QString(),
+            kiv::UserDialogs::Information);
+        return;
+    }
     OpenMailtoUrl(address, subject, lines.join(QLatin1Char('\n')));
 }
 

@@ -51,9 +51,11 @@ QString GetDefaultFontFamily()
     return QStringLiteral("Arial");
 }
 
-// Neutral identity of our own; it only decides where the settings store lives.
+// Neutral identity of our own; it only decides where the settings store lives. There is no
+// maker's web domain: a placeholder would only risk reaching the user somewhere, and on this
+// platform the store's place does not depend on the domain.
 QString GetOrganizationName() { return QStringLiteral("Kivano Project"); }
-QString GetOrganizationDomain() { return QStringLiteral("kivano.invalid"); }
+QString GetOrganizationDomain() { return QString(); }
 
 QString GetHighestWriterVersion(const QString &stored)
 {

@@ -211,6 +211,12 @@ QChar GetIdentifierSeparator();
 // The locale record's short date format in lower case ("dd.mm.yy" without a record); with
 // numericOnly a month or day name ("mmm", "ddd" as whole words) becomes its number.
 QString GetLocaleDateMask(bool numericOnly);
+// Whether a typed date fits the form of the mask (the locale's numeric mask when empty): no
+// group of digits is longer than its part (2 for the day and the month, 4 for the year). The
+// reading keeps the first characters of a longer group, so under a year-first form
+// "01.01.2024" would read as 20 January 2001. A text without separators is cut by the form's
+// lengths and always fits.
+bool TypedDateFitsForm(const QString &typed, const QString &mask = QString());
 // The language of the operating system's locale, as documents record it.
 QLocale::Language GetSystemLanguage();
 QString GetHomePath();

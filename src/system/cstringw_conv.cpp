@@ -751,6 +751,43 @@ CStringW &CStringW::KeepTimeDigits()
     return *this;
 }
 
+bool TypedDateFitsForm(const QString &text, const QString &mask)
+{
+    CStringW typed(text);
+    typed.NormalizeFullWidth(QChar());
+    QString letters;
+    for (const QChar c : mask.isEmpty() ? GetLocaleDateMask(true) : mask) {
+        if (c == QLatin1Char('d') || c == QLatin1Char('m') || c == QLatin1Char('y'))
+            letters.append(c);
+    }
+    const DateLayout layout = LayoutFromMask(letters);
+    // The groups as ConvDateToSNum takes them: digits (and a month's letters) between
+    // separators, the first three only.
+    QString groups[3];
+    int current = 0;
+    bool separators = false;
+    for (int i = 0; i < typed.size() && current < 3; ++i) {
+        const QChar c = typed.at(i);
+        if (IsAsciiDigit(c) || (c.isLetter() && current == layout.monthGroup)) {
+            groups[current].append(c);
+        } else {
+            separators = true;
+            if (!groups[current].isEmpty())
+                ++current;
+        }
+    }
+    if (!separators)
+        return true;
+    for (int group = 0; group < 3; ++group) {
+        if (!AllAsciiDigits(groups[group]))
+            continue;
+        const int allowed = group == layout.yearGroup ? 4 : 2;
+        if (groups[group].size() > allowed)
+            return false;
+    }
+    return true;
+}
+
 QString GetLocaleDateMask(bool numericOnly)
 {
     QString mask = LocaleDateFormatLower();

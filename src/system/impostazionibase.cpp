@@ -152,7 +152,7 @@ void ImpostazioniBase::SetDefaults()
     NetworkAgreementVersion.clear();
     DownloadNews = true;
     WebSiteAddress.clear();
-    SupportEmailAddress = QStringLiteral("support@kivano.invalid");
+    SupportEmailAddress.clear();
     AllowThirdPartiesExternalTools = false;
     ShowNegativeNumbersInRed = true;
     ScriptExecutedLast = DocumentsFolder();

@@ -114,8 +114,9 @@ public:
     // list and the help pages; empty, or a local folder, means no site: help then opens the
     // pages shipped with the program (or those of that folder) and nothing is fetched.
     QString WebSiteAddress;
-    // Where the support e-mail of the Help menu goes.
-    QString SupportEmailAddress = QStringLiteral("support@kivano.invalid");
+    // Where the support e-mail of the Help menu goes; empty (the default) for nowhere: the
+    // program has no maker's address of its own.
+    QString SupportEmailAddress;
     QString StartPageSettings;
     bool AllowThirdPartiesExternalTools = false;
     bool ShowNegativeNumbersInRed = true;

@@ -52,6 +52,27 @@ qint64 MsgMgr::Now() const
 
 void MsgMgr::AddMessage(const MsgMgrMessage &m)
 {
+    Store(m, true);
+}
+
+void MsgMgr::AddMessageToListOnly(const MsgMgrMessage &m)
+{
+    Store(m, false);
+}
+
+void MsgMgr::AddMsgTextToListOnly(const MsgBase &msg, const QString &extraText,
+                                  KivCartella *document)
+{
+    MsgMgrMessage m;
+    m.document = document;
+    m.extraText = extraText;
+    m.text = msg.GetText();
+    m.msgId = msg.GetMsgId();
+    Store(m, false);
+}
+
+void MsgMgr::Store(const MsgMgrMessage &m, bool notify)
+{
     // Our own copy: the caller's message must not change under us while slots run.
     const MsgMgrMessage message = m;
 
@@ -70,7 +91,8 @@ void MsgMgr::AddMessage(const MsgMgrMessage &m)
     m_byRow[KeyOf(message)].append(id);
     emit MessageAdded(id);
 
-    Notify(message, id);
+    if (notify)
+        Notify(message, id);
 }
 
 void MsgMgr::Notify(const MsgMgrMessage &m, qulonglong id)

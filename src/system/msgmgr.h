@@ -52,6 +52,12 @@ public:
     void SetHelpFunction(HelpFunction help);
 
     void AddMessage(const MsgMgrMessage &m);
+    // Into the list only, without a notice and without a beep: for what the program did on its
+    // own and only reports (a damaged cache copy it removed while starting), which must not
+    // stop the user at a box.
+    void AddMessageToListOnly(const MsgMgrMessage &m);
+    void AddMsgTextToListOnly(const MsgBase &msg, const QString &extraText,
+                              KivCartella *document = nullptr);
 
     // Where a table is given, the message's document is the table's document.
     void AddMessageText(const QString &text, KivCartella *document = nullptr);
@@ -161,6 +167,8 @@ private:
     }
 
     static RowKey KeyOf(const MsgMgrMessage &m) { return {m.document, m.table, m.row}; }
+    // Stores the message and announces it; with notify, beeps and opens its notice as due.
+    void Store(const MsgMgrMessage &m, bool notify);
     // Builds the message from its parts; the document is the table's when a table is given.
     void Post(const QString &text, const QString &msgId, const QString &extraText,
               KivCartella *document, KivDataUnit *table, int row, int column, int type);

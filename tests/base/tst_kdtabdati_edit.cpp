@@ -3,8 +3,10 @@
 #include "kivtest.h"
 #include "kivtestkind.h"
 
+#include "applocaleinfo.h"
 #include "appmsg.h"
 #include "msgmgr.h"
+#include "tipodatocampo.h"
 
 #include <QSignalSpy>
 
@@ -140,9 +142,10 @@ private slots:
         QTest::newRow("amount not a number") << int(K::COL_AMOUNT) << "12a"
                                              << "ERR_VALNUMERICO"
                                              << "Must be a numeric value";
+        // Without a locale record the form is day first: "dd.mm.yy", the year in full.
         QTest::newRow("date 31 February") << int(K::COL_DATE) << "20240231"
                                           << "ERR_DATAINESATTA"
-                                          << "Invalid date";
+                                          << "Invalid date: type it as 31.01.2024";
     }
     void fieldTypeRefusals()
     {
@@ -162,6 +165,52 @@ private slots:
         QVERIFY(!doc->document.IsModified());
         // Adjusted, then refused by the field type: the row hooks never ran.
         QCOMPARE(doc->kind->log, QStringList({QStringLiteral("adjust 103 -1 %1").arg(column)}));
+    }
+
+    // A date typed in another form than the active one (the template's country's, while the
+    // program runs without regional settings) is refused, and the message names the form the
+    // program reads by an example in it; the message stays the catalogue's for its help. The
+    // text goes through the reading of typed input, as the table view hands it over.
+    void invalidDateNamesTheForm_data()
+    {
+        QTest::addColumn<QString>("dateFormat"); // the locale record's short date format
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("example");
+        QTest::newRow("no regional settings, typed day first")
+            << "yyyy-MM-dd" << "01.01.2024" << "2024-01-31";
+        QTest::newRow("no regional settings, 31 February") << "yyyy-MM-dd" << "2024-02-31"
+                                                           << "2024-01-31";
+        QTest::newRow("day first, typed year first") << "dd.MM.yy" << "2024-01-05"
+                                                     << "31.01.2024";
+        QTest::newRow("day first, 31 February") << "dd.MM.yy" << "31.02.2024" << "31.01.2024";
+        QTest::newRow("month first, typed day first") << "M/d/yy" << "31/01/2024"
+                                                      << "1/31/2024";
+    }
+    void invalidDateNamesTheForm()
+    {
+        QFETCH(QString, dateFormat);
+        QFETCH(QString, typed);
+        QFETCH(QString, example);
+        const bool ownRecord = GetAppLocaleInfo() == nullptr;
+        AppLocaleInfo *record = CreateAppLocaleInfo();
+        const QString before = record->dateFormat;
+        record->dateFormat = dateFormat;
+        QString value = TipoDatoCampo(TipoDatoCampo::Date).ParseInput(typed);
+        const bool stored = doc->mov->SetCampo(1, K::COL_DATE, value);
+        const QString cell = Cell(doc->mov, 1, K::COL_DATE);
+        record->dateFormat = before;
+        if (ownRecord)
+            DeleteAppLocaleInfo();
+        QVERIFY2(!stored, qPrintable(typed + QStringLiteral(" stored as ") + cell));
+        QCOMPARE(cell, QString());
+        const QVector<MsgMgrMessage> posted = messages->All();
+        QCOMPARE(posted.size(), 1);
+        QCOMPARE(posted.at(0).msgId, QStringLiteral("AppMsg::ERR_DATAINESATTA"));
+        QCOMPARE(posted.at(0).text, QStringLiteral("Invalid date: type it as ") + example);
+        QCOMPARE(posted.at(0).table, static_cast<KivDataUnit *>(doc->mov));
+        QCOMPARE(posted.at(0).row, 1);
+        QCOMPARE(posted.at(0).column, int(K::COL_DATE));
+        QVERIFY(!doc->document.IsModified());
     }
 
     void validationRefusesWithoutMessage()

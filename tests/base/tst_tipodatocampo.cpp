@@ -105,6 +105,14 @@ void TestTipoDatoCampoInput::parseInput_data()
                                           << "20131231";
     QTest::newRow("date: two-digit year") << date << "1.3.04"
                                           << "20040301";
+    QTest::newRow("date: without separators") << date << "01032004"
+                                              << "20040301";
+    // Read by the first characters of each group, these would be 20.01.2005 and 01.07.2025:
+    // kept as typed, they are refused as no date.
+    QTest::newRow("date: year first in a day-first form") << date << "2024-01-05"
+                                                          << "2024-01-05";
+    QTest::newRow("date: a day of three digits") << date << "011.07.2025"
+                                                 << "011.07.2025";
     QTest::newRow("time: hours and minutes") << time << "12:30"
                                              << "123000000";
     QTest::newRow("time: with milliseconds") << time << "3:21:4.555"

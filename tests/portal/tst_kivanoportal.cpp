@@ -4,6 +4,7 @@
 #include "kivtest.h"
 #include "languagedll.h"
 #include "msgmgr.h"
+#include "scripteddialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -257,14 +258,17 @@ void TestKivanoPortal::unreadableCachedChannelGoesOnce_data()
 }
 
 // A cached channel that cannot be read would fail the start page at every start: it goes, with
-// one message saying why, and the other channel stays.
+// one message saying why, and the other channel stays. The message waits in the list: no box
+// stops the start (the scripted dialogs fail on any notice), and nothing beeps.
 void TestKivanoPortal::unreadableCachedChannelGoesOnce()
 {
     QFETCH(QByteArray, cached);
     QFETCH(QString, reason);
     QVERIFY(CreateAppGlobals());
+    ScriptedDialogs dialogs;
     MsgMgr *messages = ToolMgr::GetMsgMgr();
     QVERIFY(messages);
+    QVERIFY(messages->IsMsgDisplay());
     const QString path = QDir(m_cache->path()).filePath(QStringLiteral("news"));
     if (cached.isNull())
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -285,6 +289,8 @@ void TestKivanoPortal::unreadableCachedChannelGoesOnce()
     QVERIFY(!m_portal->news().isValid());
     QCOMPARE(messages->GetMessageCount(), 1);
     QCOMPARE(m_portal->highlights().channel().items().value(0).title(), QStringLiteral("Kept"));
+    QCOMPARE(dialogs.Questions().size(), 0);
+    QCOMPARE(dialogs.BeepCount(), 0);
     DeleteAppGlobals();
 }
 

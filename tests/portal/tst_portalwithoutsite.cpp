@@ -86,6 +86,10 @@ void TestPortalWithoutSite::init()
     QVERIFY(WriteFile(help + QLatin1String("/en/messages.html"), "<html/>"));
     kiv::HelpPages::SetFolder(help);
     m_opened.clear();
+    kiv::HelpPages::SetPageShower([this](const QString &path) {
+        m_opened.append(path);
+        return true;
+    });
     kiv::SetLocalFileOpener([this](const QString &path) {
         m_opened.append(path);
         return true;
@@ -99,6 +103,7 @@ void TestPortalWithoutSite::init()
 void TestPortalWithoutSite::cleanup()
 {
     m_portal.reset();
+    kiv::HelpPages::SetPageShower({});
     kiv::SetLocalFileOpener({});
     kiv::SetUrlOpener({});
     kiv::HelpPages::SetFolder(QString());

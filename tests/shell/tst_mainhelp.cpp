@@ -178,10 +178,23 @@ void TestMainHelp::supportMail()
     const QList<QAction *> entries = window->GetHelpMenu()->actions();
     QCOMPARE(entries.indexOf(mail),
              entries.indexOf(HelpEntry(*window, QStringLiteral("&Support center"))) + 1);
+    // No address by default: the program has none of its own. The user is told so and where
+    // to set one, and no mail without a recipient is started.
+    QCOMPARE(ToolMgr::GetImpostazioni()->SupportEmailAddress, QString());
+    {
+        ScriptedDialogs dialogs;
+        dialogs.ExpectAsk(kiv::UserDialogs::Ok,
+                          QStringLiteral("No e-mail address for feedback is set. Enter one in "
+                                         "Tools > Program options > Advanced > Support e-mail."));
+        mail->trigger();
+        QCOMPARE(dialogs.RemainingAnswers(), 0);
+    }
+    QCOMPARE(handed, QStringList());
+    ToolMgr::GetImpostazioni()->SupportEmailAddress = QStringLiteral("support@example.org");
     mail->trigger();
     QCOMPARE(handed.size(), 1);
     const QString url = handed.first();
-    QVERIFY2(url.startsWith(QLatin1String("mailto:support@kivano.invalid?")), qPrintable(url));
+    QVERIFY2(url.startsWith(QLatin1String("mailto:support@example.org?")), qPrintable(url));
     // Line breaks arrive as line breaks, not as an encoded percent sign.
     QVERIFY(url.contains(QLatin1String("%0A")));
     QVERIFY(!url.contains(QLatin1String("%250A")));

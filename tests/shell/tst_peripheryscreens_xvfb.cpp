@@ -1,16 +1,20 @@
 // Under a real X server: the main window's About and Favourites commands open the about box
 // and the favourite-files dialog, answered by the modal helper. The favourites list the
-// dialog applied is stored, and a double click opens its file. The pictures of both dialogs
-// go to KIV_SCREENSHOT_DIR when it is set.
+// dialog applied is stored, and a double click opens its file. The user's guide opens the
+// shipped help pages in the program's help window. The pictures of the dialogs and of the
+// help window go to KIV_SCREENSHOT_DIR when it is set.
 #include "kiv70.h"
 
 #include "appglobals.h"
 #include "contdoppia.h"
 #include "dlgabout.h"
 #include "dlgfileslist.h"
+#include "dlghelpviewer.h"
+#include "helppages.h"
 #include "impostazionibase.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
+#include "kivanoportal.h"
 #include "kivtest.h"
 #include "modaldialogs.h"
 #include "msgmgr.h"
@@ -21,8 +25,10 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -86,20 +92,59 @@ private slots:
         DeleteAppGlobals();
     }
 
+    // Without a web site (the program's default) the box names no home page.
     void aboutBox()
     {
+        const QByteArray siteRoot = qgetenv("KIVANO_SITE_ROOT");
+        qunsetenv("KIVANO_SITE_ROOT");
         QAction *about = ActionNamed(m_window.get(), QStringLiteral("&About"));
         QVERIFY(about);
         QWidget *parent = nullptr;
+        QString text;
         ModalDialogs answers;
-        answers.Run<DlgAbout>([&parent](DlgAbout *shown) {
+        answers.Run<DlgAbout>([&parent, &text](DlgAbout *shown) {
             parent = shown->parentWidget();
+            text = shown->findChild<QLabel *>(QStringLiteral("productLabel"))->text();
             Screenshot(shown, QStringLiteral("about-box.png"));
             ModalDialogs::PressButton(shown, QDialogButtonBox::Close);
         });
         about->trigger();
+        qputenv("KIVANO_SITE_ROOT", siteRoot);
         QCOMPARE(answers.Remaining(), 0);
         QCOMPARE(parent, m_window.get());
+        QVERIFY2(!text.contains(QLatin1String("Homepage")), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String(".invalid")), qPrintable(text));
+    }
+
+    // The user's guide without a web site: the contents of the pages shipped with the program,
+    // in the program's own help window over the main window; a link leads to the page of
+    // double-entry accounting, which the picture shows.
+    void helpViewer()
+    {
+        const QByteArray siteRoot = qgetenv("KIVANO_SITE_ROOT");
+        qunsetenv("KIVANO_SITE_ROOT");
+        const QString help = QDir::cleanPath(qEnvironmentVariable("KIV_TEST_DATA") +
+                                             QLatin1String("/../../src/shell/help"));
+        QVERIFY2(QFileInfo::exists(help + QLatin1String("/topics.map")), qPrintable(help));
+        kiv::HelpPages::SetFolder(help);
+        kiv::HelpPortal *portal = kiv::SetHelpPortal(KivanoPortal::instance());
+        QAction *guide = ActionNamed(m_window.get(), QStringLiteral("&User's guide"));
+        QVERIFY(guide);
+        guide->trigger();
+        auto *viewer = m_window->findChild<DlgHelpViewer *>();
+        QVERIFY(viewer);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        QCOMPARE(viewer->Source(), QUrl::fromLocalFile(help + QLatin1String("/en/index.html")));
+        emit viewer->Browser()->anchorClicked(QUrl(QStringLiteral("double-entry.html")));
+        QCOMPARE(viewer->Source(),
+                 QUrl::fromLocalFile(help + QLatin1String("/en/double-entry.html")));
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Help - Double-entry accounting"));
+        viewer->resize(760, 600);
+        Screenshot(viewer, QStringLiteral("help-viewer.png"));
+        viewer->close();
+        kiv::SetHelpPortal(portal);
+        kiv::HelpPages::SetFolder(QString());
+        qputenv("KIVANO_SITE_ROOT", siteRoot);
     }
 
     void favoritesDialog()

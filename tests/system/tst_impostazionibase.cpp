@@ -104,6 +104,8 @@ private slots:
         QCOMPARE(s.DownloadNews, true);
         // No site: help comes from the pages shipped with the program, nothing is fetched.
         QCOMPARE(s.WebSiteAddress, QString());
+        // Nor a support address: no placeholder reaches a mail.
+        QCOMPARE(s.SupportEmailAddress, QString());
         QCOMPARE(s.AllowThirdPartiesExternalTools, false);
         QCOMPARE(s.ShowNegativeNumbersInRed, true);
         QCOMPARE(s.ScriptExecutedLast, DocumentsFolder());
@@ -300,6 +302,7 @@ private slots:
         s.NetworkAgreementVersion = QStringLiteral("2");
         s.DownloadNews = false;
         s.WebSiteAddress = QStringLiteral("https://books.example.org");
+        s.SupportEmailAddress = QStringLiteral("help@books.example.org");
         s.StartPageSettings = QStringLiteral("compact dark");
         s.AllowThirdPartiesExternalTools = true;
         s.ShowNegativeNumbersInRed = false;
@@ -349,6 +352,7 @@ private slots:
         QCOMPARE(r.NetworkAgreementVersion, s.NetworkAgreementVersion);
         QCOMPARE(r.DownloadNews, false);
         QCOMPARE(r.WebSiteAddress, s.WebSiteAddress);
+        QCOMPARE(r.SupportEmailAddress, s.SupportEmailAddress);
         QCOMPARE(r.StartPageSettings, s.StartPageSettings);
         QCOMPARE(r.AllowThirdPartiesExternalTools, true);
         QCOMPARE(r.ShowNegativeNumbersInRed, false);

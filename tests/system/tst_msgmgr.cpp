@@ -7,6 +7,7 @@
 #include "appmsg.h"
 #include "msgdocumentinfo.h"
 #include "msgmgr.h"
+#include "systemmsg.h"
 #include "scripteddialogs.h"
 
 #include <QHash>
@@ -779,6 +780,35 @@ private slots:
         QCOMPARE(dialogs.Questions().size(), 0);
         QCOMPARE(dialogs.BeepCount(), 1);
         QCOMPARE(mgr.GetMessageCount(), 1);
+    }
+
+    // What the program only reports of its own doing goes into the list as any message does,
+    // but opens no notice and does not beep, with notices and sound on; the next ordinary
+    // message is not taken for part of a burst.
+    void testListOnlyNeitherNoticeNorBeep()
+    {
+        ScriptedDialogs dialogs;
+        dialogs.ExpectNotice(false, QStringLiteral("ordinary"));
+        qint64 now = 1000;
+        MsgMgr mgr([&now] { return now; });
+        QSignalSpy added(&mgr, &MsgMgr::MessageAdded);
+        now = 2000;
+        SystemMsg removed(SystemMsg::ERR_COPIARIMOSSA);
+        removed.AddArg(QStringLiteral("why"));
+        mgr.AddMsgTextToListOnly(removed, QStringLiteral("/cache/news"));
+        QCOMPARE(dialogs.Questions().size(), 0);
+        QCOMPARE(dialogs.BeepCount(), 0);
+        QCOMPARE(added.count(), 1);
+        const MsgMgrMessage stored = mgr.GetMessage(IdsOf(added).constFirst());
+        QCOMPARE(stored.msgId, QStringLiteral("SystemMsg::ERR_COPIARIMOSSA"));
+        QCOMPARE(stored.text, QStringLiteral("Stored copy removed, it could not be read: why"));
+        QCOMPARE(stored.extraText, QStringLiteral("/cache/news"));
+        QVERIFY(mgr.IsMsgDisplay());
+        now = 2100;
+        mgr.AddMessageText(QStringLiteral("ordinary"));
+        QCOMPARE(dialogs.Questions().size(), 1);
+        QCOMPARE(dialogs.BeepCount(), 1);
+        QCOMPARE(mgr.GetMessageCount(), 2);
     }
 
     // The notice runs a nested event loop: whatever runs in it may clear the list.

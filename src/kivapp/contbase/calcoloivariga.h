@@ -23,6 +23,9 @@ public:
     bool LeggiCodiceIvaDaCodice(const QString &code);
     // The computation on the values read; the sign of the amount takes no part in it.
     bool CalcolaImporto(const QString &amount);
+    // The amount format of the computation: the document's amount decimals and rounding.
+    [[nodiscard]] int AmountDecimals() const { return m_decimals; }
+    [[nodiscard]] int AmountRounding() const { return m_rounding; }
     // Read, compute and write the row's VAT columns; on failure the columns are cleared.
     bool Calcola(TipoRiga &row, const QString &amount);
     // True when the row changed.

@@ -374,9 +374,11 @@ QVariantMap DocContaBase::vatAmountsCalc(const QString &vatCode, const QString &
     const CDecimal percent = CStringW(share).ConvToDecimal();
     if (!share.isEmpty() && !percent.IsSpecial() && !percent.IsZero())
         calculation.csVatPercentNonDeductible = percent.ToQString(false);
+    // Rounded as the computation rounds every amount: on a book that rounds half even,
+    // 100.125 is 100.12.
     const QString amount = CDecimal::RoundedText(
         amountTransaction,
-        CArrotonda(m_document->GetDatiBase().decimaliImporto, CArrotonda::ARROT_HALF_UP));
+        CArrotonda(calculation.AmountDecimals(), calculation.AmountRounding()));
     if (!calculation.CalcolaImporto(amount))
         return result;
     result.insert(QStringLiteral("vatAmount"), calculation.csVatAmount);

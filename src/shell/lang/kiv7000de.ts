@@ -4981,6 +4981,33 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         </message>
     </context>
     <context>
+        <name>DlgHelpViewer</name>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Vorwärts</translation>
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation>Inhalt</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Help - %1</source>
+            <translation>Hilfe - %1</translation>
+        </message>
+    </context>
+    <context>
         <name>DlgImportaCambi</name>
         <message>
             <source>Import Exchange rates</source>
@@ -5276,6 +5303,14 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         <message>
             <source>Address of the web site for news, updates and help (empty: the help pages installed with the program)</source>
             <translation>Adresse der Website für Neuigkeiten, Updates und Hilfe (leer: die mit dem Programm installierten Hilfeseiten)</translation>
+        </message>
+        <message>
+            <source>Support e-mail</source>
+            <translation>Support-E-Mail</translation>
+        </message>
+        <message>
+            <source>Address the feedback of the Help menu is sent to (empty: none)</source>
+            <translation>Adresse, an die das Feedback aus dem Hilfe-Menü geht (leer: keine)</translation>
         </message>
         <message>
             <source>Default language</source>
@@ -7237,6 +7272,10 @@ Sollen sie automatisch hinzugefügt werden?</translation>
     </context>
     <context>
         <name>LocalFileOpener</name>
+        <message>
+            <source>No program to open it was found.</source>
+            <translation>Es wurde kein Programm gefunden, um es zu öffnen.</translation>
+        </message>
         <message>
             <source>The file is written, but no program to show it was found. Open it from its folder.</source>
             <translation>Die Datei ist geschrieben, aber kein Programm zum Anzeigen wurde gefunden. Öffnen Sie sie aus ihrem Ordner.</translation>
@@ -10309,6 +10348,10 @@ Sollen sie automatisch hinzugefügt werden?</translation>
             <source>No</source>
             <translation>Nein</translation>
         </message>
+        <message>
+            <source>type it as %1</source>
+            <translation>als %1 eingeben</translation>
+        </message>
     </context>
     <context>
         <name>WaitTool</name>
@@ -10450,6 +10493,10 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         <message>
             <source>Edit bar</source>
             <translation>Bearbeitungsleiste</translation>
+        </message>
+        <message>
+            <source>No e-mail address for feedback is set. Enter one in %1.</source>
+            <translation>Es ist keine E-Mail-Adresse für Feedback festgelegt. Geben Sie eine unter %1 ein.</translation>
         </message>
         <message>
             <source>&amp;New...</source>

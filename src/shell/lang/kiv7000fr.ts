@@ -4981,6 +4981,33 @@ Vous devez corriger les cours de change manuellement.</translation>
         </message>
     </context>
     <context>
+        <name>DlgHelpViewer</name>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Précédent</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Suivant</translation>
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation>Sommaire</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Help - %1</source>
+            <translation>Aide - %1</translation>
+        </message>
+    </context>
+    <context>
         <name>DlgImportaCambi</name>
         <message>
             <source>Import Exchange rates</source>
@@ -5276,6 +5303,14 @@ Vous devez corriger les cours de change manuellement.</translation>
         <message>
             <source>Address of the web site for news, updates and help (empty: the help pages installed with the program)</source>
             <translation>Adresse du site web pour les nouvelles, les mises à jour et l'aide (vide : les pages d'aide installées avec le programme)</translation>
+        </message>
+        <message>
+            <source>Support e-mail</source>
+            <translation>E-mail d'assistance</translation>
+        </message>
+        <message>
+            <source>Address the feedback of the Help menu is sent to (empty: none)</source>
+            <translation>Adresse à laquelle les commentaires du menu Aide sont envoyés (vide : aucune)</translation>
         </message>
         <message>
             <source>Default language</source>
@@ -7237,6 +7272,10 @@ Voulez-vous les ajouter automatiquement ?</translation>
     </context>
     <context>
         <name>LocalFileOpener</name>
+        <message>
+            <source>No program to open it was found.</source>
+            <translation>Aucun programme pour l'ouvrir n'a été trouvé.</translation>
+        </message>
         <message>
             <source>The file is written, but no program to show it was found. Open it from its folder.</source>
             <translation>Le fichier est écrit, mais aucun programme pour l'afficher n'a été trouvé. Ouvrez-le depuis son dossier.</translation>
@@ -10309,6 +10348,10 @@ Voulez-vous les ajouter automatiquement ?</translation>
             <source>No</source>
             <translation>Non</translation>
         </message>
+        <message>
+            <source>type it as %1</source>
+            <translation>saisissez-la sous la forme %1</translation>
+        </message>
     </context>
     <context>
         <name>WaitTool</name>
@@ -10450,6 +10493,10 @@ Voulez-vous les ajouter automatiquement ?</translation>
         <message>
             <source>Edit bar</source>
             <translation>Barre d'édition</translation>
+        </message>
+        <message>
+            <source>No e-mail address for feedback is set. Enter one in %1.</source>
+            <translation>Aucune adresse e-mail n'est définie pour les commentaires. Saisissez-en une dans %1.</translation>
         </message>
         <message>
             <source>&amp;New...</source>

@@ -4981,6 +4981,33 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
     </context>
     <context>
+        <name>DlgHelpViewer</name>
+        <message>
+            <source>Help</source>
+            <translation>Guida</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Indietro</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Avanti</translation>
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation>Indice</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Stampa</translation>
+        </message>
+        <message>
+            <source>Help - %1</source>
+            <translation>Guida - %1</translation>
+        </message>
+    </context>
+    <context>
         <name>DlgImportaCambi</name>
         <message>
             <source>Import Exchange rates</source>
@@ -5276,6 +5303,14 @@ Occorre correggere i cambi manualmente.</translation>
         <message>
             <source>Address of the web site for news, updates and help (empty: the help pages installed with the program)</source>
             <translation>Indirizzo del sito web per novità, aggiornamenti e guida (vuoto: le pagine della guida installate con il programma)</translation>
+        </message>
+        <message>
+            <source>Support e-mail</source>
+            <translation>E-mail di assistenza</translation>
+        </message>
+        <message>
+            <source>Address the feedback of the Help menu is sent to (empty: none)</source>
+            <translation>Indirizzo a cui vengono inviati i commenti del menu Guida (vuoto: nessuno)</translation>
         </message>
         <message>
             <source>Default language</source>
@@ -7237,6 +7272,10 @@ Aggiungerle automaticamente?</translation>
     </context>
     <context>
         <name>LocalFileOpener</name>
+        <message>
+            <source>No program to open it was found.</source>
+            <translation>Non è stato trovato alcun programma per aprirlo.</translation>
+        </message>
         <message>
             <source>The file is written, but no program to show it was found. Open it from its folder.</source>
             <translation>Il file è stato scritto, ma non è stato trovato alcun programma per visualizzarlo. Aprirlo dalla sua cartella.</translation>
@@ -10309,6 +10348,10 @@ Aggiungerle automaticamente?</translation>
             <source>No</source>
             <translation>No</translation>
         </message>
+        <message>
+            <source>type it as %1</source>
+            <translation>digitarla come %1</translation>
+        </message>
     </context>
     <context>
         <name>WaitTool</name>
@@ -10450,6 +10493,10 @@ Aggiungerle automaticamente?</translation>
         <message>
             <source>Edit bar</source>
             <translation>Barra di modifica</translation>
+        </message>
+        <message>
+            <source>No e-mail address for feedback is set. Enter one in %1.</source>
+            <translation>Non è impostato alcun indirizzo e-mail per i commenti. Inserirne uno in %1.</translation>
         </message>
         <message>
             <source>&amp;New...</source>

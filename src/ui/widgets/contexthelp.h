@@ -3,9 +3,10 @@
 #include <QString>
 
 // Help entry points: the help page of a topic (dialogs, windows, messages), the manual, and
-// the context help of a table cell. Pages are opened in the system's browser by the portal
-// client, which lives above this layer; it installs itself here as the help portal. Without
-// one every help request only beeps. GUI thread only.
+// the context help of a table cell. The portal client, which lives above this layer, installs
+// itself here as the help portal: without a web site it shows the pages shipped with the
+// program in the program's help window (DlgHelpViewer), with one it opens the site's pages in
+// the system's browser. Without a portal every help request only beeps. GUI thread only.
 namespace kiv {
 
 class HelpPortal

@@ -1,5 +1,6 @@
 #include "dlgabout.h"
 
+#include "appicons.h"
 #include "cprogrversion.h"
 #include "kivmessagebox.h"
 
@@ -32,7 +33,7 @@ static void InitResources()
 
 QString DlgAbout::HomePage()
 {
-    return QStringLiteral("https://kivano.invalid");
+    return GetWebUrl(0);
 }
 
 QString DlgAbout::RightsNotice()
@@ -132,8 +133,11 @@ DlgAbout::DlgAbout(QWidget *parent)
     connect(credits, &QPushButton::clicked, this, &DlgAbout::Credits);
 
     QString text = Paragraph(GetProgramVersionText());
-    text += Paragraph(tr("Version %1").arg(GetProgramVersionString()) +
-                      QLatin1String("<br />") + tr("Homepage %1").arg(HomePage()));
+    QString version = tr("Version %1").arg(GetProgramVersionString());
+    const QString homePage = HomePage();
+    if (!homePage.isEmpty())
+        version += QLatin1String("<br />") + tr("Homepage %1").arg(homePage.toHtmlEscaped());
+    text += Paragraph(version);
     text += Paragraph(RightsNotice());
     text += LibraryCredits();
     text += Paragraph(QStringLiteral("<br />"));

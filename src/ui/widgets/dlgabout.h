@@ -5,7 +5,8 @@
 class QLabel;
 class QPushButton;
 
-// The about box: the product picture, the version lines, the home page, the rights notice
+// The about box: the product picture, the version lines, the home page (only when a web site
+// is set: the program has no address of its own to show), the rights notice
 // and the libraries the program uses, with two buttons that show the legal notices and the
 // credits over it. Borderless and application-modal; Close or a mouse press anywhere in it
 // closes it. Built on the stack by the main window and run with exec(); GUI thread only.
@@ -15,7 +16,8 @@ class DlgAbout : public QDialog
 public:
     explicit DlgAbout(QWidget *parent = nullptr);
 
-    // The product's own texts, kept together here: they are ours to word.
+    // The product's own texts, kept together here: they are ours to word. The home page is
+    // the web site the settings name ("WebSiteAddress"); empty without one.
     static QString HomePage();
     static QString RightsNotice();
     static QString PatentNotice();

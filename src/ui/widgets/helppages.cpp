@@ -2,10 +2,10 @@
 
 #include "appglobals.h"
 #include "appicons.h"
+#include "dlghelpviewer.h"
 #include "impostazionibase.h"
 #include "langmoduleinfo.h"
 #include "languagedll.h"
-#include "localfileopener.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,9 +14,26 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 QString g_folder;
+
+kiv::HelpPages::PageShower &InstalledPageShower()
+{
+    static kiv::HelpPages::PageShower shower;
+    return shower;
+}
+
+bool ShowPageFile(const QString &file)
+{
+    if (file.isEmpty())
+        return false;
+    if (const kiv::HelpPages::PageShower &shower = InstalledPageShower())
+        return shower(file);
+    return DlgHelpViewer::ShowPageOver(file) != nullptr;
+}
 
 QString WithSlash(const QString &path)
 {
@@ -138,14 +155,17 @@ QString HelpPages::TopicFile(const QString &topic)
 
 bool HelpPages::OpenTopic(const QString &topic)
 {
-    const QString file = TopicFile(topic);
-    return !file.isEmpty() && OpenLocalFile(file);
+    return ShowPageFile(TopicFile(topic));
 }
 
 bool HelpPages::OpenIndex()
 {
-    const QString file = PageFile(QLatin1String(IndexPage), ProgramLanguage());
-    return !file.isEmpty() && OpenLocalFile(file);
+    return ShowPageFile(PageFile(QLatin1String(IndexPage), ProgramLanguage()));
+}
+
+HelpPages::PageShower HelpPages::SetPageShower(PageShower shower)
+{
+    return std::exchange(InstalledPageShower(), std::move(shower));
 }
 
 } // namespace kiv

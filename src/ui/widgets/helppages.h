@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 namespace kiv {
 
 // The help pages that ship with the program, read where no web site is configured. The help
@@ -34,10 +36,17 @@ public:
     [[nodiscard]] static QString TopicFile(const QString &topic);
     // The language of the pages shown: that of the program's language, "en" without one.
     [[nodiscard]] static QString ProgramLanguage();
-    // Open the topic's page (or the index page) in the desktop's browser; false when there is
-    // no page or the desktop refused.
+    // Show the topic's page (or the index page) in the program's help window; false when there
+    // is no page or it could not be shown.
     static bool OpenTopic(const QString &topic);
     static bool OpenIndex();
+
+    // Shows one page file. Without one installed the help window (DlgHelpViewer) over the
+    // active window shows it; tests install one that records the file.
+    using PageShower = std::function<bool(const QString &file)>;
+    // Installs a shower and returns the one installed before; an empty function goes back to
+    // the help window.
+    static PageShower SetPageShower(PageShower shower);
 
     static constexpr const char *IndexPage = "index.html";
     static constexpr const char *MapFile = "topics.map";

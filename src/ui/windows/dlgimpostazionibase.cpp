@@ -104,6 +104,7 @@ void DlgImpostazioniBase::AggiornaDatiDialog()
     checkUpdatesCheckBox->setChecked(m_settings.CheckForProgramUpdate);
     downloadNewsCheckBox->setChecked(m_settings.DownloadNews);
     webSiteLineEdit->setText(m_settings.WebSiteAddress);
+    supportEmailLineEdit->setText(m_settings.SupportEmailAddress);
     showRecentFilesCheckBox->setChecked(m_settings.RecentUsedFileList);
     tableEditWithSingleClick->setChecked(m_settings.EditWithSingleClick);
     smartFillAutomaticSelectionCheckBox->setChecked(m_settings.AutoCompleteEdit);
@@ -178,6 +179,7 @@ bool DlgImpostazioniBase::LeggiDatiDialog()
     m_settings.DownloadNews = downloadNewsCheckBox->isChecked();
     m_settings.CheckForProgramUpdate = checkUpdatesCheckBox->isChecked();
     m_settings.WebSiteAddress = webSiteLineEdit->text().trimmed();
+    m_settings.SupportEmailAddress = supportEmailLineEdit->text().trimmed();
     m_settings.Zoom = zoomSpinBox->value();
     m_settings.SumSelection = addUpDuringSelectionCheckBox->isChecked();
     m_settings.AutoCompleteEdit = smartFillAutomaticSelectionCheckBox->isChecked();

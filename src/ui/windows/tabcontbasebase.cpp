@@ -1,6 +1,5 @@
 #include "tabcontbasebase.h"
 
-#include "appmsg.h"
 #include "cdate.h"
 #include "contadatibase.h"
 #include "contbase.h"
@@ -11,6 +10,7 @@
 #include "kivpairmodel.h"
 #include "listarighe.h"
 #include "storicocambi.h"
+#include "tipodefcampo.h"
 #include "userdialogs.h"
 
 #include <QCheckBox>
@@ -242,7 +242,8 @@ bool TabContBaseBase::VerificaDate()
         if (!LeggiData(text, parsed)) {
             if (!errorText.isEmpty())
                 errorText += QLatin1Char('\n');
-            errorText += parsed + QLatin1Char(' ') + AppMsg(AppMsg::ERR_DATAINESATTA).GetText();
+            // The message's text with the form the program reads.
+            errorText += parsed + QLatin1Char(' ') + TipoDefCampo::InvalidDateText();
             valid = false;
         }
     }

@@ -70,8 +70,9 @@ TipoRiga VatMove(const char *date, const char *code, const char *debit, const ch
                        {Tr::Amount, amount}});
 }
 
-// A double entry with VAT and a budget, 2024, two decimals half up, rechecked so that the
-// accounting computes the VAT columns of every row. Amounts include the VAT.
+// A double entry with VAT and a budget, 2024, two decimals half up (or the rounding given),
+// rechecked so that the accounting computes the VAT columns of every row. Amounts include the
+// VAT; none of them has a VAT that ends in a half cent, so the rounding changes none.
 //   V80 due 8.0 on 2200; P80 recoverable 8.0 and P77 recoverable 7.7 on 1170.
 //   t0 2024-01-10  V80   108.00  taxable 100.00, VAT 8.00 due
 //   t1 2024-02-15  V80   216.00  taxable 200.00, VAT 16.00 due
@@ -83,11 +84,11 @@ TipoRiga VatMove(const char *date, const char *code, const char *debit, const ch
 class VatScriptBook
 {
 public:
-    VatScriptBook()
+    explicit VatScriptBook(int rounding = CArrotonda::ARROT_HALF_UP)
     {
         ParametriNuovoFile params(IdApplicazione(100, 110, 100));
         params.decimaliImporti = 2;
-        params.arrotondamento = CArrotonda::ARROT_HALF_UP;
+        params.arrotondamento = rounding;
         params.SetOpzione(5, 1); // the Budget table
         document = ToolMgr::GetCartMgr()->CreaKivCartella(params, false);
         logic = document ? qobject_cast<ContDoppia *>(document->GetAction()) : nullptr;
@@ -301,30 +302,48 @@ private slots:
     }
 
     // P80 on 108: VAT 8.00, taxable 100.00; the non-deductible share leaves the rest posted:
-    // 50% 4.00, 25% 6.00, none 8.00.
+    // 50% 4.00, 25% 6.00, none 8.00. The amount is first rounded to cents the book's way:
+    // 100.125 is 100.12 half even, 100.13 half up. VAT 8% included: 100.12 x 8 / 108 =
+    // 7.4163 -> 7.42, taxable 100.12 - 7.42 = 92.70; 100.13 x 8 / 108 = 7.4170 -> 7.42,
+    // taxable 100.13 - 7.42 = 92.71.
     void amountsOfOneTransaction_data()
     {
+        QTest::addColumn<int>("rounding");
+        QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("share");
+        QTest::addColumn<QString>("vat");
+        QTest::addColumn<QString>("taxable");
         QTest::addColumn<QString>("posted");
-        QTest::newRow("none given") << "" << "8.00";
-        QTest::newRow("half") << "50" << "4.00";
-        QTest::newRow("a quarter") << "25.00" << "6.00";
-        QTest::newRow("zero") << "0" << "8.00";
-        QTest::newRow("not a number") << "abc" << "8.00";
+        const int halfUp = CArrotonda::ARROT_HALF_UP;
+        const int halfEven = CArrotonda::ARROT_HALF_EVEN;
+        QTest::newRow("none given") << halfUp << "108" << "" << "8.00" << "100.00" << "8.00";
+        QTest::newRow("half") << halfUp << "108" << "50" << "8.00" << "100.00" << "4.00";
+        QTest::newRow("a quarter") << halfUp << "108" << "25.00" << "8.00" << "100.00" << "6.00";
+        QTest::newRow("zero") << halfUp << "108" << "0" << "8.00" << "100.00" << "8.00";
+        QTest::newRow("not a number") << halfUp << "108" << "abc" << "8.00" << "100.00"
+                                      << "8.00";
+        QTest::newRow("half a cent, book half up: 100.13")
+            << halfUp << "100.125" << "" << "7.42" << "92.71" << "7.42";
+        QTest::newRow("half a cent, book half even: 100.12")
+            << halfEven << "100.125" << "" << "7.42" << "92.70" << "7.42";
     }
     void amountsOfOneTransaction()
     {
+        QFETCH(int, rounding);
+        QFETCH(QString, amount);
         QFETCH(QString, share);
+        QFETCH(QString, vat);
+        QFETCH(QString, taxable);
         QFETCH(QString, posted);
-        VatScriptBook book;
+        VatScriptBook book(rounding);
         QVERIFY(book.logic);
+        QCOMPARE(book.document->GetDatiBase().arrotonda, rounding);
         QScriptEngine engine;
         ScriptObjects::DocContaBase object(book.document, QString(), &engine);
-        const QVariantMap vat =
-            object.vatAmountsCalc(QStringLiteral("P80"), QStringLiteral("108"), share);
-        QCOMPARE(vat.value(QStringLiteral("vatAmount")).toString(), QStringLiteral("8.00"));
-        QCOMPARE(vat.value(QStringLiteral("vatTaxable")).toString(), QStringLiteral("100.00"));
-        QCOMPARE(vat.value(QStringLiteral("vatPosted")).toString(), posted);
+        const QVariantMap amounts = object.vatAmountsCalc(QStringLiteral("P80"), amount, share);
+        QCOMPARE(amounts.value(QStringLiteral("vatAmount")).toString(), vat);
+        QCOMPARE(amounts.value(QStringLiteral("vatTaxable")).toString(), taxable);
+        QCOMPARE(amounts.value(QStringLiteral("vatPosted")).toString(), posted);
     }
 
     // The tables a user keeps in the document; the journal, the account card, the VAT

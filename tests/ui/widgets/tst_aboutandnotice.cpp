@@ -6,10 +6,12 @@
 #include "modaldialogs.h"
 #include "scripteddialogs.h"
 
+#include "appglobals.h"
 #include "appmsg.h"
 #include "cprogrversion.h"
 #include "dlgabout.h"
 #include "dlgavvisamessaggi.h"
+#include "impostazionibase.h"
 #include "msgmgr.h"
 #include "waittool.h"
 #include "waittooloperation.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 class TestAboutAndNotice : public QObject
 {
@@ -30,9 +33,34 @@ class TestAboutAndNotice : public QObject
 private slots:
     void initTestCase() { KIV_TEST_INIT(); }
 
+    // The home page line names the web site the settings hold, and is left out without one:
+    // the program has no address of its own to show.
+    void aboutText_data()
+    {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<QString>("versionLines");
+        QTest::newRow("no web site") << ""
+                                     << "<p>Version %1</p>";
+        QTest::newRow("a web site") << "https://books.example.org"
+                                    << "<p>Version %1<br />Homepage https://books.example.org</p>";
+        QTest::newRow("a local help folder is no web site") << "/usr/share/kivano/help"
+                                                            << "<p>Version %1</p>";
+    }
     void aboutText()
     {
+        QFETCH(QString, site);
+        QFETCH(QString, versionLines);
+        QTemporaryDir dir;
+        const QByteArray siteRoot = qgetenv("KIVANO_SITE_ROOT");
+        qunsetenv("KIVANO_SITE_ROOT");
+        QVERIFY(CreateAppGlobals());
+        ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+        settings->SetStoreFile(dir.filePath(QStringLiteral("settings.ini")));
+        settings->SetDefaults();
+        settings->WebSiteAddress = site;
         DlgAbout about;
+        DeleteAppGlobals();
+        qputenv("KIVANO_SITE_ROOT", siteRoot);
         QVERIFY(about.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(about.windowModality(), Qt::ApplicationModal);
         auto *image = about.findChild<QLabel *>(QStringLiteral("imageLabel"));
@@ -40,8 +68,8 @@ private slots:
         const QString text = about.findChild<QLabel *>(QStringLiteral("productLabel"))->text();
         QVERIFY(text.startsWith(QLatin1String("<p>") + GetProgramVersionText() +
                                 QLatin1String("</p>")));
-        QVERIFY(text.contains(QStringLiteral("Version %1<br />Homepage https://kivano.invalid")
-                                  .arg(GetProgramVersionString())));
+        QVERIFY2(text.contains(versionLines.arg(GetProgramVersionString())), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String(".invalid")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Qt Framework %1 under the terms of the GNU LGPL "
                                              "license version 2.1, ")
                                   .arg(QLatin1String(qVersion()))));

@@ -4,7 +4,6 @@
 #include "helppages.h"
 #include "impostazionibase.h"
 #include "kivtest.h"
-#include "localfileopener.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,7 +78,7 @@ void TestHelpPages::init()
 void TestHelpPages::cleanup()
 {
     kiv::HelpPages::SetFolder(QString());
-    kiv::SetLocalFileOpener({});
+    kiv::HelpPages::SetPageShower({});
     DeleteAppGlobals();
 }
 
@@ -153,7 +152,7 @@ void TestHelpPages::pageFileByLanguage()
 void TestHelpPages::unknownTopicOpensTheContents()
 {
     QStringList opened;
-    kiv::SetLocalFileOpener([&opened](const QString &path) {
+    kiv::HelpPages::SetPageShower([&opened](const QString &path) {
         opened.append(path);
         return true;
     });

@@ -82,6 +82,8 @@ private slots:
     void secureExtensions();
     void webSiteAddress_data();
     void webSiteAddress();
+    void supportEmailAddress_data();
+    void supportEmailAddress();
     void restoreDefaultsThenCancel();
     void okAnnouncesOnce();
     void badSettings();
@@ -288,6 +290,28 @@ void TestDlgImpostazioniBase::webSiteAddress()
     QCOMPARE(m_settings->WebSiteAddress, stored);
 }
 
+// The address Help > Send feedback writes to sits beside the web site.
+void TestDlgImpostazioniBase::supportEmailAddress_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("an address, blanks dropped") << " help@books.example.org "
+                                                << "help@books.example.org";
+    QTest::newRow("none") << "" << "";
+}
+
+void TestDlgImpostazioniBase::supportEmailAddress()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    m_settings->SupportEmailAddress = QStringLiteral("old@example.org");
+    DlgImpostazioniBase dialog(*m_settings);
+    QCOMPARE(dialog.supportEmailLineEdit->text(), QStringLiteral("old@example.org"));
+    dialog.supportEmailLineEdit->setText(typed);
+    Press(dialog, QDialogButtonBox::Ok);
+    QCOMPARE(m_settings->SupportEmailAddress, stored);
+}
+
 void TestDlgImpostazioniBase::restoreDefaultsThenCancel()
 {
     m_settings->FontName = QStringLiteral("Courier New");
@@ -297,6 +321,7 @@ void TestDlgImpostazioniBase::restoreDefaultsThenCancel()
     m_settings->SaveAutomatically = true;
     m_settings->SecureFileExt = QStringLiteral("exe");
     m_settings->WebSiteAddress = QStringLiteral("https://books.example.org");
+    m_settings->SupportEmailAddress = QStringLiteral("help@books.example.org");
     m_settings->LangProgram = QLocale(QStringLiteral("it_IT"));
     {
         DlgImpostazioniBase dialog(*m_settings);
@@ -313,6 +338,8 @@ void TestDlgImpostazioniBase::restoreDefaultsThenCancel()
     QCOMPARE(m_settings->SecureFileExt, QStringLiteral("html pdf txt bmp gif jpg png"));
     // No site by default: the shipped help and nothing fetched.
     QCOMPARE(m_settings->WebSiteAddress, QString());
+    // Nor a support address: the program has none of its own.
+    QCOMPARE(m_settings->SupportEmailAddress, QString());
     QCOMPARE(m_settings->LangProgram.name(), QStringLiteral("it_IT"));
 }
 

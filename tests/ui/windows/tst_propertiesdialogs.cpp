@@ -672,7 +672,11 @@ void TestAccountingProperties::twoInvalidDatesRefuseOk()
     Child<QLineEdit>(dialog.get(), "openingDateLineEdit")->setText(QStringLiteral("32.13.2025"));
     QVERIFY(!page->ValuesValid());
     Child<QLineEdit>(dialog.get(), "closingDateLineEdit")->setText(QStringLiteral("45.1.2025"));
-    const QString expected = QStringLiteral("20251332 Invalid date\n20250145 Invalid date");
+    // Each with the form the program reads, an example in it (day first without a locale
+    // record).
+    const QString invalid = QStringLiteral(" Invalid date: type it as 31.01.2024");
+    const QString expected =
+        QStringLiteral("20251332") + invalid + QStringLiteral("\n20250145") + invalid;
     QCOMPARE(page->ValuesErrors(), QStringList{expected});
 
     auto *tabs = Child<QTabWidget>(dialog.get(), "tabWidget");
@@ -691,14 +695,14 @@ void TestAccountingProperties::twoInvalidDatesRefuseOk()
     // A text without any digit is no date either (it must not turn into today).
     Child<QLineEdit>(dialog.get(), "openingDateLineEdit")->setText(QStringLiteral("abc"));
     Child<QLineEdit>(dialog.get(), "closingDateLineEdit")->setText(QStringLiteral("31.12.2025"));
-    QCOMPARE(page->ValuesErrors(), QStringList{QStringLiteral("abc Invalid date")});
+    QCOMPARE(page->ValuesErrors(), QStringList{QStringLiteral("abc") + invalid});
     // Groups longer than the form's would be read in part as another valid date (the year
     // first gives 20.07.2001; a fifth year digit is dropped).
     for (const QString &other : {QStringLiteral("2025-07-01"), QStringLiteral("01.07.20255"),
                                  QStringLiteral("011.07.2025"), QStringLiteral("1.7.2025.3"),
                                  QStringLiteral("010720255")}) {
         Child<QLineEdit>(dialog.get(), "openingDateLineEdit")->setText(other);
-        QCOMPARE(page->ValuesErrors(), QStringList{other + QStringLiteral(" Invalid date")});
+        QCOMPARE(page->ValuesErrors(), QStringList{other + invalid});
     }
     // A short year and a date without separators are the usual ways to type one.
     Child<QLineEdit>(dialog.get(), "openingDateLineEdit")->setText(QStringLiteral("1.7.25"));

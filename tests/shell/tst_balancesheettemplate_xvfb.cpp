@@ -171,9 +171,10 @@ void TestBalanceSheetTemplate::defaultBalanceSheetOfATemplateBook()
     QList<QStringList> headings;
     QStringList texts;
     QStringList drawn;
+    bool exposed = false;
     ModalDialogs answers(60000);
     answers.Run<DlgPrintPreview2>([&](DlgPrintPreview2 *preview) {
-        QTest::qWaitForWindowExposed(preview);
+        exposed = QTest::qWaitForWindowExposed(preview);
         title = preview->windowTitle();
         size = preview->size();
         screen = preview->screen()->availableGeometry().size();
@@ -218,6 +219,7 @@ void TestBalanceSheetTemplate::defaultBalanceSheetOfATemplateBook()
     byDefault->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(answers.Remaining(), 0, 60000);
 
+    QVERIFY(exposed);
     QCOMPARE(title, QStringLiteral("Enhanced Report [Default]"));
     // A share of the screen, fitted to the page: the whole page in sight, half the screen high
     // at least.

@@ -169,6 +169,32 @@ QStringList RowTexts(const KDTabDati *table)
     return texts;
 }
 
+// Records, at every paint of a card's cells, the Balance column as the model then gives it.
+class BalancesAtPaint final : public QObject
+{
+public:
+    explicit BalancesAtPaint(TabDatiView *view) : m_view(view)
+    {
+        view->tableView()->viewport()->installEventFilter(this);
+    }
+    QList<QStringList> painted;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const KivTableModel *model = m_view->tableModel();
+            QStringList balances;
+            for (int row = 0; row < model->rowCount(); ++row)
+                balances << model->IndexOfColumnId(row, AccountCard::Balance).data().toString();
+            painted << balances;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TabDatiView *m_view;
+};
+
 // A window that counts the VAT summaries it shows.
 class CountingWindow : public ContaBaseWindow
 {
@@ -240,6 +266,7 @@ private slots:
     void cardFromAnAccountRowIsNotPositionedOnATransaction_data();
     void cardFromAnAccountRowIsNotPositionedOnATransaction();
     void cardOnScreenFollowsEdits();
+    void cardShownAgainIsUpToDateAtItsFirstPaint();
     void linkCellAddsOrOpensTheLink();
     void journalTakesThePeriodAndDateColumn();
     void vatSummaryOfOneCode();
@@ -541,6 +568,53 @@ void TestContaBaseWindowCommands::cardOnScreenFollowsEdits()
     QVERIFY(book.logic->GetTabMovimenti()->SetCampo(6, Transactions::AccountDebit, other));
     const QStringList moved = {QStringLiteral("=50.00"), QStringLiteral("Totals=50.00")};
     QTRY_COMPARE(CardBalances(card), moved);
+}
+
+// A card shown again after an edit made in another tab is brought up to date before it is
+// painted: no paint shows its old figures, not even one made at once as the tab changes.
+void TestContaBaseWindowCommands::cardShownAgainIsUpToDateAtItsFirstPaint()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    ContaBaseWindow window(book.document);
+    window.resize(900, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.ShowKivDataUnit(kiv::tab::Transactions, 0, 0);
+    // Account 4000: row 4 (50.00) and row 6 (100.00 net of VAT), as in the test above.
+    window.SchedaVisualizza(kiv::tab::Transactions, 4, Transactions::AccountDebit,
+                            QStringLiteral("4000"));
+    KDTabDati *card = window.currentDataUnit();
+    QVERIFY(card);
+    QCOMPARE(card->GetId(), int(kiv::tab::AccountCard));
+    TabDatiView *cardView = window.currentTabDatiView();
+    QVERIFY(cardView);
+    QCOMPARE(CardBalances(card), (QStringList{QStringLiteral("=50.00"), QStringLiteral("=150.00"),
+                                              QStringLiteral("Totals=150.00")}));
+
+    // Row 4 becomes 70.00 in the Transactions tab: 70.00, 170.00 and the total 170.00.
+    auto *transactions =
+        qobject_cast<TabDatiView *>(window.ShowKivDataUnit(kiv::tab::Transactions, 4, 0));
+    QVERIFY(transactions);
+    QVERIFY(transactions->tableModel()->setData(
+        transactions->tableModel()->IndexOfColumnId(4, Transactions::Amount),
+        QStringLiteral("70.00"), Qt::EditRole));
+    // Whatever the edit left for later runs now, as it would before the user's next click.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    BalancesAtPaint recorder(cardView);
+    QTabWidget *tabs = window.GetTabWidget();
+    QVERIFY(tabs);
+    // As a click on the card's tab; painted at once, before any event is handled.
+    tabs->setCurrentWidget(cardView);
+    (void)cardView->tableView()->viewport()->grab();
+    // And painted by the window too.
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.painted.size() >= 2, 10000);
+    const QStringList edited = {QStringLiteral("70.00"), QStringLiteral("170.00"),
+                                QStringLiteral("170.00")};
+    for (const QStringList &balances : qAsConst(recorder.painted))
+        QCOMPARE(balances, edited);
 }
 
 void TestContaBaseWindowCommands::linkCellAddsOrOpensTheLink()

@@ -1,8 +1,9 @@
 // The accounting window's commands on a large book (bigledger.h: 1,000 accounts, 100,000
 // transactions), saved and opened again so that they run on a loaded document shown in its
 // window: the full recheck command, and the account card of the book's busiest account (given
-// the id "330000") shown through the window's card command without its dialog. Prints the
-// median of several runs in milliseconds; the program's own limits are 8000 ms and 6000 ms.
+// the id "330000") shown through the window's card command without its dialog, and of that the
+// setting of the card's columns and widths (its amounts measured). Prints the median of several
+// runs in milliseconds; the program's own limits are 8000 ms and 6000 ms.
 #include "appglobals.h"
 #include "benchutil.h"
 #include "bigledger.h"
@@ -17,6 +18,7 @@
 #include "kivclock.h"
 #include "msgmgr.h"
 #include "schedaconto_parametri.h"
+#include "tabdatiview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -142,6 +144,11 @@ int main(int argc, char *argv[])
     bool shown = true;
     const double cardMs = bench::MedianMs(kRuns, [&] { shown = shown && window->SchedaContoVisualizza(0); });
     KDTabDati *card = cont->GetTabSchedaConto();
+    // The part of showing the card that sets its columns' widths, its amounts measured.
+    TabDatiView *cardView = window->currentTabDatiView();
+    const double widthsMs = cardView && cardView->GetUnit() == card
+                                ? bench::MedianMs(kRuns, [&] { cardView->aggiornaViste(); })
+                                : -1;
 
     std::printf("accounting window on %d accounts, %d transactions (opened and shown in %.1f ms)\n",
                 cont->GetTabConti()->GetRowCount(), cont->GetTabMovimenti()->GetRowCount(), openMs);
@@ -151,6 +158,7 @@ int main(int argc, char *argv[])
     std::printf("  card of account %s (now %s): %d transaction rows, card table %d rows%s\n",
                 qPrintable(busiest), qPrintable(CardAccount), busiestRows,
                 card ? card->GetRowCount() : 0, shown ? "" : ", NOT SHOWN");
+    std::printf("  its columns and widths set  %9.1f ms\n", widthsMs);
 
     opened->SetModified(false);
     windows.closeAllSubWindows();

@@ -17,10 +17,12 @@
 #include "kivlineedit.h"
 #include "kivtablemodel.h"
 #include "kivtableview.h"
+#include "listarighe.h"
 #include "msgmgr.h"
 #include "shortcutkeys.h"
 #include "struvista.h"
 #include "tipodefcampo.h"
+#include "tiporiga.h"
 #include "appmsg.h"
 #include "datibasecartella.h"
 #include "flowlayout.h"
@@ -324,6 +326,7 @@ void TabDatiView::defaultFontChanged()
     tbvVista->viewport()->setUpdatesEnabled(false);
     tbvVista->verticalHeader()->setDefaultSectionSize(tbvVista->defaultRowHeight(style));
     aggiornaAltezzaRighe(&progress);
+    m_valueWidths.clear();
     aggiornaColonneVista();
     tbvVista->viewport()->setUpdatesEnabled(true);
 }
@@ -505,6 +508,8 @@ void TabDatiView::aggiornaAltezzaRighe(WaitToolOperation *progress)
 
 void TabDatiView::aggiornaViste()
 {
+    // The rows were built again: their widest values are measured anew.
+    m_valueWidths.clear();
     RebuildViewLabels();
     aggiornaColonneVista();
 }
@@ -618,11 +623,19 @@ void TabDatiView::aggiornaColonneVista()
     const int zoom = settings ? settings->Zoom : 100;
     const int dpi = tbvVista->logicalResolution();
     QVector<int> widths(model->columnCount(), -1);
+    if (zoom != m_valueWidthsZoom) {
+        m_valueWidths.clear();
+        m_valueWidthsZoom = zoom;
+    }
     for (int column = 0; column < model->columnCount(); ++column) {
         const TipoDefCampo definition = model->GetDefCampo(column);
-        if (definition.Visible)
-            widths[column] = std::max(zoom * (dpi * definition.Width / 254) / 100,
-                                      MinimumColumnWidth(column));
+        if (!definition.Visible)
+            continue;
+        widths[column] = std::max(zoom * (dpi * definition.Width / 254) / 100,
+                                  MinimumColumnWidth(column));
+        // A column the user sized with the mouse keeps his width, marks and all.
+        if (definition.WidthPx <= 0)
+            widths[column] = std::max(widths[column], ValueColumnWidth(column));
     }
     // The bar is placed again where the columns now stand.
     if (tbvVista->setColumnWidths(widths))
@@ -658,6 +671,72 @@ int TabDatiView::MinimumColumnWidth(int column) const
                                                  : nullptr);
         needed = std::max(needed, cellMetrics.horizontalAdvance(sample) + 2 * cellMargin + 4);
     }
+    return needed;
+}
+
+int TabDatiView::ValueColumnWidth(int column)
+{
+    // Only the tables the program fills (cards, journals, reports): their amounts grow with
+    // the book past the widths their columns were defined with, and nobody typed them to fit.
+    // A table the user types in keeps the widths he chose.
+    if (!HasTable() || unit->IsPersistentRows())
+        return 0;
+    const TipoDefCampo &definition = model->GetDefCampo(column);
+    const int type = definition.DatoCampo.Datatype;
+    if (type != TipoDatoCampo::Number && type != TipoDatoCampo::Amount)
+        return 0;
+    const auto known = m_valueWidths.constFind(definition.Number);
+    if (known != m_valueWidths.cend())
+        return *known;
+    // Laying out every value of a large card in its font would take longer than building the
+    // card. Amounts are stored as plain digits with a point: the longest as shown (digits,
+    // group separators, sign) is the widest in the same font, and a minus is narrower than a
+    // digit. Row styles (totals in bold) change the font, so each style's longest is measured.
+    struct Longest
+    {
+        int length = -1;
+        bool negative = false;
+        int row = -1;
+    };
+    QHash<int, Longest> longestByStyle;
+    const ListaRighe &rows = unit->GetRighe();
+    const int count = std::min(rows.GetCount(), model->rowCount());
+    for (int row = 0; row < count; ++row) {
+        const TipoRiga &stored = rows.At(row);
+        const QString text = stored.GetCampo(definition.Number);
+        if (text.isEmpty())
+            continue;
+        const bool negative = text.startsWith(QLatin1Char('-'));
+        int whole = text.indexOf(QLatin1Char('.'));
+        if (whole < 0)
+            whole = text.size();
+        if (negative)
+            --whole;
+        const int length = text.size() + (whole > 0 ? (whole - 1) / 3 : 0);
+        Longest &longest = longestByStyle[stored.GetStile()];
+        if (length > longest.length || (length == longest.length && longest.negative && !negative))
+            longest = {length, negative, row};
+    }
+    const QFont viewFont = tbvVista->font();
+    int widest = 0;
+    for (const Longest &longest : qAsConst(longestByStyle)) {
+        const QModelIndex index = model->index(longest.row, column);
+        const QString shown = model->data(index, Qt::DisplayRole).toString();
+        const QVariant font = model->data(index, Qt::FontRole);
+        const QFontMetrics metrics(font.canConvert<QFont>() ? font.value<QFont>().resolve(viewFont)
+                                                            : viewFont);
+        widest = std::max(widest, metrics.horizontalAdvance(shown));
+    }
+    int needed = 0;
+    if (widest > 0) {
+        // The room the cell leaves a number (see KivDelegate), the grid line and a few pixels
+        // for a text whose advance falls between two pixels.
+        const int cellMargin =
+            2 * (tbvVista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tbvVista) +
+                 1);
+        needed = widest + cellMargin + (tbvVista->showGrid() ? 1 : 0) + 4;
+    }
+    m_valueWidths.insert(definition.Number, needed);
     return needed;
 }
 

@@ -375,6 +375,9 @@ protected slots:
 protected:
     // The narrowest width at which the column shows its header and, for a date, a whole date.
     [[nodiscard]] int MinimumColumnWidth(int column) const;
+    // For a table the program fills, the width at which the column's widest number shows
+    // whole (0 for other columns and tables); measured once for each build of the rows.
+    int ValueColumnWidth(int column);
     // Typing in row starts holding the notices of new messages, if not already held for it.
     void HoldNoticesForRow(int row);
     // Stops holding; the notices show after the event that left the row, and the focus then
@@ -455,6 +458,9 @@ private:
     int copiedRight = -1;
     KivTableModel *model = nullptr;
     KivDelegate *delegate = nullptr;
+    // ValueColumnWidth's measures by column id, and the zoom they were measured at.
+    QHash<int, int> m_valueWidths;
+    int m_valueWidthsZoom = 0;
     QList<KivLabel *> viewLabels;
     QList<QMenu *> m_menus;
     QToolBar *floatingBar = nullptr;

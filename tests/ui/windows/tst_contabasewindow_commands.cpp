@@ -20,6 +20,7 @@
 #include "ipreferiti.h"
 #include "kdtabdati.h"
 #include "kdwindowmangager.h"
+#include "kivdelegate.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "kivtableview.h"
@@ -36,6 +37,7 @@
 #include "userdialogs.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
@@ -45,6 +47,7 @@
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QStyleOptionViewItem>
 
 #include <functional>
 
@@ -169,6 +172,83 @@ QStringList RowTexts(const KDTabDati *table)
     return texts;
 }
 
+// The text the view's delegate paints a cell with at its column's present width: the
+// number itself, or "#" marks where it does not fit.
+class ShownTextProbe final : public KivDelegate
+{
+public:
+    QString ShownText(const KivTableView *table, const QModelIndex &index) const
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(table);
+        option.widget = table;
+        option.showDecorationSelected = true;
+        // The cell as the table paints it: its column less the grid line.
+        option.rect = QRect(0, 0, table->columnWidth(index.column()) - (table->showGrid() ? 1 : 0),
+                            table->rowHeight(index.row()));
+        initStyleOption(&option, index);
+        return option.text;
+    }
+};
+
+// The number cells of the view's shown columns that are not painted as their text: "row,
+// column id: text -> painted" for each. numbers receives how many number cells were looked at.
+QStringList NumbersNotShownWhole(const TabDatiView *view, int &numbers)
+{
+    const KivTableView *table = view->tableView();
+    const KivTableModel *model = view->tableModel();
+    const ShownTextProbe probe;
+    QStringList cut;
+    numbers = 0;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const TipoDefCampo definition = model->GetDefCampo(column);
+        const int type = definition.DatoCampo.Datatype;
+        if (table->isColumnHidden(column) ||
+            (type != TipoDatoCampo::Number && type != TipoDatoCampo::Amount))
+            continue;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, column);
+            const QString text = index.data().toString();
+            if (text.isEmpty())
+                continue;
+            ++numbers;
+            const QString shown = probe.ShownText(table, index);
+            if (shown != text)
+                cut << QStringLiteral("%1,%2: %3 -> %4")
+                           .arg(row)
+                           .arg(definition.Number)
+                           .arg(text, shown);
+        }
+    }
+    return cut;
+}
+
+// Records, at every paint of a card's cells, the Balance column as the model then gives it.
+class BalancesAtPaint final : public QObject
+{
+public:
+    explicit BalancesAtPaint(TabDatiView *view) : m_view(view)
+    {
+        view->tableView()->viewport()->installEventFilter(this);
+    }
+    QList<QStringList> painted;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const KivTableModel *model = m_view->tableModel();
+            QStringList balances;
+            for (int row = 0; row < model->rowCount(); ++row)
+                balances << model->IndexOfColumnId(row, AccountCard::Balance).data().toString();
+            painted << balances;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TabDatiView *m_view;
+};
+
 // A window that counts the VAT summaries it shows.
 class CountingWindow : public ContaBaseWindow
 {
@@ -240,6 +320,8 @@ private slots:
     void cardFromAnAccountRowIsNotPositionedOnATransaction_data();
     void cardFromAnAccountRowIsNotPositionedOnATransaction();
     void cardOnScreenFollowsEdits();
+    void cardShownAgainIsUpToDateAtItsFirstPaint();
+    void amountColumnsAsWideAsTheirValues();
     void linkCellAddsOrOpensTheLink();
     void journalTakesThePeriodAndDateColumn();
     void vatSummaryOfOneCode();
@@ -541,6 +623,136 @@ void TestContaBaseWindowCommands::cardOnScreenFollowsEdits()
     QVERIFY(book.logic->GetTabMovimenti()->SetCampo(6, Transactions::AccountDebit, other));
     const QStringList moved = {QStringLiteral("=50.00"), QStringLiteral("Totals=50.00")};
     QTRY_COMPARE(CardBalances(card), moved);
+}
+
+// A card shown again after an edit made in another tab is brought up to date before it is
+// painted: no paint shows its old figures, not even one made at once as the tab changes.
+void TestContaBaseWindowCommands::cardShownAgainIsUpToDateAtItsFirstPaint()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    ContaBaseWindow window(book.document);
+    window.resize(900, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.ShowKivDataUnit(kiv::tab::Transactions, 0, 0);
+    // Account 4000: row 4 (50.00) and row 6 (100.00 net of VAT), as in the test above.
+    window.SchedaVisualizza(kiv::tab::Transactions, 4, Transactions::AccountDebit,
+                            QStringLiteral("4000"));
+    KDTabDati *card = window.currentDataUnit();
+    QVERIFY(card);
+    QCOMPARE(card->GetId(), int(kiv::tab::AccountCard));
+    TabDatiView *cardView = window.currentTabDatiView();
+    QVERIFY(cardView);
+    QCOMPARE(CardBalances(card), (QStringList{QStringLiteral("=50.00"), QStringLiteral("=150.00"),
+                                              QStringLiteral("Totals=150.00")}));
+
+    // Row 4 becomes 70.00 in the Transactions tab: 70.00, 170.00 and the total 170.00.
+    auto *transactions =
+        qobject_cast<TabDatiView *>(window.ShowKivDataUnit(kiv::tab::Transactions, 4, 0));
+    QVERIFY(transactions);
+    QVERIFY(transactions->tableModel()->setData(
+        transactions->tableModel()->IndexOfColumnId(4, Transactions::Amount),
+        QStringLiteral("70.00"), Qt::EditRole));
+    // Whatever the edit left for later runs now, as it would before the user's next click.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    BalancesAtPaint recorder(cardView);
+    QTabWidget *tabs = window.GetTabWidget();
+    QVERIFY(tabs);
+    // As a click on the card's tab; painted at once, before any event is handled.
+    tabs->setCurrentWidget(cardView);
+    (void)cardView->tableView()->viewport()->grab();
+    // And painted by the window too.
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.painted.size() >= 2, 10000);
+    const QStringList edited = {QStringLiteral("70.00"), QStringLiteral("170.00"),
+                                QStringLiteral("170.00")};
+    for (const QStringList &balances : qAsConst(recorder.painted))
+        QCOMPARE(balances, edited);
+}
+
+// A card or report whose amounts grew past the width its columns were given shows them whole
+// (the widths measured when the table was built); a column the user narrowed by hand keeps
+// his width and its "#" marks.
+void TestContaBaseWindowCommands::amountColumnsAsWideAsTheirValues()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    ContaBaseWindow window(book.document);
+    window.resize(1200, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Account 1000 opens with 7,654,321.10 and row 0 debits it with 12,345,678.90 instead of
+    // 100.00; its running balances: 7,654,321.10 + 12,345,678.90 = 20,000,000.00, + 100.00
+    // (row 1) = 20,000,100.00, - 50.00 (row 4) = 20,000,050.00, - 20.00 (row 7) =
+    // 20,000,030.00.
+    KDTabDati *accounts = book.logic->GetTabConti();
+    KDTabDati *movements = book.logic->GetTabMovimenti();
+    int cash = -1;
+    QVERIFY(accounts->FindRiga(Accounts::Account, QStringLiteral("1000"), cash));
+    QString opening = QStringLiteral("7654321.10");
+    QVERIFY(accounts->SetCampo(cash, Accounts::Opening, opening));
+    QString amount = QStringLiteral("12345678.90");
+    QVERIFY(movements->SetCampo(0, Transactions::Amount, amount));
+    window.ShowKivDataUnit(kiv::tab::Transactions, 0, 0);
+    window.SchedaVisualizza(kiv::tab::Transactions, 0, Transactions::AccountDebit,
+                            QStringLiteral("1000"));
+    KDTabDati *card = window.currentDataUnit();
+    QVERIFY(card);
+    QCOMPARE(card->GetId(), int(kiv::tab::AccountCard));
+    TabDatiView *cardView = window.currentTabDatiView();
+    const QStringList balances = CardBalances(card);
+    QVERIFY2(balances.contains(QStringLiteral("=20000100.00")) &&
+                 balances.contains(QStringLiteral("=20000030.00")),
+             qPrintable(balances.join(QLatin1Char(' '))));
+    int numbers = 0;
+    QStringList cut = NumbersNotShownWhole(cardView, numbers);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    QVERIFY(numbers >= 8);
+
+    // A report: the journal of the year, with the 12,345,678.90 of row 0.
+    m_accounting->journal = [](DatiSelezionaPeriodo &period, int &column) {
+        period.SetPeriodo(QStringLiteral("20260101"), QStringLiteral("20261231"));
+        column = Transactions::Date;
+        return true;
+    };
+    window.GiornaleVisualizza();
+    QCOMPARE(window.currentDataUnit()->GetId(), int(kiv::tab::PeriodJournal));
+    TabDatiView *journal = window.currentTabDatiView();
+    QVERIFY(RowTexts(window.currentDataUnit()).join(QLatin1Char('\n')).contains(
+        QStringLiteral("=12345678.90 ")));
+    cut = NumbersNotShownWhole(journal, numbers);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    QVERIFY(numbers >= 8);
+
+    // The user narrows the card's Balance column with the mouse: it stays narrow, and its
+    // eight-digit balances show as marks, also once the card is built again after an edit.
+    window.ShowKivDataUnit(card, -1, 0);
+    QCOMPARE(window.currentTabDatiView(), cardView);
+    KivTableView *table = cardView->tableView();
+    const QModelIndex balance = cardView->tableModel()->IndexOfColumnId(0, AccountCard::Balance);
+    QVERIFY(balance.isValid());
+    const int wide = table->columnWidth(balance.column());
+    const int narrow = wide / 2;
+    table->horizontalHeader()->resizeSection(balance.column(), narrow);
+    cardView->columnMouseResized(balance.column(), narrow);
+    QString more = QStringLiteral("12345688.90");
+    QVERIFY(movements->SetCampo(0, Transactions::Amount, more));
+    QTRY_VERIFY(CardBalances(card).contains(QStringLiteral("=20000040.00")));
+    QVERIFY2(table->columnWidth(balance.column()) < wide,
+             qPrintable(QString::number(table->columnWidth(balance.column()))));
+    const ShownTextProbe probe;
+    int last = -1;
+    for (int row = 0; row < card->GetRowCount(); ++row) {
+        if (card->GetRighe().At(row).GetCampo(AccountCard::Balance) ==
+            QStringLiteral("20000040.00"))
+            last = row;
+    }
+    QVERIFY(last >= 0);
+    const QString marks = probe.ShownText(table, cardView->tableModel()->IndexOfColumnId(
+                                                     last, AccountCard::Balance));
+    QVERIFY2(!marks.isEmpty() && marks.count(QLatin1Char('#')) == marks.size(), qPrintable(marks));
 }
 
 void TestContaBaseWindowCommands::linkCellAddsOrOpensTheLink()

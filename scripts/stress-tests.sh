@@ -47,8 +47,14 @@ fi
 
 busy=$(($(nproc) * factor))
 load_pids=()
+ctest_pid=
 stop_load() {
     local pid
+    # A run cut short takes its tests with it: the run is a process group of its own.
+    if [ -n "$ctest_pid" ]; then
+        kill -TERM -- "-$ctest_pid" 2>/dev/null || true
+        wait "$ctest_pid" 2>/dev/null || true
+    fi
     for pid in "${load_pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
@@ -90,7 +96,12 @@ started=$SECONDS
 for ((run = 1; run <= runs; ++run)); do
     log="$logs/run-$run.log"
     status=0
-    "${ctest_command[@]}" >"$log" 2>&1 || status=$?
+    # In the background, waited for: a signal to the script is then handled at once, not
+    # after the run.
+    setsid "${ctest_command[@]}" >"$log" 2>&1 &
+    ctest_pid=$!
+    wait "$ctest_pid" || status=$?
+    ctest_pid=
     read -r load _ </proc/loadavg
     load_sum=$(awk -v a="$load_sum" -v b="$load" 'BEGIN { print a + b }')
     load_max=$(awk -v a="$load_max" -v b="$load" 'BEGIN { print (b > a) ? b : a }')

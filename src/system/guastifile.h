@@ -24,7 +24,8 @@ enum class PassoFile
     Conferma,                 // rename of the temporary file over the target
     SincronizzazioneCartella, // fsync of the target's folder
     Lettura,                  // one read of the file stream
-    Collegamento              // a second name (hard link) made for a file
+    Collegamento,             // a second name (hard link) made for a file
+    BloccoScrittura           // the writing lock asked for on a file just opened (failed: held)
 };
 
 class GuastiFile

@@ -120,6 +120,12 @@ EsitoScrittura TentaScrittura(const QString &nome, const QByteArray &locale, int
         ::close(d);
         return EsitoScrittura::Rifiutato;
     }
+    // The moment between the open and the lock is where a holder's save can replace the file
+    // under us: a test holds the call here to let that happen.
+    if (kiv::GuastoFile(kiv::PassoFile::BloccoScrittura, nome) != 0) {
+        ::close(d);
+        return EsitoScrittura::Occupato;
+    }
     const EsitoBlocco scrittore = TentaBloccoIntervallo(d, true, kByteScrittore, 1);
     if (scrittore == EsitoBlocco::Occupato) {
         ::close(d);

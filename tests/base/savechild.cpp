@@ -5,6 +5,12 @@
 //                                            enough ago, gets its automatic copy from the
 //                                            document manager's timer, over its previous copy
 // Prints "saving" just before the save starts, then "saved <microseconds>" or "failed".
+// Also the other writer of the writing-lock test:
+//   hold <target> <seed> <rows>              saves the book as target and keeps it open for
+//                                            writing (prints "held"); each line "save" read
+//                                            saves it again, the property 44 set to "save <n>"
+//                                            (prints "saved" or "failed"); ends when its
+//                                            input closes
 #include "appglobals.h"
 #include "filecartella.h"
 #include "impostazionibase.h"
@@ -23,6 +29,8 @@
 #include <cstring>
 
 namespace {
+
+constexpr int kProprieta = 44;
 
 // The book becomes an open document of the manager, modified two minutes ago with copies
 // due every minute, and the manager's timer runs once.
@@ -58,11 +66,40 @@ bool CopiaAutomatica(KivCartella *documento, const QString &nome, const QString 
     return ok;
 }
 
+// The book held for writing by this process while its input is open, saved on each "save".
+int Tieni(const QString &nome, quint32 seme, int righe)
+{
+    auto libro = librogenerato::Genera(seme, righe);
+    libro->GetProperties().SetString(kProprieta, QStringLiteral("save 0"));
+    if (!FileCartella::SaveAs(*libro, nome, false, false) ||
+        !libro->GetFile().IsBloccatoScrittura()) {
+        std::printf("failed\n");
+        return 1;
+    }
+    std::printf("held\n");
+    std::fflush(stdout);
+    char riga[64];
+    for (int volta = 1; std::fgets(riga, sizeof riga, stdin) != nullptr; ++volta) {
+        if (std::strcmp(riga, "save\n") != 0)
+            return 2;
+        libro->GetProperties().SetString(kProprieta, QStringLiteral("save %1").arg(volta));
+        libro->SetModified(true);
+        const bool salvato = FileCartella::Save(*libro) && libro->GetFile().IsBloccatoScrittura();
+        std::printf(salvato ? "saved\n" : "failed\n");
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 5 && std::strcmp(argv[1], "hold") == 0) {
+        return Tieni(QFile::decodeName(argv[2]), QByteArray(argv[3]).toUInt(),
+                     QByteArray(argv[4]).toInt());
+    }
     const bool autocopy = argc == 6 && std::strcmp(argv[1], "autocopy") == 0;
     if (!autocopy && !(argc == 5 && std::strcmp(argv[1], "saveas") == 0))
         return 2;

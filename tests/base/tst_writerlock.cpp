@@ -2,6 +2,7 @@
 // and the save's check that the file on disk is still the one the document read or last
 // wrote. A file another program changed is never overwritten.
 #include "filecartella.h"
+#include "guastifile.h"
 #include "impostazionibase.h"
 #include "kivcartella.h"
 #include "kivtest.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,6 +62,59 @@ QByteArray AltroLibroStessaLunghezza(const QString &dir, const QString &testo)
     return LeggiBytes(nome);
 }
 
+// A line the other process printed, waited for with a generous limit.
+QByteArray Riga(QProcess &processo)
+{
+    while (!processo.canReadLine()) {
+        if (!processo.waitForReadyRead(60000))
+            return QByteArray();
+    }
+    return processo.readLine().trimmed();
+}
+
+// Holds the waiting writer once, between its open of the book and its lock, while the holder
+// in the other process saves the book (a new file under the name) and, when asked, ends.
+class SalvataggioNelFrattempo final : public kiv::GuastiFile
+{
+public:
+    SalvataggioNelFrattempo(QProcess &titolare, QString nome, bool poiEsce)
+        : m_titolare(titolare), m_nome(std::move(nome)), m_poiEsce(poiEsce),
+          m_precedenti(kiv::ImpostaGuastiFile(this))
+    {
+    }
+    ~SalvataggioNelFrattempo() override { kiv::ImpostaGuastiFile(m_precedenti); }
+    SalvataggioNelFrattempo(const SalvataggioNelFrattempo &) = delete;
+    SalvataggioNelFrattempo &operator=(const SalvataggioNelFrattempo &) = delete;
+
+    int Guasto(kiv::PassoFile passo, const QString &nome, qint64, qint64 &) override
+    {
+        if (passo != kiv::PassoFile::BloccoScrittura || nome != m_nome || m_chiesto)
+            return 0;
+        m_chiesto = true;
+        m_titolare.write("save\n");
+        m_risposta = Riga(m_titolare);
+        if (m_poiEsce)
+            m_titolare.closeWriteChannel();
+        return 0;
+    }
+    // What the holder answered to the save: "saved", or null when it was never asked.
+    [[nodiscard]] QByteArray Risposta() const { return m_risposta; }
+
+private:
+    QProcess &m_titolare;
+    QString m_nome;
+    bool m_poiEsce;
+    kiv::GuastiFile *m_precedenti;
+    bool m_chiesto = false;
+    QByteArray m_risposta;
+};
+
+ino_t Inode(const QString &nome)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(nome).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
 } // namespace
 
 class TestWriterLock : public QObject
@@ -92,6 +147,8 @@ private slots:
     void changedOnDiskIsNotOverwritten_data();
     void changedOnDiskIsNotOverwritten();
     void copyReadBeforeANewerSaveDoesNotOverwriteIt();
+    void waiterMeetsTheFileTheHolderSavedMeanwhile_data();
+    void waiterMeetsTheFileTheHolderSavedMeanwhile();
 
 private:
     QString Nome(const char *name) const
@@ -259,6 +316,66 @@ void TestWriterLock::copyReadBeforeANewerSaveDoesNotOverwriteIt()
     QCOMPARE(Messaggi(m_msgMgr),
              QStringList(QStringLiteral("AppMsg::ERR_FILENONSCRIVE_LOCKED | ") + nome));
     QCOMPARE(librogenerato::Carica(nome)->GetProperties()[kProprieta], QStringLiteral("newer"));
+}
+
+void TestWriterLock::waiterMeetsTheFileTheHolderSavedMeanwhile_data()
+{
+    QTest::addColumn<bool>("holderEnds");
+    QTest::newRow("the holder keeps the book: refused") << false;
+    QTest::newRow("the holder ends: the new file is ours") << true;
+}
+
+// Another process holds the book for writing; here a writer waits for it. Between our open of
+// the file and our lock the holder saves: its new file takes the name and its lock, and the
+// file we opened, replaced, is locked by nobody. A lock taken on that one would let both
+// processes write the book: the waiter must go on to the file now under the name, held while
+// the holder lives and ours once it has ended.
+void TestWriterLock::waiterMeetsTheFileTheHolderSavedMeanwhile()
+{
+    QFETCH(bool, holderEnds);
+    const QString nome = Nome("shared.ac2");
+    QProcess titolare;
+    titolare.start(QStringLiteral(KIV_SAVECHILD), {QStringLiteral("hold"), nome,
+                                                   QStringLiteral("7"), QStringLiteral("12")});
+    QVERIFY2(titolare.waitForStarted(60000), qPrintable(titolare.errorString()));
+    QCOMPARE(Riga(titolare), QByteArray("held"));
+    const ino_t letto = Inode(nome);
+    QVERIFY(letto != 0);
+
+    TipoFile attesa(nome);
+    bool preso = false;
+    QByteArray risposta;
+    {
+        SalvataggioNelFrattempo salvataggio(titolare, nome, holderEnds);
+        // While the holder lives the wait runs out; once it ends, the lock comes within the
+        // wait (a minute: the other process's exit, not a measure of speed).
+        preso = attesa.BloccaScrittura(holderEnds ? 60000 : 300);
+        risposta = salvataggio.Risposta();
+    }
+    QCOMPARE(risposta, QByteArray("saved"));
+    const ino_t salvato = Inode(nome);
+    // The save did put a new file under the name.
+    QVERIFY(salvato != 0 && salvato != letto);
+    if (!holderEnds) {
+        QVERIFY(!preso);
+        QVERIFY(!attesa.IsBloccatoScrittura());
+        titolare.closeWriteChannel();
+    }
+    QVERIFY(titolare.waitForFinished(60000));
+    QCOMPARE(titolare.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(titolare.exitCode(), 0);
+    if (holderEnds) {
+        QVERIFY(preso);
+        QCOMPARE(attesa.ImprontaBlocco().inode, quint64(salvato));
+    } else {
+        QVERIFY(attesa.BloccaScrittura());
+    }
+    // What is under the name is the holder's save, and our lock is on it: nobody else
+    // gets it now.
+    QCOMPARE(librogenerato::Carica(nome)->GetProperties()[kProprieta], QStringLiteral("save 1"));
+    TipoFile altro(nome);
+    QVERIFY(!altro.BloccaScrittura());
+    QCOMPARE(attesa.ImprontaBlocco().inode, quint64(Inode(nome)));
 }
 
 QTEST_GUILESS_MAIN(TestWriterLock)

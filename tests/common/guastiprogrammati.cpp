@@ -78,6 +78,8 @@ const char *NomePasso(kiv::PassoFile passo)
         return "read";
     case kiv::PassoFile::Collegamento:
         return "link";
+    case kiv::PassoFile::BloccoScrittura:
+        return "writing lock";
     }
     return "?";
 }

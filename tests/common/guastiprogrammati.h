@@ -58,7 +58,7 @@ private:
     QVector<Regola> m_regole;
     qint64 m_offsetLettura = -1;
     int m_codiceLettura = 0;
-    std::array<int, 9> m_chiamate{};
+    std::array<int, 10> m_chiamate{};
     int m_inflitti = 0;
 };
 

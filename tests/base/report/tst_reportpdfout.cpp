@@ -2,6 +2,7 @@
 // outline groups), page sizes, the information entries and creation date, permissions,
 // libharu errors kept without anything escaping, and saves that never half-write a file.
 #include "kivtest.h"
+#include "ordinaryuser.h"
 
 #include "cssstylesheet.h"
 #include "documentnode.h"
@@ -553,11 +554,12 @@ private slots:
         QVERIFY(!out.HasError());
     }
 
+    // Saved as an ordinary user, also when the test runs as root: for root the folder's mode
+    // refuses nothing.
     void readOnlyFolderKeepsTheOldFile()
     {
-        if (geteuid() == 0)
-            QSKIP("root writes into read-only folders");
         QTemporaryDir dir;
+        QVERIFY(kivtest::OrdinaryUser::ReachableByOthers(dir.path()));
         const QString folder = dir.filePath(QStringLiteral("ro"));
         QVERIFY(QDir().mkdir(folder));
         const QString path = folder + QStringLiteral("/old.pdf");
@@ -565,14 +567,23 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("%PDF-old content");
         old.close();
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner |
+                                                  QFile::ReadOther | QFile::ExeOther));
         DocumentNode document;
         ReportPdfOut out;
         QVERIFY(out.Write(&document, nullptr));
-        const bool saved = out.SaveToFile(path);
+        bool saved = true;
+        {
+            const kivtest::OrdinaryUser user;
+            QVERIFY(user.Ok());
+            // The folder is reached and its file read: what fails is the write alone.
+            QCOMPARE(ReadFile(path), QByteArray("%PDF-old content"));
+            saved = out.SaveToFile(path);
+        }
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!saved);
         QCOMPARE(ReadFile(path), QByteArray("%PDF-old content"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"old.pdf"});
     }
 
     void stopsAtTheFirstFailedWrite()

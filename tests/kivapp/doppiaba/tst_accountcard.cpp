@@ -104,6 +104,7 @@ private slots:
     void groupCardSumsItsMembers();
     void segmentCard();
     void currencyColumns();
+    void currencyRunningBalance();
     void secondCurrencyBalances_data();
     void secondCurrencyBalances();
     void periodCarriesEarlierRowsForward();
@@ -392,6 +393,93 @@ void TestAccountCard::currencyColumns()
     card = book.logic->CallBuildAccountCard(unknown);
     QCOMPARE(card->GetStruttura().GetColonne().GetDefCampoById(AccountCard::CreditCurrency).Header2,
              QString());
+    QCOMPARE(book.logic->GetDatiBaseConta().DeveRicalcolareTutto, false);
+}
+
+void TestAccountCard::currencyRunningBalance()
+{
+    // The bank account 1010 in EUR of a book kept in CHF, with two debits and two credits in
+    // EUR at rates of their own (each converts exactly, so no row is in error), and a row of
+    // other accounts that stays off the card. By hand, from the opening 150.00 CHF / 100.00 EUR:
+    //   Jan 10 debit   40.00 EUR at 1.5 =  60.00 CHF   EUR 100.00 + 40.00 = 140.00
+    //                                                  CHF 150.00 + 60.00 = 210.00
+    //   Jan 20 credit  25.50 EUR at 1.6 =  40.80 CHF   EUR 140.00 - 25.50 = 114.50
+    //                                                  CHF 210.00 - 40.80 = 169.20
+    //   Feb  5 debit   10.25 EUR at 1.4 =  14.35 CHF   EUR 114.50 + 10.25 = 124.75
+    //                                                  CHF 169.20 + 14.35 = 183.55
+    //   Feb 28 credit  70.00 EUR at 1.5 = 105.00 CHF   EUR 124.75 - 70.00 =  54.75
+    //                                                  CHF 183.55 - 105.00 = 78.55
+    // Totals: EUR debit 40.00 + 10.25 = 50.25, credit 25.50 + 70.00 = 95.50, and
+    // 100.00 + 50.25 - 95.50 = 54.75; CHF debit 60.00 + 14.35 = 74.35, credit
+    // 40.80 + 105.00 = 145.80, and 150.00 + 74.35 - 145.80 = 78.55. A credit that added to the
+    // EUR balance instead would show 165.50 on the second row.
+    Accounting book;
+    QVERIFY(book.Fill());
+    QVERIFY(book.logic->GetDatiBaseConta().MultiValuta);
+    const auto eur = [](const char *date, const char *debit, const char *credit,
+                        const char *amount, const char *rate, const char *amountEur) {
+        return Row({{Transactions::Date, date},
+                    {Transactions::Description, "EUR"},
+                    {Transactions::AccountDebit, debit},
+                    {Transactions::AccountCredit, credit},
+                    {Transactions::Amount, amount},
+                    {Transactions::DebitAmountRegistered, amount},
+                    {Transactions::CreditAmountRegistered, amount},
+                    {Transactions::ExchangeCurrency, "EUR"},
+                    {Transactions::ExchangeRate, rate},
+                    {Transactions::AmountCurrency, amountEur}});
+    };
+    FillTable(book.logic->GetTabMovimenti(),
+              {eur("20260110", "1010", "3000", "60.00", "1.5", "40.00"),
+               eur("20260120", "4000", "1010", "40.80", "1.6", "25.50"),
+               Row({{Transactions::Date, "20260125"},
+                    {Transactions::Description, "CHF"},
+                    {Transactions::AccountDebit, "1000"},
+                    {Transactions::AccountCredit, "3000"},
+                    {Transactions::Amount, "10.00"},
+                    {Transactions::DebitAmountRegistered, "10.00"},
+                    {Transactions::CreditAmountRegistered, "10.00"},
+                    {Transactions::ExchangeCurrency, "CHF"},
+                    {Transactions::AmountCurrency, "10.00"}}),
+               eur("20260205", "1010", "3000", "14.35", "1.4", "10.25"),
+               eur("20260228", "2000", "1010", "105.00", "1.5", "70.00")});
+    // The stored balances are the hand-computed ones: the card finds nothing to recheck.
+    KDTabDati *accounts = book.logic->GetTabConti();
+    ListaRighe chart = accounts->GetRighe();
+    for (int i = 0; i < chart.GetCount(); ++i) {
+        if (chart.At(i).GetCampo(Accounts::Account) != QLatin1String("1010"))
+            continue;
+        TipoRiga bank = chart.At(i);
+        bank.SetCampo(Accounts::Balance, QStringLiteral("78.55"));
+        bank.SetCampo(Accounts::BalanceCurrency, QStringLiteral("54.75"));
+        chart.SetRiga(i, bank);
+    }
+    accounts->SetRighe(chart);
+    accounts->RebuildKeyIndexes(true);
+    book.logic->RebuildAccountIndexes(true);
+
+    SchedaConto_Parametri params = Params(QStringLiteral("1010"));
+    KDTabDati *card = book.logic->CallBuildAccountCard(params);
+    QVERIFY(card);
+    QStringList shown;
+    for (int i = 0; i < card->GetRowCount(); ++i) {
+        const TipoRiga &row = card->GetRighe().At(i);
+        QStringList cells{row.GetCampo(AccountCard::SysCod)};
+        for (int column : {AccountCard::DebitCurrency, AccountCard::CreditCurrency,
+                           AccountCard::BalanceCurrency, AccountCard::Debit, AccountCard::Credit,
+                           AccountCard::Balance})
+            cells << row.GetCampo(column);
+        shown << cells.join(QLatin1Char('|'));
+    }
+    const QStringList expected = {
+        "Opening|||100.00|||150.00",
+        "|40.00||140.00|60.00||210.00",
+        "||25.50|114.50||40.80|169.20",
+        "|10.25||124.75|14.35||183.55",
+        "||70.00|54.75||105.00|78.55",
+        "Totals|50.25|95.50|54.75|74.35|145.80|78.55",
+    };
+    QCOMPARE(shown, expected);
     QCOMPARE(book.logic->GetDatiBaseConta().DeveRicalcolareTutto, false);
 }
 

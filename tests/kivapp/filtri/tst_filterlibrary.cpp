@@ -2,6 +2,7 @@
 // enabled list, installing and removing filters in the user folder, and the script list a
 // document carries, with the input of others that must list nothing or a placeholder.
 #include "kivtest.h"
+#include "ordinaryuser.h"
 
 #include "appglobals.h"
 #include "filterlibrary.h"
@@ -14,8 +15,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <unistd.h>
 
 namespace {
 
@@ -50,12 +49,6 @@ QStringList Descriptions(const QList<ScriptFilter *> &filters)
     for (ScriptFilter *filter : filters)
         texts << filter->GetDescrizione();
     return texts;
-}
-
-// Access rights mean nothing to the superuser: checks that need them are skipped then.
-bool RightsApply()
-{
-    return geteuid() != 0;
 }
 
 // Three script folders and a temporary one inside a temporary root, installed for the
@@ -236,14 +229,25 @@ private slots:
         QVERIFY(!installed);
     }
 
+    // Installed as an ordinary user, also when the test runs as root: for root the folder's
+    // mode refuses nothing.
     void installIntoReadOnlyFolderKeepsTheOldFile()
     {
-        if (!RightsApply())
-            QSKIP("access rights do not bind the superuser");
         Folders folders;
+        QVERIFY(kivtest::OrdinaryUser::ReachableByOthers(folders.root.path()));
         QVERIFY(FilterLibrary::InstallFilter("keep", "old"));
-        QFile::setPermissions(folders.Path("user"), QFile::ReadOwner | QFile::ExeOwner);
-        const bool installed = FilterLibrary::InstallFilter("keep", "new bytes");
+        const QString kept = folders.Path("user/keep.js");
+        QVERIFY(QFile::setPermissions(kept, QFile::permissions(kept) | QFile::ReadOther));
+        QFile::setPermissions(folders.Path("user"), QFile::ReadOwner | QFile::ExeOwner |
+                                                        QFile::ReadOther | QFile::ExeOther);
+        bool installed = true;
+        {
+            const kivtest::OrdinaryUser user;
+            QVERIFY(user.Ok());
+            // The folder is reached and its file read: what fails is the write alone.
+            QCOMPARE(ReadFile(kept), QByteArray("old"));
+            installed = FilterLibrary::InstallFilter("keep", "new bytes");
+        }
         QFile::setPermissions(folders.Path("user"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!installed);
@@ -298,12 +302,18 @@ private slots:
                               Script(QString("m%1").arg(i), QString("many %1").arg(i))));
         }
 
-        SystemFilterLibrary library;
-        const int unreadableListed = RightsApply() ? 0 : 1;
-        QCOMPARE(library.GetAll().size(), 2 + 5000 + unreadableListed);
-        QVERIFY(library.FindById("big"));
-        QVERIFY(library.FindById("m4999"));
-        QCOMPARE(library.FindById("")->GetFilePath(), folders.Path("user/empty.js"));
+        // Read as an ordinary user, for whom the unreadable file is unreadable also when the
+        // test runs as root.
+        QVERIFY(kivtest::OrdinaryUser::ReachableByOthers(folders.root.path()));
+        {
+            const kivtest::OrdinaryUser user;
+            QVERIFY(user.Ok());
+            SystemFilterLibrary library;
+            QCOMPARE(library.GetAll().size(), 2 + 5000);
+            QVERIFY(library.FindById("big"));
+            QVERIFY(library.FindById("m4999"));
+            QCOMPARE(library.FindById("")->GetFilePath(), folders.Path("user/empty.js"));
+        }
         QFile::setPermissions(folders.Path("user/unreadable.js"),
                               QFile::ReadOwner | QFile::WriteOwner);
     }

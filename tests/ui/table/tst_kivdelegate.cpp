@@ -20,6 +20,8 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 
+#include <memory>
+
 using namespace kivtest;
 
 namespace {
@@ -188,8 +190,10 @@ private slots:
         QFETCH(int, features);
         QFETCH(bool, oneLayout);
         QFETCH(bool, wholeCell);
+        // setStyle takes no ownership: the style is ours and outlives the view.
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
         QTableView view;
-        view.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        view.setStyle(fusion.get());
         QStandardItemModel model(1, 1);
         auto *item = new QStandardItem(text);
         item->setTextAlignment(Qt::Alignment(alignment));
@@ -238,8 +242,10 @@ private slots:
     // empty one has no text), one cell selected, and the picture the style's own.
     void tablePaintedAsTheStylePaintsIt()
     {
+        // setStyle takes no ownership: the style is ours and outlives the view.
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
         QTableView view;
-        view.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        view.setStyle(fusion.get());
         // As the program's table widget: a cell wraps only where its row has several lines.
         view.setWordWrap(false);
         view.resize(420, 200);

@@ -4,6 +4,7 @@
 #include "kivtest.h"
 
 #include "modaldialogs.h"
+#include "ordinaryuser.h"
 #include "scripteddialogs.h"
 
 #include "cprogrversion.h"
@@ -31,7 +32,6 @@
 #include <QTextEdit>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -88,28 +88,6 @@ bool NoPrinter()
     QPrinter probe;
     return probe.outputFormat() != QPrinter::NativeFormat;
 }
-
-// Takes the rights of an ordinary user while it lives when the test runs as root, for whom
-// a read-only folder is not read-only.
-class OrdinaryUser
-{
-public:
-    OrdinaryUser() : m_root(geteuid() == 0)
-    {
-        if (m_root)
-            m_ok = seteuid(65534) == 0;
-    }
-    ~OrdinaryUser()
-    {
-        if (m_root && m_ok)
-            (void)seteuid(0);
-    }
-    [[nodiscard]] bool Ok() const { return !m_root || m_ok; }
-
-private:
-    bool m_root;
-    bool m_ok = false;
-};
 
 const char kBoldHtml[] = "<html><head><title>Year report</title></head><body>"
                          "<p>plain <b>bold words</b> end</p></body></html>";
@@ -417,7 +395,7 @@ private slots:
         ModalDialogs answers;
         answers.Press<QMessageBox>(QMessageBox::Ok);
         {
-            const OrdinaryUser user;
+            const kivtest::OrdinaryUser user;
             QVERIFY(user.Ok());
             SaveAction(viewer, entry)->trigger();
         }

@@ -5,6 +5,7 @@
 #include "cstringw.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "lastrunwrites.h"
 #include "listacontcampo.h"
 #include "listarighe.h"
 #include "msgbase.h"
@@ -261,6 +262,41 @@ bool ClasseListaPreferiti::SalvaInSyskey(KivCartella *document, const QString &i
         return false;
     document->SetModified(true);
     return true;
+}
+
+bool ClasseListaPreferiti::SalvaUltimoUsoInSyskey(KivCartella *document, const QString &id) const
+{
+    if (!document)
+        return false;
+    QString stored;
+    document->GetSystemKey(stored, kSection, id, QString());
+    const QString text = ToString();
+    if (text == stored || (stored.isEmpty() && IsVuota()))
+        return false;
+    ClasseListaPreferiti before;
+    before.FromString(stored);
+    if (before.ToStringSenzaUltimoUso() != ToStringSenzaUltimoUso())
+        return false;
+    const bool wasModified = document->IsModified();
+    if (!document->SetSystemKey(text, kSection, id, QString()))
+        return false;
+    if (!wasModified)
+        document->SetModified(false);
+    kiv::TellLastRunWritten(document, kSection, id, text);
+    return true;
+}
+
+QString ClasseListaPreferiti::ToStringSenzaUltimoUso() const
+{
+    ClasseListaPreferiti rest(*this);
+    for (QDomElement last = rest.TrovaPreferito(NomeDefault); !last.isNull();
+         last = rest.TrovaPreferito(NomeDefault)) {
+        rest.m_root.removeChild(last);
+        --rest.NumeroDiPreferiti;
+    }
+    rest.m_ultimoSelezionato.clear();
+    rest.m_lastPageIndex = 0;
+    return rest.ToString();
 }
 
 QDomElement ClasseListaPreferiti::TrovaPreferito(const QString &name) const

@@ -55,6 +55,15 @@ public:
     // one undo step with the caption. False without a document.
     bool SalvaInSyskey(KivCartella *document, const QString &id) const;
     bool SalvaInSyskey(KivCartella *document, const QString &id, const MsgBase &caption) const;
+    // Writes the list when it differs from the stored one in its last-run entries only (the
+    // composition "__default__" a command keeps the options it ran with in, the last-selected
+    // name, the last page): that is how the program was last used, no change of the book, so
+    // the document keeps its modified state, no undo step is recorded, and the watchers of
+    // such writes are told. False, writing nothing, when the texts are equal or anything
+    // else differs, or without a document.
+    bool SalvaUltimoUsoInSyskey(KivCartella *document, const QString &id) const;
+    // The list text without its last-run entries.
+    [[nodiscard]] QString ToStringSenzaUltimoUso() const;
 
     // The first composition of that name, or a null element.
     [[nodiscard]] QDomElement TrovaPreferito(const QString &name) const;

@@ -5,8 +5,23 @@
 #include "parametridlgxml.h"
 
 #include <QDebug>
+#include <QDomElement>
+#include <QTextStream>
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+
+QString XmlText(const QDomNode &node)
+{
+    QString text;
+    QTextStream out(&text);
+    node.save(out, 0);
+    return text;
+}
+
+} // namespace
 
 IPreferiti::IPreferiti(KivCartella *document, const QString &id, const QString &title)
     : document(document), id(id), title(title), lista(document, id)
@@ -21,6 +36,7 @@ QString IPreferiti::GetTitolo() const
 bool IPreferiti::EliminaPreferito(const QString &name)
 {
     modificato = true;
+    modificaUtente = true;
     return lista.EliminaPreferito(name);
 }
 
@@ -58,7 +74,24 @@ QStringList IPreferiti::GetListaPreferiti() const
 
 bool IPreferiti::GetParametriPreferito(const QString &name, ParametriDlgXML &parameters) const
 {
-    return lista.GetParametriDelPreferito(name, parameters);
+    if (lista.GetParametriDelPreferito(name, parameters))
+        return true;
+    // The first run of a command shows the options it starts from: stored unchanged they are
+    // the options it ran with, not ones the user chose.
+    if (name == ClasseListaPreferiti::NomeDefault)
+        propostaUltimoUso = XmlText(parameters.ScriviInXml());
+    return false;
+}
+
+bool IPreferiti::IsUltimoUso(const QString &name, const ParametriDlgXML &parameters) const
+{
+    if (name != ClasseListaPreferiti::NomeDefault)
+        return false;
+    const QString text = XmlText(parameters.ScriviInXml());
+    const QDomElement stored = lista.TrovaPreferito(name);
+    if (!stored.isNull())
+        return XmlText(stored.firstChildElement(QStringLiteral("parametri")).firstChild()) == text;
+    return !propostaUltimoUso.isEmpty() && propostaUltimoUso == text;
 }
 
 bool IPreferiti::GetParametriUltimoSelezionato(ParametriDlgXML &parameters) const
@@ -82,8 +115,11 @@ bool IPreferiti::Salva(bool withUndo)
         return false;
     // Only a changed list changes the document (writing it marks the document): the same
     // options stored again, as a print or an export stores the ones it ran with, leave a
-    // saved book as it is on disk.
+    // saved book as it is on disk, and so do the options a command ran with the first time.
     modificato = false;
+    const bool userChanged = std::exchange(modificaUtente, false);
+    if (!userChanged && lista.SalvaUltimoUsoInSyskey(document, id))
+        return true;
     if (!withUndo)
         return lista.SalvaInSyskey(document, id);
     AppText caption(AppText::UNDO_MODIFICA_PARAM);
@@ -104,6 +140,8 @@ void IPreferiti::SetLastPageIndex(int index)
 bool IPreferiti::SalvaPreferito(const QString &name, const ParametriDlgXML &parameters)
 {
     modificato = true;
+    if (!IsUltimoUso(name.trimmed(), parameters))
+        modificaUtente = true;
     const QString used = lista.SalvaFavorito(name, parameters);
     return !used.isEmpty() && used == name;
 }
@@ -112,6 +150,8 @@ bool IPreferiti::SalvaPreferitoCorrente(const ParametriDlgXML &parameters)
 {
     modificato = true;
     const QString current = GetUltimoSelezionato();
+    if (!IsUltimoUso(current, parameters))
+        modificaUtente = true;
     // Nothing is stored without a last-selected name: that is no success.
     return !current.isEmpty() && lista.SalvaFavoritoCorrente(parameters) == current;
 }

@@ -531,6 +531,68 @@ private slots:
         QCOMPARE(book.document.GetStoriaUndo().GetUndoCount(), 0);
     }
 
+    // A command that only reads keeps the options it ran with ("__default__"), the
+    // last-selected name and the page as last-run entries: written without marking a saved
+    // document or adding an undo step. Anything the user chose still does both.
+    void lastRunEntries_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("modifiedBefore");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("first options as offered") << 0 << false << false;
+        QTest::newRow("first options changed from those offered") << 1 << false << true;
+        QTest::newRow("kept options changed") << 2 << false << true;
+        QTest::newRow("last selected and page") << 3 << false << false;
+        QTest::newRow("a composition under a name") << 4 << false << true;
+        QTest::newRow("a composition removed") << 5 << false << true;
+        QTest::newRow("modified before stays so") << 0 << true << true;
+    }
+    void lastRunEntries()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, modifiedBefore);
+        QFETCH(bool, modified);
+        Book book;
+        const QString def = ClasseListaPreferiti::NomeDefault;
+        book.Store(change == 2 ? ListOf({"A", "B", "__default__"}) : ListOf({"A", "B"}));
+        book.document.SetModified(modifiedBefore);
+        const QString before = book.Stored();
+        IPreferiti store(&book.document, kId, kTitle);
+        ParametriDlgXML offered = Options("offered");
+        ParametriDlgXML options = offered;
+        (void)store.GetParametriPreferito(def, options);
+        switch (change) {
+        case 0:
+            QVERIFY(store.SalvaPreferito(def, options));
+            break;
+        case 1:
+            QVERIFY(store.SalvaPreferito(def, Options("chosen")));
+            break;
+        case 2:
+            QCOMPARE(options.csDescrizioneParametri, QStringLiteral("__default__ options"));
+            QVERIFY(store.SalvaPreferito(def, offered));
+            break;
+        case 3:
+            QVERIFY(store.SetUltimoSelezionato(QStringLiteral("B")));
+            store.SetLastPageIndex(2);
+            break;
+        case 4:
+            QVERIFY(store.SalvaPreferito(QStringLiteral("C"), offered));
+            break;
+        default:
+            QVERIFY(store.EliminaPreferito(QStringLiteral("A")));
+            break;
+        }
+        QVERIFY(store.Salva(true));
+        QVERIFY(book.Stored() != before);
+        QCOMPARE(book.document.IsModified(), modified);
+        // An undo step only for a change of the book.
+        QCOMPARE(book.document.GetStoriaUndo().GetUndoCount(), modified && !modifiedBefore ? 1 : 0);
+        // What was written is what the store holds, whichever way it went.
+        QCOMPARE(IPreferiti(&book.document, kId, kTitle).GetListaPreferiti(),
+                 store.GetListaPreferiti());
+    }
+
     void initialiseTheDefault()
     {
         ClasseListaPreferiti empty;

@@ -1,21 +1,42 @@
 #include "savedbookguard.h"
 
+#include "columnids.h"
 #include "contadatibase.h"
 #include "contbase.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "kivdataunit.h"
+#include "lastrunwrites.h"
+#include "tiporiga.h"
 
 SavedBookGuard::SavedBookGuard(KivCartella *document)
     : m_document(document), m_saved(document && !document->IsModified())
 {
-    if (m_saved)
-        m_before = Figures::Of(*document);
+    if (!m_saved)
+        return;
+    m_before = Figures::Of(*document);
+    m_watch = kiv::WatchLastRunWrites([this](KivCartella *written, const QString &section,
+                                             const QString &key, const QString &text) {
+        if (written == m_document)
+            TakeLastRunWrite(section, key, text);
+    });
 }
 
 SavedBookGuard::~SavedBookGuard()
 {
+    if (m_watch != 0)
+        kiv::UnwatchLastRunWrites(m_watch);
     if (m_saved && m_document->IsModified() && IsUnchanged())
         m_document->SetModified(false);
+}
+
+void SavedBookGuard::TakeLastRunWrite(const QString &section, const QString &key,
+                                      const QString &text)
+{
+    for (Figures::Table &table : m_before.tables) {
+        if (table.id == KivDataUnit::ID_SYSTEMTABLE)
+            (void)table.rows.SetSystemKey(text, section, key, QString());
+    }
 }
 
 bool SavedBookGuard::IsUnchanged() const
@@ -27,13 +48,45 @@ SavedBookGuard::Figures SavedBookGuard::Figures::Of(const KivCartella &document)
 {
     Figures figures;
     figures.base = document.GetDatiBase();
+    const auto *accounting = qobject_cast<const ContBase *>(document.GetAction());
+    const KDTabDati *transactions = accounting ? accounting->GetTabMovimenti() : nullptr;
     for (int i = 0; i < document.GetDataUnitCount(); ++i) {
-        if (const auto *table = qobject_cast<const KDTabDati *>(document.DataUnitAt(i)))
-            figures.tables.append({table->GetId(), table->GetRighe(), table->GetStruttura()});
+        const auto *table = qobject_cast<const KDTabDati *>(document.DataUnitAt(i));
+        // A working table a report makes (and keeps for the next run) is no part of the book;
+        // the system keys are, though kept apart from the tables.
+        if (!table || (!table->IsPersistent() && !table->IsPersistentRows() &&
+                       table->GetId() != KivDataUnit::ID_SYSTEMTABLE))
+            continue;
+        figures.tables.append(
+            {table->GetId(), table->GetRighe(), table->GetStruttura(), table == transactions});
     }
-    if (const auto *accounting = qobject_cast<const ContBase *>(document.GetAction()))
+    if (accounting)
         figures.accounting = std::make_shared<const ContaDatiBase>(accounting->GetDatiBaseConta());
     return figures;
+}
+
+bool SavedBookGuard::Figures::Table::operator==(const Table &other) const
+{
+    if (id != other.id || transactions != other.transactions || !(structure == other.structure))
+        return false;
+    if (rows == other.rows)
+        return true;
+    if (!transactions || rows.GetCount() != other.rows.GetCount() ||
+        rows.GetContatore() != other.rows.GetContatore() || rows.GetTipo() != other.rows.GetTipo())
+        return false;
+    // Only the rows that differ are copied, to be compared without their calculated columns.
+    const auto withoutCalculated = [](TipoRiga row) {
+        row.RemoveCampo(kiv::col::Transactions::ProbableIndexGroup);
+        row.RemoveCampo(kiv::col::Transactions::ContraCalculated);
+        return row;
+    };
+    for (int i = 0; i < rows.GetCount(); ++i) {
+        const TipoRiga &mine = rows.At(i);
+        const TipoRiga &theirs = other.rows.At(i);
+        if (!(mine == theirs) && !(withoutCalculated(mine) == withoutCalculated(theirs)))
+            return false;
+    }
+    return true;
 }
 
 bool SavedBookGuard::Figures::operator==(const Figures &other) const

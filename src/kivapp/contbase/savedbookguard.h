@@ -18,10 +18,17 @@ class KivCartella;
 // disk, and is marked unmodified again when the guard goes. A book that was modified stays
 // so, and one whose figures changed keeps its mark.
 //
-// The figures compared are the document's base data, every table's rows and structure and
-// the accounting's base data: the copies share the rows until either side writes them, so
-// taking them copies no row, and comparing reads each row once. GUI thread only; the document
-// must outlive the guard.
+// The figures compared are the document's base data, the rows and structure of every table
+// the file keeps and the accounting's base data, without the calculated columns of the
+// transactions: the copies share the rows until either side writes them, so taking them
+// copies no row, and comparing reads each row once. The options a command keeps
+// as its last-run entries (written without marking the book, kiv::WatchLastRunWrites) are
+// taken into the figures it started from, so they neither keep nor undo a mark; options the
+// user changed are a change of the book. GUI thread only; the document must outlive the
+// guard.
+//
+// Put at the entry of each command that only reads the book (Create PDF, the exports, prints
+// and previews).
 class SavedBookGuard
 {
 public:
@@ -42,10 +49,11 @@ private:
             int id = 0;
             ListaRighe rows;
             StruTabella structure;
-            bool operator==(const Table &other) const
-            {
-                return id == other.id && rows == other.rows && structure == other.structure;
-            }
+            // The transactions, whose calculated columns (the composite transaction's first
+            // row, the probable contra account) the computations write without marking the
+            // book: they are no figure of it.
+            bool transactions = false;
+            bool operator==(const Table &other) const;
         };
         DatiBaseCartella base;
         QVector<Table> tables;
@@ -55,7 +63,11 @@ private:
         bool operator==(const Figures &other) const;
     };
 
+    // A last-run write to the document goes into the figures it started from.
+    void TakeLastRunWrite(const QString &section, const QString &key, const QString &text);
+
     KivCartella *m_document;
     bool m_saved = false;
     Figures m_before;
+    int m_watch = 0;
 };

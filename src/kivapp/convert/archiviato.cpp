@@ -107,12 +107,17 @@ bool ArchiviaTo::CaricaPreferito()
     return true;
 }
 
-bool ArchiviaTo::SalvaPreferito(bool salva)
+bool ArchiviaTo::SalvaPreferito(bool salva, const ConvertTo_Parametri *proposed)
 {
     if (!m_opzioni)
         return false;
     IPreferiti store(m_documento, m_idPreferito,
                      AppText(AppText::ARCHIVIA).GetText() + m_parolaFormato);
+    // Read as the store reads a proposal: the options offered where it holds none.
+    if (proposed) {
+        ConvertTo_Parametri offered = *proposed;
+        (void)store.GetParametriPreferito(NomePreferitoDefault, offered);
+    }
     (void)store.SalvaPreferito(NomePreferitoDefault, *m_opzioni);
     (void)store.Salva(salva);
     return true;

@@ -46,7 +46,9 @@ public:
     bool CaricaPreferito();
     // Stores the options as "__default__" and writes the favourites back (with undo when
     // salva is set). False without options.
-    bool SalvaPreferito(bool salva);
+    // proposed: the options the command offered before its dialog, as they would be stored
+    // had the user changed nothing; stored unchanged they are the last-run entry only.
+    bool SalvaPreferito(bool salva, const ConvertTo_Parametri *proposed = nullptr);
     // Runs the export: true when the converter wrote everything. A cancel of the progress
     // makes it false (IsAnnullato), and the caller keeps nothing.
     bool Esegui(QIODevice &device);

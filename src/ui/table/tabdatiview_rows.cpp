@@ -8,21 +8,22 @@
 #include "areaselezione.h"
 #include "ccmdexecute.h"
 #include "cmdexecute_param.h"
+#include "contcampo.h"
 #include "convtotxt.h"
 #include "defstrutdatiexport.h"
-#include "documentexporter.h"
-#include "esportatoriarchivia.h"
-#include "contcampo.h"
 #include "dlgconverttoexcelbase.h"
 #include "dlgconverttohtmlbase.h"
 #include "dlgconverttopdfbase.h"
 #include "dlgconverttoxmlbase.h"
 #include "dlgdatitab.h"
-#include "listacontcampo.h"
+#include "documentexporter.h"
+#include "esportatoriarchivia.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "listacontcampo.h"
 #include "localfileopener.h"
 #include "msgmgr.h"
+#include "savedbookguard.h"
 #include "userdialogs.h"
 #include "vistastampa.h"
 
@@ -175,6 +176,7 @@ void TabDatiView::RigheEsportaTxt()
     KivCartella *document = table->GetDocument();
     if (!document)
         return;
+    SavedBookGuard saved(document);
     DefStrutDatiExport options;
     options.LeggiDaDocumento(document, OptionsSection(table), QStringLiteral("DatiExport"));
     options.csFileName = QFileInfo(document->GetTitle(true)).completeBaseName() +
@@ -269,6 +271,7 @@ void TabDatiView::RigheEsportaArchivio(int formato)
     KivCartella *document = table->GetDocument();
     if (!document)
         return;
+    SavedBookGuard saved(document);
     auto driver = std::make_unique<ArchiviaToSingolaTabella>(table, formato);
     ConvertTo_Parametri &params = *driver->Opzioni();
     driver->CaricaPreferito();
@@ -286,24 +289,29 @@ void TabDatiView::RigheEsportaArchivio(int formato)
     options.nomeFile = copy.csFileName;
     options.apriDopoExport = copy.shellExecute;
     options.parametri = &copy;
+    const ConvertTo_Parametri offered = copy;
     if (!RigheEsportaPrepara(options))
         return;
-    params = copy;
-    params.csFileName = options.nomeFile;
-    params.shellExecute = options.apriDopoExport;
-    params.soloSelezione = options.conArea;
-    if (options.conArea) {
-        params.primaRiga = options.primaRiga;
-        params.ultimaRiga = options.ultimaRiga;
-        params.primaColonna = options.primaColonna;
-        params.ultimaColonna = options.ultimaColonna;
-    }
-    // A block of cells limits the columns too; whole rows take every column.
-    params.selezioneColonne =
-        options.conArea && (options.primaColonna != 0 || options.ultimaColonna != INT_MAX);
-    // Kept as the table's last options; the book changes only when they differ from those
-    // it held.
-    (void)driver->SalvaPreferito(true);
+    const auto taken = [&options](ConvertTo_Parametri chosen, const QString &fileName, bool show) {
+        chosen.csFileName = fileName;
+        chosen.shellExecute = show;
+        chosen.soloSelezione = options.conArea;
+        if (options.conArea) {
+            chosen.primaRiga = options.primaRiga;
+            chosen.ultimaRiga = options.ultimaRiga;
+            chosen.primaColonna = options.primaColonna;
+            chosen.ultimaColonna = options.ultimaColonna;
+        }
+        // A block of cells limits the columns too; whole rows take every column.
+        chosen.selezioneColonne =
+            options.conArea && (options.primaColonna != 0 || options.ultimaColonna != INT_MAX);
+        return chosen;
+    };
+    params = taken(copy, options.nomeFile, options.apriDopoExport);
+    // Kept as the table's last options: a change of the book only where the user changed
+    // what the dialog offered.
+    const ConvertTo_Parametri proposed = taken(offered, offered.csFileName, offered.shellExecute);
+    (void)driver->SalvaPreferito(true, &proposed);
     // Through a temporary file: a failed or cancelled export leaves an existing file as it
     // was.
     const std::unique_ptr<kiv::DocumentExporter> exporter =

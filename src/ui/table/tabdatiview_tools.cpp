@@ -33,6 +33,7 @@
 #include "printerpage.h"
 #include "reportexportertool.h"
 #include "righecopiate.h"
+#include "savedbookguard.h"
 #include "storiaundo.h"
 #include "strucampichiavisort.h"
 #include "strueseguimacro.h"
@@ -378,6 +379,8 @@ void TabDatiView::Stampa()
 {
     if (!HasTable())
         return;
+    // Printing reads the book: a saved one stays so.
+    SavedBookGuard saved(unit->GetDocument());
     QPrinter printer(QPrinter::HighResolution);
     ApplyDefaultPrinter(&printer);
     // Without a printer the user learns why, and the print dialog still offers a PDF file.
@@ -425,6 +428,8 @@ void TabDatiView::Anteprima()
     PreviewDialog dialog = PreviewDialogHook();
     if (!dialog)
         return;
+    // The preview reads the book; page settings changed in it are a change.
+    SavedBookGuard saved(unit->GetDocument());
     TabReportCreator creator(unit.data(), printRange());
     dialog(creator, unit->GetDocument()->GetDirectory(), this);
     if (unit && creator.IsModificato())

@@ -21,6 +21,7 @@
 #include "listarighe.h"
 #include "msgmgr.h"
 #include "prospettoeditors.h"
+#include "savedbookguard.h"
 #include "tabdatiview.h"
 #include "tiporiga.h"
 #include "userdialogs.h"
@@ -143,6 +144,8 @@ bool ShowEnhancedReport(ContaBaseWindow *window, ContBase &cont, const QString &
     KivCartella *document = cont.GetDocument();
     if (!window || !document || DatesMissing(cont))
         return false;
+    // The report reads the book: a saved one stays so unless the user changes its options.
+    SavedBookGuard saved(document);
     IPreferiti store = cont.GetPreferiti(id);
     if (!creator) {
         kiv::GetUserDialogs().Beep();

@@ -15,17 +15,18 @@
 #include "filetypefilter.h"
 #include "filterlibrary.h"
 #include "ifilter.h"
-#include "kivcartmgr.h"
 #include "importacambi.h"
 #include "importacodiva.h"
 #include "importaconti.h"
 #include "importamov.h"
-#include "riprendicassa.h"
 #include "ipreferiti.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "kivcartmgr.h"
 #include "msgmgr.h"
 #include "qttararchive.h"
+#include "riprendicassa.h"
+#include "savedbookguard.h"
 #include "scriptfilter.h"
 #include "tipofile.h"
 #include "userdialogs.h"
@@ -323,6 +324,8 @@ bool ContaBaseWindow::EsportaFileFormato(QString nomePreferito, int formato, Vis
     const QString id = ExportId(formato);
     if (!cont || !document || !factory || id.isEmpty())
         return false;
+    // The export reads the book: a saved one stays so unless the user changes its options.
+    SavedBookGuard saved(document);
     std::unique_ptr<kiv::DocumentExporter> exporter = factory->CreaExporter(document, formato);
     ParametriDlgXML *parameters = exporter ? exporter->GetParametri() : nullptr;
     if (!parameters)

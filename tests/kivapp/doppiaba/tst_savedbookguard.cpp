@@ -1,16 +1,20 @@
 // A saved book through a full recheck under the saved-book guard: it stays unmodified when the
 // recheck found every figure as saved, and keeps the modified mark when the recheck corrected
 // a figure the file held, when the book was modified before, or when a row changed under the
-// guard.
+// guard. The options a command keeps as its last run are no change of the book for the guard;
+// options the user changed are.
 #include "kivtest.h"
 #include "yearfixture.h"
 
 #include "appglobals.h"
+#include "classelistapreferiti.h"
 #include "columnids.h"
 #include "contdoppia.h"
+#include "ipreferiti.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "listarighe.h"
+#include "parametridlgxml.h"
 #include "savedbookguard.h"
 #include "tiporiga.h"
 
@@ -25,7 +29,10 @@ enum class Case
     AsSaved,
     StaleBalance,
     ModifiedBefore,
-    RowEdited
+    RowEdited,
+    LastRunKept,
+    OptionsChanged,
+    CalculatedColumns
 };
 
 int CashRow(ContDoppia *logic)
@@ -61,6 +68,10 @@ private slots:
         QTest::newRow("a stale balance corrected") << Case::StaleBalance << true;
         QTest::newRow("modified before") << Case::ModifiedBefore << true;
         QTest::newRow("a row edited") << Case::RowEdited << true;
+        QTest::newRow("the offered options kept") << Case::LastRunKept << false;
+        QTest::newRow("options the user changed") << Case::OptionsChanged << true;
+        // As the balance sheet's journal writes them the first time after a save.
+        QTest::newRow("calculated columns written") << Case::CalculatedColumns << false;
     }
 
     void recheckUnderTheGuard()
@@ -86,6 +97,19 @@ private slots:
             book.document->SetModified(true);
         {
             SavedBookGuard guard(book.document);
+            if (what == Case::LastRunKept || what == Case::OptionsChanged) {
+                // A command's first run: no options of its own in the book yet.
+                IPreferiti store(book.document, QStringLiteral("ArchiviaPdf"),
+                                 QStringLiteral("Export pdf"));
+                ParametriDlgXML options;
+                options.csDescrizioneParametri = QStringLiteral("offered");
+                QVERIFY(!store.GetParametriPreferito(ClasseListaPreferiti::NomeDefault, options));
+                if (what == Case::OptionsChanged)
+                    options.csDescrizioneParametri = QStringLiteral("chosen");
+                QVERIFY(store.SalvaPreferito(ClasseListaPreferiti::NomeDefault, options));
+                QVERIFY(store.Salva(true));
+                QCOMPARE(book.document->IsModified(), what == Case::OptionsChanged);
+            }
             logic->RecheckAll();
             if (what == Case::RowEdited) {
                 ListaRighe moves = logic->GetTabMovimenti()->GetRighe();
@@ -94,7 +118,17 @@ private slots:
                 moves.SetRiga(0, first);
                 logic->GetTabMovimenti()->SetRighe(moves);
             }
-            QCOMPARE(guard.IsUnchanged(), what == Case::AsSaved || what == Case::ModifiedBefore);
+            if (what == Case::CalculatedColumns) {
+                ListaRighe moves = logic->GetTabMovimenti()->GetRighe();
+                for (int i = 0; i < moves.GetCount(); ++i) {
+                    moves.SetCampo(i, Transactions::ProbableIndexGroup, QString::number(i + 1));
+                    moves.SetCampo(i, Transactions::ContraCalculated, QStringLiteral("1000"));
+                }
+                logic->GetTabMovimenti()->SetRighe(moves);
+            }
+            QCOMPARE(guard.IsUnchanged(), what == Case::AsSaved || what == Case::ModifiedBefore ||
+                                              what == Case::LastRunKept ||
+                                              what == Case::CalculatedColumns);
         }
         QCOMPARE(book.document->IsModified(), modified);
         QCOMPARE(Cell(accounts, cash, Accounts::Balance), QStringLiteral("1500.00"));

@@ -1,7 +1,8 @@
 // Commands that only read the book (the PDF of the whole file, its exports, the enhanced
-// balance sheet's preview and its PDF, a table's rows to PDF) leave a saved book unmodified
-// when they run with the options they kept in it: they keep their last options in the book,
-// and only a change of those options is a change of the book.
+// balance sheet's preview and its PDF, a table's rows to PDF) leave a saved book unmodified,
+// the first run on a book as well as the next: they keep the options they last ran with in the
+// book, which is no change the user made. Options the user changes in the dialog, or a
+// composition stored under a name, are.
 #include "kivtest.h"
 
 #include "modaldialogs.h"
@@ -12,14 +13,18 @@
 #include "classelistapreferiti.h"
 #include "contabaseeditors.h"
 #include "contdoppia.h"
+#include "convertto_parametri.h"
 #include "dlgdoppiabasestampa.h"
 #include "dlgprintpreview2.h"
 #include "doppiabasewindow.h"
 #include "esportatoriarchivia.h"
 #include "ipreferiti.h"
+#include "kdtabdati.h"
 #include "kivcartella.h"
+#include "kivcartmgr.h"
 #include "localfileopener.h"
 #include "msgmgr.h"
+#include "storiaundo.h"
 #include "tabdatiview.h"
 #include "userdialogs.h"
 
@@ -31,6 +36,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 using namespace yeartest;
 
@@ -81,9 +87,47 @@ void ExpectReplace(ScriptedDialogs &dialogs, int run)
         dialogs.ExpectAsk(kiv::UserDialogs::Ok, QStringLiteral("File already exists"));
 }
 
+// File > Create Pdf, its dialog answered by the installed hook; the file goes beside the book.
+void CreatePdf(DoppiaBaseWindow &window, ScriptedDialogs &dialogs, const QString &folder)
+{
+    if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("2024.pdf"))))
+        dialogs.ExpectAsk(kiv::UserDialogs::Ok, QStringLiteral("File already exists"));
+    window.EsportaFilePdf();
+}
+
+// The options Create PDF keeps in the book ("__default__" of its compositions), empty when
+// none.
+QString KeptPdfOptions(KivCartella *document)
+{
+    ParametriDlgXML options;
+    const IPreferiti store(document, QStringLiteral("ArchiviaPdf"), QString());
+    if (!store.GetParametriPreferito(ClasseListaPreferiti::NomeDefault, options))
+        return QString();
+    return QStringLiteral("kept");
+}
+
+// A saved book of FillBook under folder, with the window over it.
+struct SavedBook
+{
+    explicit SavedBook(const QString &folder)
+        : book(DoubleKind), path(QDir(folder).filePath(QStringLiteral("2024.ac2")))
+    {
+        cont = FillBook(book.As<ContDoppia>());
+        saved = cont && Save(book.document, path) && !book.document->IsModified();
+        if (saved)
+            window = std::make_unique<DoppiaBaseWindow>(book.document);
+    }
+    Holder book;
+    QString path;
+    ContDoppia *cont = nullptr;
+    bool saved = false;
+    std::unique_ptr<DoppiaBaseWindow> window;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(ContaBaseOptionsDialog)
 
 class TestReadOnlyCommands : public QObject
 {
@@ -97,6 +141,11 @@ private slots:
 
     void savedBookStaysUnmodified_data();
     void savedBookStaysUnmodified();
+    void optionsTheUserChangesChangeTheBook_data();
+    void optionsTheUserChangesChangeTheBook();
+    void keptOptionsGoToDiskWithTheNextSave();
+    void undoAfterCreatePdfUndoesTheLastEdit();
+    void closingAfterCreatePdfAsksNothing();
 
 private:
     ScriptedDialogs *m_dialogs = nullptr;
@@ -229,8 +278,8 @@ void TestReadOnlyCommands::savedBookStaysUnmodified_data()
            });
 }
 
-// The first run stores the command's options in the book (a change of the book, to be saved);
-// saved, the book then stays unmodified through the next run with the same options.
+// Run 0 finds no options of the command in the book and keeps the ones it ran with; run 1
+// reads them back. Neither asks for the book to be saved.
 void TestReadOnlyCommands::savedBookStaysUnmodified()
 {
     QFETCH(Command, command);
@@ -244,7 +293,7 @@ void TestReadOnlyCommands::savedBookStaysUnmodified()
     QVERIFY(!book.document->IsModified());
     DoppiaBaseWindow window(book.document);
     for (int run = 0; run < 2; ++run) {
-        // The run before kept its options in the book; saved, the book is as on disk.
+        // Saved again, the options run 0 kept are on disk for run 1.
         QVERIFY(Save(book.document, path));
         QVERIFY(!book.document->IsModified());
         const QString written = command(window, *m_dialogs, folder.path(), run);
@@ -253,9 +302,138 @@ void TestReadOnlyCommands::savedBookStaysUnmodified()
             QVERIFY2(QFileInfo::exists(written),
                      qPrintable(written + QLatin1String(" among ") +
                                 QDir(folder.path()).entryList(QDir::Files).join(QLatin1Char(' '))));
-        if (run == 1)
-            QVERIFY2(!book.document->IsModified(), "the book reads modified after the command");
+        QVERIFY2(!book.document->IsModified(),
+                 qPrintable(QStringLiteral("the book reads modified after run %1").arg(run)));
     }
+}
+
+// What the user chooses in Create PDF's dialog is a change of the book, to be saved: an
+// option changed, the options stored as a composition of their own.
+void TestReadOnlyCommands::optionsTheUserChangesChangeTheBook_data()
+{
+    QTest::addColumn<ContaBaseOptionsDialog>("dialog");
+    QTest::addColumn<QStringList>("compositions");
+    QTest::newRow("an option changed") << ContaBaseOptionsDialog([](ContaBaseOpzioniDialogo &run) {
+        auto *options = dynamic_cast<ConvertTo_Parametri *>(run.parametri);
+        if (!options)
+            return false;
+        options->includiStat = !options->includiStat;
+        return true;
+    }) << QStringList{ClasseListaPreferiti::NomeDefault};
+    QTest::newRow("stored under a name")
+        << ContaBaseOptionsDialog([](ContaBaseOpzioniDialogo &run) {
+               run.nomePreferito = QStringLiteral("Year end");
+               return true;
+           })
+        << QStringList{QStringLiteral("Year end"), ClasseListaPreferiti::NomeDefault};
+}
+
+void TestReadOnlyCommands::optionsTheUserChangesChangeTheBook()
+{
+    QFETCH(ContaBaseOptionsDialog, dialog);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    SavedBook saved(folder.path());
+    QVERIFY(saved.saved);
+    // Once with the options offered and saved, then with the user's choice: a first run and
+    // a later one alike.
+    CreatePdf(*saved.window, *m_dialogs, folder.path());
+    QVERIFY(!saved.book.document->IsModified());
+    (void)SetContaBaseOptionsDialog(dialog);
+    const int steps = saved.book.document->GetStoriaUndo().GetUndoCount();
+    CreatePdf(*saved.window, *m_dialogs, folder.path());
+    QCOMPARE(m_dialogs->RemainingAnswers(), 0);
+    QVERIFY2(saved.book.document->IsModified(), "the user's choice is no change of the book");
+    QCOMPARE(saved.book.document->GetStoriaUndo().GetUndoCount(), steps + 1);
+    QTEST(IPreferiti(saved.book.document, QStringLiteral("ArchiviaPdf"), QString())
+              .GetListaPreferiti(),
+          "compositions");
+
+    // On a book never saved with options of its own, the same choice made the first time.
+    QTemporaryDir other;
+    QVERIFY(other.isValid());
+    SavedBook fresh(other.path());
+    QVERIFY(fresh.saved);
+    CreatePdf(*fresh.window, *m_dialogs, other.path());
+    QVERIFY2(fresh.book.document->IsModified(), "the first run's choice is no change of the book");
+}
+
+// The options a run kept without marking the book are written with the next save it gets for
+// another change, and read back from the file.
+void TestReadOnlyCommands::keptOptionsGoToDiskWithTheNextSave()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString path;
+    {
+        SavedBook saved(folder.path());
+        QVERIFY(saved.saved);
+        path = saved.path;
+        CreatePdf(*saved.window, *m_dialogs, folder.path());
+        QVERIFY(!saved.book.document->IsModified());
+        QCOMPARE(KeptPdfOptions(saved.book.document), QStringLiteral("kept"));
+        KDTabDati *transactions = saved.book.Table(103);
+        TipoRiga row;
+        QVERIFY(transactions->GetRiga(0, row));
+        row.SetCampo(kiv::col::Transactions::Description, QStringLiteral("Sale, invoice 1"));
+        QVERIFY(saved.book.document->ReplaceRow(transactions, 0, row));
+        QVERIFY(saved.book.document->IsModified());
+        QVERIFY(Save(saved.book.document, path));
+    }
+    Holder reopened(ToolMgr::GetCartMgr()->Apri(path, QString(), false));
+    QVERIFY(reopened.document);
+    QCOMPARE(KeptPdfOptions(reopened.document), QStringLiteral("kept"));
+    QVERIFY(!reopened.document->IsModified());
+}
+
+// The run records no step of its own: Undo still undoes the user's last edit, and the book is
+// modified by it as by any undo.
+void TestReadOnlyCommands::undoAfterCreatePdfUndoesTheLastEdit()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    SavedBook saved(folder.path());
+    QVERIFY(saved.saved);
+    KivCartella *document = saved.book.document;
+    KDTabDati *transactions = saved.book.Table(103);
+    TipoRiga before;
+    QVERIFY(transactions->GetRiga(1, before));
+    TipoRiga edited = before;
+    edited.SetCampo(kiv::col::Transactions::Description, QStringLiteral("Rent"));
+    QVERIFY(document->ReplaceRow(transactions, 1, edited));
+    // Saved with its figures up to date, as the program saves an edit it posted.
+    saved.cont->RecheckAll();
+    QVERIFY(Save(document, saved.path));
+    StoriaUndo &history = document->GetStoriaUndo();
+    const int steps = history.GetUndoCount();
+    const QString caption = history.UndoCaption();
+
+    CreatePdf(*saved.window, *m_dialogs, folder.path());
+    QVERIFY(!document->IsModified());
+    QCOMPARE(history.GetUndoCount(), steps);
+    QCOMPARE(history.UndoCaption(), caption);
+
+    QVERIFY(history.Undo());
+    QCOMPARE(Cell(transactions, 1, kiv::col::Transactions::Description), QStringLiteral("Expense"));
+    QVERIFY(document->IsModified());
+    // The options the run kept stay: the undo took back the edit only.
+    QCOMPARE(KeptPdfOptions(document), QStringLiteral("kept"));
+    QVERIFY(history.Redo());
+    QCOMPARE(Cell(transactions, 1, kiv::col::Transactions::Description), QStringLiteral("Rent"));
+}
+
+// Closing the book's window after Create PDF on a saved book closes it without asking to save.
+void TestReadOnlyCommands::closingAfterCreatePdfAsksNothing()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    SavedBook saved(folder.path());
+    QVERIFY(saved.saved);
+    CreatePdf(*saved.window, *m_dialogs, folder.path());
+    const int asked = m_dialogs->Questions().size();
+    QVERIFY2(saved.window->close(), "the window stayed open");
+    QCOMPARE(m_dialogs->Questions().size(), asked);
+    QCOMPARE(m_dialogs->Errors(), QStringList());
 }
 
 QTEST_MAIN(TestReadOnlyCommands)

@@ -39,6 +39,17 @@ void SavedBookGuard::TakeLastRunWrite(const QString &section, const QString &key
     }
 }
 
+void SavedBookGuard::TakeSystemKeys()
+{
+    if (!m_saved)
+        return;
+    const KDTabDati *keys = m_document->GetSystemTable();
+    for (Figures::Table &table : m_before.tables) {
+        if (keys && table.id == KivDataUnit::ID_SYSTEMTABLE)
+            table.rows = keys->GetRighe();
+    }
+}
+
 bool SavedBookGuard::IsUnchanged() const
 {
     return !m_saved || Figures::Of(*m_document) == m_before;

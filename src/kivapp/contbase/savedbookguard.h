@@ -41,6 +41,11 @@ public:
     // that was modified already: nothing was taken then).
     [[nodiscard]] bool IsUnchanged() const;
 
+    // The command kept the options it was offered among the system keys (a record of its
+    // own, not a composition): they go into the figures it started from, like a last-run
+    // entry of a composition list.
+    void TakeSystemKeys();
+
 private:
     struct Figures
     {

@@ -190,11 +190,18 @@ void TabDatiView::RigheEsportaTxt()
     }
     options.soloSelezione = !(area.selezione.isEmpty() || area.IsCellaSingola());
 
+    const DefStrutDatiExport offered = options;
     const TxtExportDialog dialog = TxtExportDialogHook();
     if (!dialog || !dialog(options, this))
         return;
-    if (options.SalvaInDocumento(document, OptionsSection(table), QStringLiteral("DatiExport")))
-        table->SetModified(true);
+    // Options taken as they were offered are the export's last run, kept for the next one
+    // without asking to save a book the export only read; a choice of the user's is a change.
+    if (options.SalvaInDocumento(document, OptionsSection(table), QStringLiteral("DatiExport"))) {
+        if (options == offered)
+            saved.TakeSystemKeys();
+        else
+            table->SetModified(true);
+    }
     if (options.formato == 0)
         return;
 

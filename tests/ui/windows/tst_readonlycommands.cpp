@@ -14,6 +14,7 @@
 #include "contabaseeditors.h"
 #include "contdoppia.h"
 #include "convertto_parametri.h"
+#include "defstrutdatiexport.h"
 #include "dlgdoppiabasestampa.h"
 #include "dlgprintpreview2.h"
 #include "doppiabasewindow.h"
@@ -144,6 +145,7 @@ private slots:
     void optionsTheUserChangesChangeTheBook_data();
     void optionsTheUserChangesChangeTheBook();
     void keptOptionsGoToDiskWithTheNextSave();
+    void textExportKeepsItsOptionsAndMarksOnlyAChoice();
     void undoAfterCreatePdfUndoesTheLastEdit();
     void closingAfterCreatePdfAsksNothing();
 
@@ -276,6 +278,20 @@ void TestReadOnlyCommands::savedBookStaysUnmodified_data()
                    view->RigheEsportaPdf();
                return QDir(folder).filePath(QStringLiteral("2024.Transactions.pdf"));
            });
+
+    // The Transactions' rows as text, the export's dialog taken as it was offered.
+    QTest::newRow("transactions as text")
+        << Command([](DoppiaBaseWindow &window, ScriptedDialogs &dialogs, const QString &folder,
+                      int run) {
+               ExpectReplace(dialogs, run);
+               const TabDatiView::TxtExportDialog previous = TabDatiView::SetTxtExportDialog(
+                   [](DefStrutDatiExport &, TabDatiView *) { return true; });
+               TabDatiView *view = window.ShowKivDataUnit(window.GetCartella()->GetTabDati(103));
+               if (view)
+                   view->RigheEsportaTxt();
+               (void)TabDatiView::SetTxtExportDialog(previous);
+               return QDir(folder).filePath(QStringLiteral("2024.Transactions.txt"));
+           });
 }
 
 // Run 0 finds no options of the command in the book and keeps the ones it ran with; run 1
@@ -384,6 +400,52 @@ void TestReadOnlyCommands::keptOptionsGoToDiskWithTheNextSave()
     QVERIFY(reopened.document);
     QCOMPARE(KeptPdfOptions(reopened.document), QStringLiteral("kept"));
     QVERIFY(!reopened.document->IsModified());
+}
+
+// The rows as text: the options taken as offered are kept without marking the book and go to
+// disk with the next save; a separator the user chose is a change of the book.
+void TestReadOnlyCommands::textExportKeepsItsOptionsAndMarksOnlyAChoice()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto keptFormat = [](const KivCartella *document, const KDTabDati *table) {
+        DefStrutDatiExport options;
+        options.formato = -1;
+        (void)options.LeggiDaDocumento(document, QStringLiteral("TABELLA_") + QString::number(table->GetId()),
+                                       QStringLiteral("DatiExport"));
+        return options.formato;
+    };
+    int chosen = 1;
+    const TabDatiView::TxtExportDialog previous = TabDatiView::SetTxtExportDialog(
+        [&chosen](DefStrutDatiExport &options, TabDatiView *) {
+            options.formato = chosen;
+            return true;
+        });
+    QString path;
+    {
+        SavedBook saved(folder.path());
+        QVERIFY(saved.saved);
+        path = saved.path;
+        KDTabDati *transactions = saved.book.Table(103);
+        TabDatiView *view = saved.window->ShowKivDataUnit(transactions);
+        QVERIFY(view);
+        view->RigheEsportaTxt();
+        QVERIFY(!saved.book.document->IsModified());
+        QCOMPARE(keptFormat(saved.book.document, transactions), 1);
+
+        // Comma-separated this time: the user's choice, to be saved.
+        chosen = 2;
+        m_dialogs->ExpectAsk(kiv::UserDialogs::Ok, QStringLiteral("File already exists"));
+        view->RigheEsportaTxt();
+        QCOMPARE(m_dialogs->RemainingAnswers(), 0);
+        QVERIFY2(saved.book.document->IsModified(), "the separator chosen is no change");
+        QCOMPARE(keptFormat(saved.book.document, transactions), 2);
+        QVERIFY(Save(saved.book.document, path));
+    }
+    (void)TabDatiView::SetTxtExportDialog(previous);
+    Holder reopened(ToolMgr::GetCartMgr()->Apri(path, QString(), false));
+    QVERIFY(reopened.document);
+    QCOMPARE(keptFormat(reopened.document, reopened.Table(103)), 2);
 }
 
 // The run records no step of its own: Undo still undoes the user's last edit, and the book is

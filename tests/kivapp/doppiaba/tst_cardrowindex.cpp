@@ -1284,7 +1284,22 @@ void TestCardRowIndex::cardAskedWhileThePassIsReadOnItsOwnThreadEqualsFullWalk()
     constexpr int Rows = 1500;
     FillRandomBook(book, random, Rows, odd);
     ContDoppia *logic = book.logic;
-    const QStringList ids = CardIds(logic);
+    // The accounts' cards, and those of the cost centres (their ids begin with a point, a
+    // comma or a semicolon), the groups and the ids of nothing.
+    QStringList accounts;
+    QStringList others;
+    const ListaRighe &chart = logic->GetTabConti()->GetRighe();
+    for (const QString &id : CardIds(logic)) {
+        bool account = !id.isEmpty() && !QStringLiteral(".,;:").contains(id.at(0));
+        bool inChart = false;
+        for (int i = 0; i < chart.GetCount() && !inChart; ++i)
+            inChart = chart.At(i).GetCampo(Accounts::Account) == id;
+        (account && inChart ? accounts : others).append(id);
+    }
+    QVERIFY(accounts.size() > 3 && others.size() > 2);
+    const auto Rotated = [](const QStringList &list, int by) {
+        return list.mid(by % list.size()) + list.mid(0, by % list.size());
+    };
 
     // Where the thread holds: before any row, after one, between two looks, at the last row
     // (-1), and a few in between.
@@ -1311,11 +1326,24 @@ void TestCardRowIndex::cardAskedWhileThePassIsReadOnItsOwnThreadEqualsFullWalk()
             ++edited;
         }
         const bool period = round % 3 == 2;
-        QStringList order = ids.mid(round % ids.size()) + ids.mid(0, round % ids.size());
-        const QVector<ListaRighe> early = BuildCards(logic, order, period);
+        // The accounts' cards first: each takes the rows the thread has read from its lists
+        // and looks at the others itself, and none finishes the pass. A group's card first,
+        // in two rounds, finishes the pass on this thread before any account's.
+        const bool groupsFirst = round == 4 || round == 7;
+        const QStringList accountsOrder = Rotated(accounts, round);
+        const QStringList othersOrder = Rotated(others, round);
+        const QStringList order =
+            groupsFirst ? othersOrder + accountsOrder : accountsOrder + othersOrder;
+        QVector<ListaRighe> early = BuildCards(logic, groupsFirst ? othersOrder : accountsOrder,
+                                               period);
         // The first card stopped the thread where it held and took over what it had read.
         QVERIFY(!logic->CardIndexReadInBackground());
         QCOMPARE(logic->CardIndexRowsReadInBackground() - readBefore, qint64(hold));
+        if (!groupsFirst && round % 2 == 0) {
+            QVERIFY(!logic->HasKeptCardIndex());
+            QCOMPARE(logic->CardIndexPassRows(), hold);
+        }
+        early += BuildCards(logic, groupsFirst ? accountsOrder : othersOrder, period);
         // The rest of the pass on its own thread again, as the window's idle parts go on.
         while (logic->PrepareCardIndexPart(64)) {
             if (logic->CardIndexReadInBackground())

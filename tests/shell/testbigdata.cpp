@@ -115,7 +115,7 @@ void TestBigData::cleanupTestCase()
 void TestBigData::testTimeToOpenFile()
 {
     Report(timeToOpenFile, "testTimeToOpenFile");
-    QVERIFY2(timeToOpenFile < 6000, "Time to open file excedded");
+    QVERIFY2(!m_checkLimits || timeToOpenFile < 6000, "Time to open file excedded");
 }
 
 void TestBigData::testTimeToRecheckAccounting()
@@ -125,7 +125,7 @@ void TestBigData::testTimeToRecheckAccounting()
     kdWindow->RicontrollaContabilita();
     const int elapsedTime = int(timer.elapsed());
     Report(elapsedTime, "testTimeToRecheckAccounting");
-    QVERIFY2(elapsedTime < 8000, "Time to recheck accounting excedded");
+    QVERIFY2(!m_checkLimits || elapsedTime < 8000, "Time to recheck accounting excedded");
 }
 
 void TestBigData::testTimeToAccountCard()
@@ -139,7 +139,7 @@ void TestBigData::testTimeToAccountCard()
     kdWindow->SchedaContoVisualizza(0);
     const int elapsedTime = int(timer.elapsed());
     Report(elapsedTime, "testTimeToAccountCard");
-    QVERIFY2(elapsedTime < 6000, "Time to calculate account card excedded");
+    QVERIFY2(!m_checkLimits || elapsedTime < 6000, "Time to calculate account card excedded");
 }
 
 void TestBigData::testTimeToAccountingReport()
@@ -156,7 +156,7 @@ void TestBigData::testTimeToAccountingReport()
     (void)report.Esegui();
     const int elapsedTime = int(timer.elapsed());
     Report(elapsedTime, "testTimeToAccountingReport");
-    QVERIFY2(elapsedTime < 18000, "Time to calculate accounting report excedded");
+    QVERIFY2(!m_checkLimits || elapsedTime < 18000, "Time to calculate accounting report excedded");
 }
 
 void TestBigData::testTimeToFindText()
@@ -179,7 +179,7 @@ void TestBigData::testTimeToFindText()
     QVERIFY(tabDatiView->TestoFindNext(datiFiRe, false));
     const int elapsedTime = int(timer.elapsed());
     Report(elapsedTime, "testTimeToFindText");
-    QVERIFY2(elapsedTime < 5000, "Time to find text excedded");
+    QVERIFY2(!m_checkLimits || elapsedTime < 5000, "Time to find text excedded");
 }
 
 void TestBigData::testTimeToImportAccountBalances()
@@ -197,7 +197,7 @@ void TestBigData::testTimeToImportAccountBalances()
     QVERIFY(importaConti.ImportaTxtColHeader(contaBase->GetTabConti()));
     const int elapsedTime = int(timer.elapsed());
     Report(elapsedTime, "testTimeToImportAccountBalances");
-    QVERIFY2(elapsedTime < 24000, "Time to import accounts open balances excedded");
+    QVERIFY2(!m_checkLimits || elapsedTime < 24000, "Time to import accounts open balances excedded");
 }
 
 void TestBigData::testTimeToGetSmartFillDescrMov()
@@ -212,7 +212,7 @@ void TestBigData::testTimeToGetSmartFillDescrMov()
     }
     const int elapsedTime = int(timer.elapsed());
     Report(elapsedTime, "testTimeToGetSmartFillDescrMov");
-    QVERIFY2(elapsedTime < 400, "Time to get smart fill for description excedded");
+    QVERIFY2(!m_checkLimits || elapsedTime < 400, "Time to get smart fill for description excedded");
 }
 
 void TestBigData::testTimeToGetSmartFillAccount()
@@ -228,7 +228,7 @@ void TestBigData::testTimeToGetSmartFillAccount()
     }
     const int elapsedTime = int(timer.elapsed());
     Report(elapsedTime, "testTimeToGetSmartFillAccount");
-    QVERIFY2(elapsedTime < 200, "Time to get smart fill for account number");
+    QVERIFY2(!m_checkLimits || elapsedTime < 200, "Time to get smart fill for account number");
 }
 
 void TestBigData::testTimeToChangeDefaultStyle()
@@ -246,7 +246,7 @@ void TestBigData::testTimeToChangeDefaultStyle()
     settings->notifyImpostazioniChange();
     const int elapsedTime = int(timer.elapsed());
     Report(elapsedTime, "testTimeToChangeDefaultStyle");
-    QVERIFY2(elapsedTime < 4000, "Time to change default style");
+    QVERIFY2(!m_checkLimits || elapsedTime < 4000, "Time to change default style");
 }
 
 void TestBigData::testTimeToChangeZoom()
@@ -258,5 +258,5 @@ void TestBigData::testTimeToChangeZoom()
     settings->notifyImpostazioniChange();
     const int elapsedTime = int(timer.elapsed());
     Report(elapsedTime, "testTimeToChangeZoom");
-    QVERIFY2(elapsedTime < 2500, "Time to change zoom excedded");
+    QVERIFY2(!m_checkLimits || elapsedTime < 2500, "Time to change zoom excedded");
 }

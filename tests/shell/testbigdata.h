@@ -25,6 +25,11 @@ public:
     {
     }
 
+    // Whether each time is checked against its limit (the default). Only a measurement on the
+    // large book says something of them: a run on another book in the test suite, on a busy
+    // machine, reports the times without checking them.
+    void SetLimitsChecked(bool checked) { m_checkLimits = checked; }
+
 protected:
     // Connected by name: (value, key2, key3) as the result log takes them.
     Q_SIGNAL void addResult(QString value, QString key2, QString key3);
@@ -54,6 +59,7 @@ private:
     int zoom = 100;
 
     QString m_name;
+    bool m_checkLimits = true;
     // Whether initTestCase got as far as keeping the settings: cleanup puts back only those.
     bool m_settingsKept = false;
 };

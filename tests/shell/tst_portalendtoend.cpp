@@ -71,6 +71,10 @@ int RunWith(Pr2App &application, const std::function<void(kiv70 *)> &check)
     return result;
 }
 
+// How long a wait for the program's start page, its downloads and its updates may last: only a
+// limit, far above a normal run, as a busy machine slows them.
+constexpr int WaitLimitMs = 60000;
+
 // Lets the event loop run until the condition holds or the time is up.
 bool WaitFor(const std::function<bool()> &condition, int milliseconds)
 {
@@ -163,7 +167,7 @@ void TestPortalEndToEnd::startPageShowsNews()
                 return shown.contains(QLatin1String("News 8"))
                        && m_site.Count("/portal/channel/highlights") == 1;
             },
-            10000);
+            WaitLimitMs);
     });
     QVERIFY(pageShown);
     QVERIFY2(shown.contains(QLatin1String("News 1")) && shown.contains(QLatin1String("News 8")),
@@ -203,7 +207,7 @@ void TestPortalEndToEnd::deepCachedNewsGoesAtStart()
                 shown = page ? page->newsTextBrowser->toPlainText() : QString();
                 return shown.contains(QLatin1String("News 8"));
             },
-            10000);
+            WaitLimitMs);
         MsgMgr *messages = ToolMgr::GetMsgMgr();
         for (qulonglong id : messages->GetMessageIds()) {
             const MsgMgrMessage message = messages->GetMessage(id);
@@ -282,7 +286,7 @@ void TestPortalEndToEnd::filterManagerUpdatesFilters()
         DlgGestisciFiltri dialog(0, nullptr);
         dialogs.ExpectAsk(kiv::UserDialogs::Ok, QStringLiteral("The upgrade was successful."));
         dialog.updateAllFiltersButton->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsUpdating(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsUpdating(), WaitLimitMs);
     }
     QFile saved(userFolder + QLatin1String("fixture.filter.js"));
     QVERIFY(saved.open(QIODevice::ReadOnly));

@@ -200,6 +200,12 @@ public:
     // transaction rows on (below zero: never), rows rows between two looks at whether it
     // must stop, on any machine when anyCores (else only with two processors or more).
     static void SetCardIndexBackground(int fromRows, int rows, bool anyCores = false);
+    // For tests: the next thread begun over the pass reads the ids of its rows up to row (not
+    // beyond) and then holds there until it is stopped, as a card or the end of the kept index
+    // stops it; below zero, or at or past the pass's last row: no hold.
+    void HoldNextCardIndexReaderAt(int row) { m_cardIndexReaderHoldAt = row; }
+    // For tests: waits at most seconds for the pass's thread to hold; whether it holds.
+    [[nodiscard]] bool WaitForCardIndexReaderHeld(int seconds);
     // How many rows the pass's own thread has read the ids of, over every pass.
     [[nodiscard]] qint64 CardIndexRowsReadInBackground() const
     {
@@ -656,6 +662,7 @@ private:
     struct CardIndexReader;
     std::shared_ptr<CardIndexReader> m_cardIndexReader;
     qint64 m_cardRowsReadInBackground = 0;
+    int m_cardIndexReaderHoldAt = -1;
     // The kept pass, begun anew when what its rows were read with is not key; false when
     // none can be begun.
     bool KeepCardPassFor(const CardSourceKey &key);

@@ -34,12 +34,16 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <iterator>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #if defined(Q_OS_LINUX)
@@ -870,6 +874,19 @@ struct ContDoppia::CardIndexReader
     // Written by the thread, read once it was joined.
     qint64 rowsRead = 0;
     std::thread thread;
+    // For tests: the row at which the thread holds until it is stopped; -1: none.
+    int holdAt = -1;
+    std::mutex holdMutex;
+    std::condition_variable holdChanged;
+    bool held = false;
+
+    void Hold()
+    {
+        std::unique_lock<std::mutex> lock(holdMutex);
+        held = true;
+        holdChanged.notify_all();
+        holdChanged.wait(lock, [this] { return stop.load(std::memory_order_relaxed); });
+    }
 };
 
 void ContDoppia::SetCardIndexWorkers(int fromRows, int workers, int leastRows)
@@ -989,6 +1006,7 @@ bool ContDoppia::StartCardIndexReader()
         return false;
     auto reader = std::make_shared<CardIndexReader>();
     reader->pass = m_keptCardPass;
+    reader->holdAt = std::exchange(m_cardIndexReaderHoldAt, -1);
     CardIndexReader *const own = reader.get();
     const bool vat = GetDatiBaseConta().ConIva;
     const int rows = g_cardIndexBackgroundRows;
@@ -1000,7 +1018,14 @@ bool ContDoppia::StartCardIndexReader()
             const int end = pass.index->rowCount;
             while (!own->stop.load(std::memory_order_relaxed) && pass.next < end) {
                 const int from = pass.next;
-                ReadCardIndexRows(pass, from + rows, vat, parts, 1);
+                if (from == own->holdAt) {
+                    own->Hold();
+                    continue;
+                }
+                int to = from + rows;
+                if (own->holdAt > from)
+                    to = std::min(to, own->holdAt);
+                ReadCardIndexRows(pass, to, vat, parts, 1);
                 own->rowsRead += pass.next - from;
             }
             own->done.store(true, std::memory_order_release);
@@ -1017,9 +1042,24 @@ void ContDoppia::StopCardIndexReader()
     if (!m_cardIndexReader)
         return;
     m_cardIndexReader->stop.store(true, std::memory_order_relaxed);
+    if (m_cardIndexReader->holdAt >= 0) {
+        // Taken so that a thread about to hold sees the stop or is woken by it.
+        const std::lock_guard<std::mutex> lock(m_cardIndexReader->holdMutex);
+        m_cardIndexReader->holdChanged.notify_all();
+    }
     m_cardIndexReader->thread.join();
     m_cardRowsReadInBackground += m_cardIndexReader->rowsRead;
     m_cardIndexReader.reset();
+}
+
+bool ContDoppia::WaitForCardIndexReaderHeld(int seconds)
+{
+    if (!m_cardIndexReader)
+        return false;
+    CardIndexReader &reader = *m_cardIndexReader;
+    std::unique_lock<std::mutex> lock(reader.holdMutex);
+    return reader.holdChanged.wait_for(lock, std::chrono::seconds(seconds),
+                                       [&reader] { return reader.held; });
 }
 
 bool ContDoppia::BeginCardIndexInBackground()

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
+
 #include <climits>
 
 #include <sched.h>
@@ -1264,15 +1266,17 @@ void TestCardRowIndex::cardAskedWhileThePassIsReadOnItsOwnThreadEqualsFullWalk_d
     QTest::newRow("VAT and currencies, odd ids") << 130 << 92u << true;
 }
 
-// The pass begun on a thread of its own as the window begins it, then, while that thread
-// reads, an edit and the cards: whatever row the thread has reached, every card equals the
-// one built by walking every row, and once it is done the index it read is the one kept.
+// The pass begun on a thread of its own as the window begins it, held at a row the test
+// chooses, then, while that thread holds there, an edit and the cards: every card equals the one
+// built by walking every row, the thread hands over exactly the rows it read, and once the pass
+// is done the index it read is the one kept.
 void TestCardRowIndex::cardAskedWhileThePassIsReadOnItsOwnThreadEqualsFullWalk()
 {
     QFETCH(int, kind);
     QFETCH(unsigned, seed);
     QFETCH(bool, odd);
-    // A few rows between two looks at whether to stop: the cards find the thread mid-way.
+    // A few rows between two looks at whether to stop, so that a hold row between them is met
+    // by a shorter read.
     ContDoppia::SetCardIndexBackground(0, 4, true);
     Accounting book(kind);
     QVERIFY(book.Fill());
@@ -1280,15 +1284,40 @@ void TestCardRowIndex::cardAskedWhileThePassIsReadOnItsOwnThreadEqualsFullWalk()
     constexpr int Rows = 1500;
     FillRandomBook(book, random, Rows, odd);
     ContDoppia *logic = book.logic;
-    const QStringList ids = CardIds(logic);
+    // The accounts' cards, and those of the cost centres (their ids begin with a point, a
+    // comma or a semicolon), the groups and the ids of nothing.
+    QStringList accounts;
+    QStringList others;
+    const ListaRighe &chart = logic->GetTabConti()->GetRighe();
+    for (const QString &id : CardIds(logic)) {
+        bool account = !id.isEmpty() && !QStringLiteral(".,;:").contains(id.at(0));
+        bool inChart = false;
+        for (int i = 0; i < chart.GetCount() && !inChart; ++i)
+            inChart = chart.At(i).GetCampo(Accounts::Account) == id;
+        (account && inChart ? accounts : others).append(id);
+    }
+    QVERIFY(accounts.size() > 3 && others.size() > 2);
+    const auto Rotated = [](const QStringList &list, int by) {
+        return list.mid(by % list.size()) + list.mid(0, by % list.size());
+    };
 
+    // Where the thread holds: before any row, after one, between two looks, at the last row
+    // (-1), and a few in between.
+    constexpr int HoldRows[] = {0, 1, 5, 333, 750, 1021, -1, 1497};
     int movements = 0;
-    int midway = 0;
     int edited = 0;
     for (int round = 0; round < 8; ++round) {
         logic->KeepCardIndex(false);
         logic->KeepCardIndex(true);
+        const int count = logic->GetTabMovimenti()->GetRowCount();
+        const int hold = HoldRows[round] < 0 ? count - 1 : std::min(HoldRows[round], count - 1);
+        logic->HoldNextCardIndexReaderAt(hold);
         QVERIFY(logic->BeginCardIndexInBackground());
+        QVERIFY2(logic->WaitForCardIndexReaderHeld(120),
+                 qPrintable(QStringLiteral("round %1: the thread never held").arg(round)));
+        QVERIFY(logic->CardIndexReadInBackground());
+        QCOMPARE(logic->CardIndexPassRows(), hold);
+        const qint64 readBefore = logic->CardIndexRowsReadInBackground();
         QString change = QStringLiteral("none");
         if (round % 2 == 1) {
             bool transactionsOnly = true;
@@ -1296,12 +1325,25 @@ void TestCardRowIndex::cardAskedWhileThePassIsReadOnItsOwnThreadEqualsFullWalk()
             QVERIFY2(!change.isEmpty(), "no change made");
             ++edited;
         }
-        const int reached = logic->CardIndexPassRows();
-        if (reached >= 0 && reached < logic->GetTabMovimenti()->GetRowCount())
-            ++midway;
         const bool period = round % 3 == 2;
-        QStringList order = ids.mid(round % ids.size()) + ids.mid(0, round % ids.size());
-        const QVector<ListaRighe> early = BuildCards(logic, order, period);
+        // The accounts' cards first: each takes the rows the thread has read from its lists
+        // and looks at the others itself, and none finishes the pass. A group's card first,
+        // in two rounds, finishes the pass on this thread before any account's.
+        const bool groupsFirst = round == 4 || round == 7;
+        const QStringList accountsOrder = Rotated(accounts, round);
+        const QStringList othersOrder = Rotated(others, round);
+        const QStringList order =
+            groupsFirst ? othersOrder + accountsOrder : accountsOrder + othersOrder;
+        QVector<ListaRighe> early = BuildCards(logic, groupsFirst ? othersOrder : accountsOrder,
+                                               period);
+        // The first card stopped the thread where it held and took over what it had read.
+        QVERIFY(!logic->CardIndexReadInBackground());
+        QCOMPARE(logic->CardIndexRowsReadInBackground() - readBefore, qint64(hold));
+        if (!groupsFirst && round % 2 == 0) {
+            QVERIFY(!logic->HasKeptCardIndex());
+            QCOMPARE(logic->CardIndexPassRows(), hold);
+        }
+        early += BuildCards(logic, groupsFirst ? accountsOrder : othersOrder, period);
         // The rest of the pass on its own thread again, as the window's idle parts go on.
         while (logic->PrepareCardIndexPart(64)) {
             if (logic->CardIndexReadInBackground())
@@ -1317,11 +1359,11 @@ void TestCardRowIndex::cardAskedWhileThePassIsReadOnItsOwnThreadEqualsFullWalk()
                 const ListaRighe &a = walked.at(c);
                 const ListaRighe &b = first ? early.at(c) : later.at(c);
                 const QString context =
-                    QStringLiteral("seed %1 round %2 (%3, thread at row %4) card %5 %6")
+                    QStringLiteral("seed %1 round %2 (%3, thread held at row %4) card %5 %6")
                         .arg(seed)
                         .arg(round)
                         .arg(change)
-                        .arg(reached)
+                        .arg(hold)
                         .arg(order.at(c),
                              first ? QStringLiteral("while read") : QStringLiteral("once read"));
                 QVERIFY2(
@@ -1340,10 +1382,6 @@ void TestCardRowIndex::cardAskedWhileThePassIsReadOnItsOwnThreadEqualsFullWalk()
     }
     QVERIFY2(movements > 5000, qPrintable(QString::number(movements)));
     QVERIFY(edited > 0);
-    // 1,500 rows, four at a time with a look at the stop between: no thread is done with them
-    // in the moment between its start and the first card.
-    QVERIFY2(midway > 0, "the cards never found the pass's thread mid-way");
-    QVERIFY(logic->CardIndexRowsReadInBackground() > 0);
 }
 
 // Where the pass is read: on its own thread from the given size of book on and with two

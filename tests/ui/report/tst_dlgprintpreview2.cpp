@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
@@ -739,6 +740,18 @@ private slots:
         bool seen = false;
         connect(tool, &WaitTool::stateChanged, this,
                 [&] { seen = seen || !preview.GetProgressWidget()->isHidden(); });
+        // When the note came and went, as the status bar tells it.
+        QElapsedTimer clock;
+        clock.start();
+        qint64 notedAt = -1;
+        qint64 clearedAt = -1;
+        connect(preview.GetStatusBar(), &QStatusBar::messageChanged, this,
+                [&](const QString &message) {
+                    if (message == QStringLiteral("'Layouting' done."))
+                        notedAt = clock.elapsed();
+                    else if (message.isEmpty() && notedAt >= 0 && clearedAt < 0)
+                        clearedAt = clock.elapsed();
+                });
         preview.show();
         QVERIFY(preview.GetOutput());
         QCOMPARE(seen, shown);
@@ -746,10 +759,15 @@ private slots:
         QCOMPARE(preview.GetStatusBar()->currentMessage(), QStringLiteral("'Layouting' done."));
         if (!shown)
             return;
-        // The note stays for 2000 ms.
-        QTest::qWait(1700);
-        QCOMPARE(preview.GetStatusBar()->currentMessage(), QStringLiteral("'Layouting' done."));
-        QTRY_COMPARE_WITH_TIMEOUT(preview.GetStatusBar()->currentMessage(), QString(), 1500);
+        // The note stays for 2000 ms, then goes by itself. Its timer may end 5 % early, and the
+        // note is seen a moment after the timer started: a note taken off after less than
+        // 1800 ms was shown too short. How late it goes depends on the machine: the wait for it
+        // has only a limit.
+        QTRY_VERIFY_WITH_TIMEOUT(clearedAt >= 0, 60000);
+        QCOMPARE(preview.GetStatusBar()->currentMessage(), QString());
+        QVERIFY(notedAt >= 0);
+        QVERIFY2(clearedAt - notedAt >= 1800,
+                 qPrintable(QStringLiteral("the note went after %1 ms").arg(clearedAt - notedAt)));
     }
 };
 

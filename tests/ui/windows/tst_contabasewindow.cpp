@@ -28,6 +28,11 @@
 
 namespace {
 
+// Only how long a wait for the idle parts or the index's own thread may last: the parts begin
+// after a quiet moment and a busy machine gives fewer of them, so the limit is far above any
+// normal wait and a test never fails on a slow run.
+constexpr int IdleReadLimitMs = 120000;
+
 // A new document of the given kind, released when the holder goes.
 struct Document
 {
@@ -435,7 +440,7 @@ void TestContaBaseWindow::cardIndexReadWhileIdleOnceShown()
     QVERIFY(!logic->HasKeptCardIndex());
     QCOMPARE(logic->KeptCardIndexReads(), 0);
     window.show();
-    QTRY_VERIFY_WITH_TIMEOUT(logic->HasKeptCardIndex(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(logic->HasKeptCardIndex(), IdleReadLimitMs);
     QCOMPARE(logic->KeptCardIndexReads(), 1);
     int row = -1;
     QVERIFY(logic->GetTabConti()->FindRiga(kiv::col::Accounts::Account, QStringLiteral("1000"),
@@ -455,15 +460,15 @@ void TestContaBaseWindow::cardIndexReadAgainWhileIdleAfterAnAccountEdit()
     ContaBaseWindow window(book.document);
     ContDoppia *logic = book.logic;
     window.show();
-    QTRY_VERIFY_WITH_TIMEOUT(logic->HasKeptCardIndex(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!logic->PrepareCardIndexPart(4096), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(logic->HasKeptCardIndex(), IdleReadLimitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!logic->PrepareCardIndexPart(4096), IdleReadLimitMs);
     QCOMPARE(logic->KeptCardIndexReads(), 1);
     int row = -1;
     QVERIFY(logic->GetTabConti()->FindRiga(kiv::col::Accounts::Account, QStringLiteral("1010"),
                                            row));
     QString text = QStringLiteral("Bank renamed");
     QVERIFY(logic->GetTabConti()->SetCampo(row, kiv::col::Accounts::Description, text));
-    QTRY_COMPARE_WITH_TIMEOUT(logic->KeptCardIndexReads(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(logic->KeptCardIndexReads(), 2, IdleReadLimitMs);
     QVERIFY(logic->HasKeptCardIndex());
     QVERIFY(logic->GetTabConti()->FindRiga(kiv::col::Accounts::Account, QStringLiteral("1000"),
                                            row));
@@ -491,7 +496,7 @@ void TestContaBaseWindow::cardIndexReadOnItsOwnThreadOnceShown()
     QTest::qWait(100);
     QVERIFY(!logic->HasKeptCardIndex());
     window.show();
-    QTRY_VERIFY_WITH_TIMEOUT(logic->HasKeptCardIndex(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(logic->HasKeptCardIndex(), IdleReadLimitMs);
     QVERIFY(!logic->CardIndexReadInBackground());
     QCOMPARE(logic->KeptCardIndexReads(), 1);
     QCOMPARE(logic->CardIndexRowsReadInBackground(), qint64(rows));

@@ -40,6 +40,10 @@
 
 namespace {
 
+// Only how long a gathered signal may take to come: its timer fires after 50 ms, later on a
+// busy machine; the tests check the order and the count, not the time.
+constexpr int SignalLimitMs = 30000;
+
 enum : int
 {
     TAB_WORK = 300,
@@ -456,7 +460,7 @@ void TestKivDataWindow::burstOfChangesGivesOneSignal()
     // Nothing is refreshed within the burst.
     QCOMPARE(window.windowTitle(), QStringLiteral("Shop"));
     QCOMPARE(modified.count(), 0);
-    QVERIFY(modified.wait(1000));
+    QVERIFY(modified.wait(SignalLimitMs));
     // A coarse timer may fire up to 5 % early.
     QVERIFY2(clock.elapsed() >= KivDataWindow::CoalesceIntervalMs * 9 / 10,
              qPrintable(QStringLiteral("after %1 ms").arg(clock.elapsed())));
@@ -467,7 +471,7 @@ void TestKivDataWindow::burstOfChangesGivesOneSignal()
 
     // A later change is a new burst; clearing the mark takes it from the title.
     shop.document.SetModified(false);
-    QVERIFY(modified.wait(1000));
+    QVERIFY(modified.wait(SignalLimitMs));
     QCOMPARE(modified.count(), 2);
     QCOMPARE(window.windowTitle(), QStringLiteral("Shop"));
 }
@@ -484,7 +488,7 @@ void TestKivDataWindow::currentCellChangesGathered()
     for (int i = 0; i < 10; ++i)
         emit view->currentChanged();
     QCOMPARE(current.count(), 0);
-    QVERIFY(current.wait(1000));
+    QVERIFY(current.wait(SignalLimitMs));
     QTest::qWait(3 * KivDataWindow::CoalesceIntervalMs);
     QCOMPARE(current.count(), 1);
     QCOMPARE(unit.count(), 1);

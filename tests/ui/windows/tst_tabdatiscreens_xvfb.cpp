@@ -44,6 +44,10 @@ bool HasContent(const QImage &image)
     return false;
 }
 
+// How long the first paints of a window may take to end: only a limit, as a busy display server
+// or machine delays them.
+constexpr int SettleLimitMs = 60000;
+
 // Counts the paint events of every widget of the program while it is installed.
 class PaintCounter : public QObject
 {
@@ -103,25 +107,28 @@ private slots:
         view->tableView()->scrollTo(account);
         QTRY_VERIFY_WITH_TIMEOUT(view->floatingToolBar()->isVisible(), 30000);
 
-        // The first paints of the window and of the bar end within a few quiet moments; a
-        // busy display server gets up to ten seconds for them.
+        // The first paints of the window and of the bar end sooner or later, and then a whole
+        // second passes with no paint; a table that asks for its next repaint from its painting
+        // never has one. How soon it settles depends on the display server and the machine:
+        // the wait has only a limit.
         PaintCounter counter;
         QElapsedTimer settling;
         settling.start();
-        do {
+        bool quiet = false;
+        int paints = 0;
+        QStringList painted;
+        while (!quiet && settling.elapsed() < SettleLimitMs) {
             counter.paints = 0;
-            QTest::qWait(300);
-        } while (counter.paints > 0 && settling.elapsed() < 10000);
-
-        counter.paints = 0;
-        counter.painted.clear();
-        QTest::qWait(1000);
-        QStringList painted = counter.painted.values();
+            counter.painted.clear();
+            QTest::qWait(1000);
+            paints = counter.paints;
+            painted = counter.painted.values();
+            quiet = paints == 0;
+        }
         painted.sort();
-        QVERIFY2(counter.paints == 0,
-                 qPrintable(QStringLiteral("%1 paint events in one idle second (%2)")
-                                .arg(counter.paints)
-                                .arg(painted.join(QStringLiteral(", ")))));
+        QVERIFY2(quiet, qPrintable(QStringLiteral("%1 paint events in each second, the last (%2)")
+                                       .arg(paints)
+                                       .arg(painted.join(QStringLiteral(", ")))));
         QVERIFY(view->floatingToolBar()->isVisible());
     }
 
@@ -164,7 +171,7 @@ private slots:
         do {
             counter.paints = 0;
             QTest::qWait(300);
-        } while (counter.paints > 0 && settling.elapsed() < 10000);
+        } while (counter.paints > 0 && settling.elapsed() < SettleLimitMs);
         table->viewport()->installEventFilter(&painted);
         QTest::keyClick(table, Qt::Key_T);
         const auto editorOpen = [table] {
@@ -227,7 +234,7 @@ private slots:
         do {
             counter.paints = 0;
             QTest::qWait(300);
-        } while (counter.paints > 0 && settling.elapsed() < 10000);
+        } while (counter.paints > 0 && settling.elapsed() < SettleLimitMs);
 
         struct Paints : QObject
         {

@@ -1,29 +1,54 @@
 // The frequent actions of a user on the large book of bigledger.h (1,000 accounts, 100,000
 // transactions), through its document window, with the program's default settings: the
 // book is saved, opened through the document manager and shown in its window as a user
-// opens it, and then, each the median of several runs where it can be repeated:
+// opens it, and then, each several times:
 // - the first key typed into the Description cell of a new row (the editor with its
 //   completion list of every description), and the row typed to its end and committed;
 // - a whole new row typed: date, description, both accounts and the amount;
 // - the processor time of the program while the cursor rests on an account cell;
 // - the account card of the busiest account and of an account with about 213 card rows,
-//   shown from a cell as Alt+click shows it, once the program had a moment after opening;
+//   Alt+clicked on the account's cell of the Accounts table, once the program had a moment
+//   after opening;
 // - the card on screen brought up to date after an amount of one of its rows changed;
-// - Save, Recheck, the journal, Find of a text in the last row and the sort by date;
+// - Save, Recheck, the journal, Find of a text in the last row and the menu's "Sort
+//   transactions by date";
 // - the resident memory before the print preview of the Transactions table, while it is
 //   open and once it is closed (and its live heap);
 // - the first card of a book just opened (the busiest account, and the account of about 213
 //   rows, each in a book opened anew), after a second of reading and at once, with the open.
-// Prints milliseconds of wall clock with the target of each, the machine's load and the
-// cores. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+//
+// Each action is timed as the user sees it: from the input until the window has painted its
+// result. After the action the event loop runs until no update is pending, no paint came for
+// a frame and no timer of a window falls due within the next frame; the clock stops at the
+// end of the last paint. Then 200 ms more are watched: a paint there ("after") means the
+// figure stopped before the user saw the result. Each line gives the time to the last paint
+// (min / median / max of the later runs), the paints of a table's cells while timed (median
+// per run) and the paints of any widget in the 200 ms after (all runs); the first run of an
+// action after the program started is shown apart, since it also pays what the program
+// prepares on first use.
+//
+// Prints the processors the program may run on (its affinity) and the machine's load. To
+// measure a machine of 4 cores, pin it and make the C library and Qt count the same cores
+// (glibc and Qt 5 count the machine's processors, whatever the affinity):
+//
+//   export LD_PRELOAD=build-bench/bench/libaffinity_nprocs.so
+//   taskset -c 4-7 build-bench/bench/bench_bigbookwindow
+//
+// The line of processors says whether the two counts agree.
 //
 //   bench_bigbookwindow [--runs N] [--no-preview] [--only NAME]
+//        --runs N: the later runs of each action (default 5), after its first
 //        NAME (typing, row, idle, cards, refresh, save, recheck, journal, find, sort, preview,
 //        firstcard)
 //        runs that action alone, for a profiler; under valgrind --tool=callgrind
 //        --instr-atstart=no only the timed steps are counted
 //   BENCH_PARTS=1 in the environment prints each idle part of the card index over 4 ms with
 //   its number (the parts of a run follow those of the run before)
+//   BENCH_PAINTS=1 prints each paint of a table's cells, timed or after, and each paint of any
+//   widget after; BENCH_EVENTS=1 the timer, queued call, layout and update events while an
+//   action is watched, and when the window came to rest
+//   BENCH_PERF_CTL=CTL BENCH_PERF_ACK=ACK (two fifos made with mkfifo) under
+//   perf record --control=fifo:CTL,ACK -D -1 samples only the watched actions
 //   BENCH_NO_INDEX_THREAD=1 reads the card index in idle parts of the program's own thread
 //   only, never on a thread of its own, for comparison
 #include "benchutil.h"
@@ -52,7 +77,9 @@
 #include "strufindreplace.h"
 #include "tabdatiview.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -64,13 +91,18 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iterator>
 
 #include <malloc.h>
+#include <sched.h>
 #include <sys/resource.h>
+#include <sys/sysinfo.h>
+#include <unistd.h>
 
 namespace {
 
@@ -113,10 +145,12 @@ QHash<QString, int> CardRowCounts(ContDoppia *logic)
     return counts;
 }
 
-// The paints of the cells of any table, told apart by whether the step being timed was still
-// running: cells painted after their step was timed as done would mean the figure stopped
-// before the user saw the table drawn. BENCH_PAINTS=1 in the environment prints each.
-struct TablePaints : QObject
+// The paints of the program, watched through the application: the end of the last paint or
+// update of any widget while an action is timed, the paints of a table's cells then (as they
+// were counted before the clock stopped at the last paint), and every paint in the moments
+// after the action was taken as shown. BENCH_PAINTS=1 in the environment prints each paint of
+// a table's cells.
+struct PaintWatch
 {
     enum Mode
     {
@@ -124,27 +158,186 @@ struct TablePaints : QObject
         Timing,
         After
     } mode = Idle;
-    int during = 0;
+    QElapsedTimer clock;
+    qint64 lastPaintNs = -1;
+    int tablePaints = 0;
     int after = 0;
-    bool eventFilter(QObject *watched, QEvent *event) override
+};
+PaintWatch Watch;
+
+class BenchApplication final : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
     {
-        if (mode == Idle || event->type() != QEvent::Paint || !watched->parent() ||
-            !watched->parent()->inherits("KivTableView"))
-            return false;
-        const auto *view = static_cast<const QAbstractItemView *>(watched->parent());
-        if (watched == view->viewport()) {
-            ++(mode == Timing ? during : after);
-            if (qEnvironmentVariableIsSet("BENCH_PAINTS")) {
-                const QRect area = static_cast<QPaintEvent *>(event)->rect();
-                std::printf("    paint %s: table of %d rows, %d,%d %dx%d\n",
-                            mode == Timing ? "timed" : "after",
-                            view->model() ? view->model()->rowCount() : -1, area.x(), area.y(),
-                            area.width(), area.height());
+        const QEvent::Type type = event->type();
+        if (Watch.mode != PaintWatch::Idle && qEnvironmentVariableIsSet("BENCH_EVENTS") &&
+            (type == QEvent::Timer || type == QEvent::MetaCall || type == QEvent::LayoutRequest ||
+             type == QEvent::UpdateRequest)) {
+            std::printf("    %s, %.1f ms: %s in %s\n",
+                        type == QEvent::Timer           ? "timer"
+                        : type == QEvent::MetaCall      ? "queued call"
+                        : type == QEvent::LayoutRequest ? "layout"
+                                                        : "update",
+                        double(Watch.clock.nsecsElapsed()) / 1e6,
+                        receiver->metaObject()->className(),
+                        receiver->parent() ? receiver->parent()->metaObject()->className() : "-");
+        }
+        if (Watch.mode == PaintWatch::Idle ||
+            (type != QEvent::Paint && type != QEvent::UpdateRequest) || !receiver->isWidgetType())
+            return QApplication::notify(receiver, event);
+        const bool tableCells =
+            type == QEvent::Paint && receiver->parent() &&
+            receiver->parent()->inherits("KivTableView") &&
+            receiver == static_cast<QAbstractItemView *>(receiver->parent())->viewport();
+        if (tableCells && qEnvironmentVariableIsSet("BENCH_PAINTS")) {
+            const auto *view = static_cast<const QAbstractItemView *>(receiver->parent());
+            const QRect area = static_cast<QPaintEvent *>(event)->rect();
+            std::printf("    paint %s, %.1f ms: table of %d rows, %d,%d %dx%d\n",
+                        Watch.mode == PaintWatch::Timing ? "timed" : "after",
+                        double(Watch.clock.nsecsElapsed()) / 1e6,
+                        view->model() ? view->model()->rowCount() : -1, area.x(), area.y(),
+                        area.width(), area.height());
+        }
+        const bool result = QApplication::notify(receiver, event);
+        if (Watch.mode == PaintWatch::Timing) {
+            Watch.lastPaintNs = Watch.clock.nsecsElapsed();
+            if (tableCells)
+                ++Watch.tablePaints;
+        } else if (type == QEvent::Paint) {
+            ++Watch.after;
+            if (qEnvironmentVariableIsSet("BENCH_PAINTS") && !tableCells) {
+                const QWidget *widget = static_cast<QWidget *>(receiver);
+                std::printf("    paint after, %.1f ms: %s %s in %s\n",
+                            double(Watch.clock.nsecsElapsed()) / 1e6,
+                            widget->metaObject()->className(), qPrintable(widget->objectName()),
+                            widget->parentWidget()
+                                ? widget->parentWidget()->metaObject()->className()
+                                : "no parent");
             }
         }
-        return false;
+        return result;
     }
 };
+
+// Whether a timer of an object of a window on screen falls due within the milliseconds: it may
+// paint again.
+bool WindowTimerDue(int withinMs)
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (!window->isVisible())
+            continue;
+        QList<QObject *> objects = window->findChildren<QObject *>();
+        objects.prepend(window);
+        for (QObject *object : qAsConst(objects)) {
+            const QList<QAbstractEventDispatcher::TimerInfo> timers =
+                dispatcher->registeredTimers(object);
+            for (const QAbstractEventDispatcher::TimerInfo &timer : timers) {
+                const int left = dispatcher->remainingTime(timer.timerId);
+                if (left >= 0 && left <= withinMs)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Under `perf record --control=fifo:CTL,ACK -D -1`, with BENCH_PERF_CTL=CTL and
+// BENCH_PERF_ACK=ACK in the environment, only the watched actions are sampled.
+void PerfSampling(bool on)
+{
+    static FILE *control = [] {
+        const QByteArray path = qgetenv("BENCH_PERF_CTL");
+        return path.isEmpty() ? nullptr : std::fopen(path.constData(), "w");
+    }();
+    static FILE *ack = [] {
+        const QByteArray path = qgetenv("BENCH_PERF_ACK");
+        return path.isEmpty() ? nullptr : std::fopen(path.constData(), "r");
+    }();
+    if (!control)
+        return;
+    std::fputs(on ? "enable\n" : "disable\n", control);
+    std::fflush(control);
+    char answer[8];
+    if (ack)
+        (void)std::fgets(answer, sizeof(answer), ack);
+}
+
+// One run of an action as the user sees it.
+struct Shown
+{
+    double ms = 0;        // to the end of the last paint, or to the end of the action without one
+    int paints = 0;       // of a table's cells while timed
+    int after = 0;        // of any widget in the 200 ms after
+    bool endless = false; // the window never came to rest within the limit
+};
+
+// Takes the action, runs the event loop until the window has painted its result (no update
+// pending, no paint for a frame, no timer of a window due within the next frame) and watches
+// the 200 ms after. The time runs from the action's start to the end of its last paint.
+Shown Painted(const std::function<void()> &action)
+{
+    constexpr qint64 FrameNs = 16'666'667;
+    constexpr qint64 LimitNs = 5'000'000'000;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    Shown shown;
+    Watch.tablePaints = 0;
+    Watch.lastPaintNs = -1;
+    Watch.clock.start();
+    Watch.mode = PaintWatch::Timing;
+    PerfSampling(true);
+    BENCH_START_COUNTING();
+    action();
+    const qint64 done = Watch.clock.nsecsElapsed();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // What was let go with deleteLater(): the program's own loop deletes it at once, the
+        // bench's calls of processEvents() never would.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const qint64 now = Watch.clock.nsecsElapsed();
+        const qint64 rested = now - qMax(done, Watch.lastPaintNs);
+        if (now - done > LimitNs) {
+            shown.endless = true;
+            break;
+        }
+        // Other work of the program (a thread's result, an idle part of the card index) may
+        // keep events coming without any paint: a while of that ends the wait as well.
+        const bool pending = dispatcher->hasPendingEvents();
+        if (!WindowTimerDue(int(FrameNs / 1'000'000) + 1) &&
+            rested >= (pending ? 6 * FrameNs : FrameNs)) {
+            if (qEnvironmentVariableIsSet("BENCH_EVENTS"))
+                std::printf("    at rest, %.1f ms\n", double(now) / 1e6);
+            break;
+        }
+        if (!pending)
+            QThread::usleep(200);
+    }
+    BENCH_STOP_COUNTING();
+    PerfSampling(false);
+    shown.ms = double(qMax(done, Watch.lastPaintNs)) / 1e6;
+    shown.paints = Watch.tablePaints;
+    Watch.after = 0;
+    Watch.mode = PaintWatch::After;
+    QTest::qWait(200);
+    Watch.mode = PaintWatch::Idle;
+    shown.after = Watch.after;
+    return shown;
+}
+
+// The processors the process may run on, and those the C library counts (which the program's
+// pools of workers follow).
+int AffinityProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) != 0)
+        return -1;
+    return CPU_COUNT(&set);
+}
 
 // The row of the account in the Accounts table.
 int AccountRow(ContDoppia *logic, const QString &account)
@@ -195,13 +388,6 @@ QString Load()
                                           : QString();
 }
 
-void Line(const char *what, double ms, int target)
-{
-    std::printf("  %-58s %8.1f ms  target %4d  %s\n", what, ms, target,
-                ms <= target ? "ok" : "OVER");
-    std::fflush(stdout);
-}
-
 // User and system time of every thread of the process so far.
 double ProcessCpuMs()
 {
@@ -215,6 +401,46 @@ long MallocLiveMb()
     return long(mallinfo2().uordblks / (1024 * 1024));
 }
 
+// The first run of an action after the program started, then min / median / max of the later
+// runs; the paints while timed (median) and the paints after (all runs). A figure over its
+// target says OVER, paints after say AFTER.
+void Report(const char *what, const QVector<Shown> &runs, int target)
+{
+    if (runs.isEmpty())
+        return;
+    const auto verdict = [target](double ms, int after, bool endless) {
+        QByteArray text = ms <= target ? "ok" : "OVER";
+        if (after > 0)
+            text += " AFTER";
+        if (endless)
+            text += " NEVER AT REST";
+        return text;
+    };
+    const Shown &first = runs.first();
+    std::printf("  %-56s first %23.1f ms %3d paints %3d after  target %4d  %s\n", what, first.ms,
+                first.paints, first.after, target,
+                verdict(first.ms, first.after, first.endless).constData());
+    if (runs.size() > 1) {
+        QVector<double> ms;
+        QVector<double> paints;
+        int after = 0;
+        bool endless = false;
+        for (int i = 1; i < runs.size(); ++i) {
+            ms.append(runs.at(i).ms);
+            paints.append(runs.at(i).paints);
+            after += runs.at(i).after;
+            endless = endless || runs.at(i).endless;
+        }
+        const double median = bench::Median(ms);
+        std::printf(
+            "  %-56s later %7.1f / %6.1f / %6.1f ms %3.0f paints %3d after  target %4d  %s\n", "",
+            *std::min_element(ms.cbegin(), ms.cend()), median,
+            *std::max_element(ms.cbegin(), ms.cend()), bench::Median(paints), after, target,
+            verdict(median, after, endless).constData());
+    }
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -222,7 +448,7 @@ int main(int argc, char *argv[])
     kiv::PinLocalTimeZone();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     if (qEnvironmentVariableIsSet("BENCH_NO_INDEX_THREAD"))
         ContDoppia::SetCardIndexBackground(-1, 256);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -293,8 +519,12 @@ int main(int argc, char *argv[])
     }
     malloc_trim(0);
 
-    std::printf("bench_bigbookwindow: %d cores, load %s, %d runs per figure\n",
-                QThread::idealThreadCount(), qPrintable(Load()), runs);
+    const int processors = AffinityProcessors();
+    std::printf("bench_bigbookwindow: %d processors of its affinity (the C library counts %d%s), "
+                "load %s, the first and %d later runs of each action\n",
+                processors, get_nprocs(),
+                get_nprocs() == processors ? "" : ": preload libaffinity_nprocs.so to match",
+                qPrintable(Load()), runs);
 
     QMdiArea area;
     area.resize(1400, 900);
@@ -346,32 +576,26 @@ int main(int argc, char *argv[])
     KivTableModel *model = view->tableModel();
 
     // ---- Typing a new row ------------------------------------------------------------------
+    // The first run is the first key of the program.
     if (wanted("typing")) {
-        QVector<double> firstKey, wholeRow;
-        for (int run = 0; run < runs; ++run) {
+        QVector<Shown> firstKey, wholeRow;
+        for (int run = 0; run <= runs; ++run) {
             const int newRow = model->rowCount() - 1;
-            const QModelIndex description = model->IndexOfColumnId(newRow, Transactions::Description);
+            const QModelIndex description =
+                model->IndexOfColumnId(newRow, Transactions::Description);
             table->setFocus();
             table->setCurrentIndex(description);
             table->scrollTo(description);
             Settle();
-            QElapsedTimer key;
-            key.start();
-            BENCH_START_COUNTING();
-            QTest::keyClick(table, Qt::Key_T);
-            Settle();
-            BENCH_STOP_COUNTING();
-            firstKey.append(key.nsecsElapsed() / 1e6);
+            firstKey.append(Painted([&] { QTest::keyClick(table, Qt::Key_T); }));
             QWidget *editor = QApplication::focusWidget();
-            QElapsedTimer rest;
-            rest.start();
-            QTest::keyClicks(editor, QStringLiteral("yped row %1").arg(run));
-            QTest::keyClick(editor, Qt::Key_Return);
-            Settle();
-            wholeRow.append(rest.nsecsElapsed() / 1e6);
+            wholeRow.append(Painted([&] {
+                QTest::keyClicks(editor, QStringLiteral("yped row %1").arg(run));
+                QTest::keyClick(editor, Qt::Key_Return);
+            }));
         }
-        Line("first key typed into Description of a new row", bench::Median(firstKey), 50);
-        Line("rest of the description typed and committed", bench::Median(wholeRow), 100);
+        Report("first key typed into Description of a new row", firstKey, 50);
+        Report("rest of the description typed and committed", wholeRow, 100);
     }
 
     // ---- A whole row typed ---------------------------------------------------------------
@@ -389,9 +613,9 @@ int main(int argc, char *argv[])
         const int columns[] = {Transactions::Date, Transactions::Description,
                                Transactions::AccountDebit, Transactions::AccountCredit,
                                Transactions::Amount};
-        QVector<double> typedRows;
+        QVector<Shown> typedRows;
         int typedCells = 0;
-        for (int run = 0; run < runs && sample >= 0; ++run) {
+        for (int run = 0; run <= runs && sample >= 0; ++run) {
             const int newRow = model->rowCount() - 1;
             QStringList texts;
             for (const int column : columns) {
@@ -404,33 +628,32 @@ int main(int argc, char *argv[])
             table->scrollTo(table->currentIndex());
             Settle();
             typedCells = 0;
-            QElapsedTimer typed;
-            typed.start();
-            BENCH_START_COUNTING();
-            for (int c = 0; c < int(std::size(columns)); ++c) {
-                const QModelIndex cell = model->IndexOfColumnId(newRow, columns[c]);
-                const QString &text = texts.at(c);
-                if (!cell.isValid() || text.isEmpty())
-                    continue;
-                table->setCurrentIndex(cell);
-                QTest::keyClick(table, text.at(0).toLatin1());
-                Settle();
-                QWidget *editor = QApplication::focusWidget();
-                if (!editor || editor == table)
-                    continue;
-                QTest::keyClicks(editor, text.mid(1));
-                QTest::keyClick(editor, Qt::Key_Return);
-                Settle();
-                ++typedCells;
-            }
-            BENCH_STOP_COUNTING();
-            typedRows.append(typed.nsecsElapsed() / 1e6);
+            typedRows.append(Painted([&] {
+                for (int c = 0; c < int(std::size(columns)); ++c) {
+                    const QModelIndex cell = model->IndexOfColumnId(newRow, columns[c]);
+                    const QString &text = texts.at(c);
+                    if (!cell.isValid() || text.isEmpty())
+                        continue;
+                    table->setCurrentIndex(cell);
+                    QTest::keyClick(table, text.at(0).toLatin1());
+                    Settle();
+                    QWidget *editor = QApplication::focusWidget();
+                    if (!editor || editor == table)
+                        continue;
+                    QTest::keyClicks(editor, text.mid(1));
+                    QTest::keyClick(editor, Qt::Key_Return);
+                    Settle();
+                    ++typedCells;
+                }
+            }));
         }
-        const double row = bench::Median(typedRows);
-        std::printf("  %-58s %8.1f ms  (%d of %d cells, like row %d)\n",
-                    "a whole new row typed and committed", row, typedCells,
-                    int(std::size(columns)), sample);
-        Line("the same, per cell (first key to committed)", row / qMax(1, typedCells), 100);
+        std::printf("  a whole new row typed and committed: %d of %d cells, like row %d\n",
+                    typedCells, int(std::size(columns)), sample);
+        // Per cell, first key to committed.
+        QVector<Shown> perCell = typedRows;
+        for (Shown &shown : perCell)
+            shown.ms /= qMax(1, typedCells);
+        Report("a whole new row typed, per cell", perCell, 100);
     }
 
     // ---- Resting on an account cell ----------------------------------------------------------
@@ -448,7 +671,7 @@ int main(int argc, char *argv[])
     }
 
     // ---- Account cards -------------------------------------------------------------------
-    // From the account's own cell in the Accounts table, the way Alt+click asks for it.
+    // Alt+click on the account's own cell in the Accounts table, as a user asks for the card.
     // The fresh pages the process took (all threads) while the last card was shown: on a
     // loaded machine each costs far more than its share of the wall time.
     long cardFaults = 0;
@@ -457,38 +680,39 @@ int main(int argc, char *argv[])
         getrusage(RUSAGE_SELF, &usage);
         return usage.ru_minflt;
     };
-    TablePaints cardPaints;
+    bool cardsShown = true;
     const auto card = [&](const QString &account) {
-        cardPaints.mode = TablePaints::Idle;
         const int row = AccountRow(logic, account);
-        window->ShowKivDataUnit(kiv::tab::Accounts, row, Accounts::Account);
+        auto *accounts = qobject_cast<TabDatiView *>(
+            window->ShowKivDataUnit(kiv::tab::Accounts, row, Accounts::Account));
+        if (!accounts)
+            return Shown();
+        KivTableView *cells = accounts->tableView();
+        const QModelIndex cell = accounts->tableModel()->IndexOfColumnId(row, Accounts::Account);
+        cells->scrollTo(cell);
         Settle();
+        const QPoint centre = cells->visualRect(cell).center();
         const long faults = minorFaults();
-        QElapsedTimer shown;
-        shown.start();
-        cardPaints.mode = TablePaints::Timing;
-        BENCH_START_COUNTING();
-        window->SchedaVisualizza(kiv::tab::Accounts, row, Accounts::Account, account);
-        Settle();
-        BENCH_STOP_COUNTING();
-        const double ms = shown.nsecsElapsed() / 1e6;
-        cardPaints.mode = TablePaints::After;
+        const Shown shown = Painted(
+            [&] { QTest::mouseClick(cells->viewport(), Qt::LeftButton, Qt::AltModifier, centre); });
         cardFaults = minorFaults() - faults;
-        return ms;
+        // The Alt key let go, as the user's hand does.
+        if (QWidget *focus = QApplication::focusWidget())
+            QTest::keyRelease(focus, Qt::Key_Alt);
+        cardsShown = cardsShown && window->currentDataUnit() == logic->GetTabSchedaConto();
+        return shown;
     };
-    qApp->installEventFilter(&cardPaints);
     if (wanted("cards")) {
-        QVector<double> big, small;
-        for (int run = 0; run < runs; ++run) {
+        QVector<Shown> big, small;
+        for (int run = 0; run <= runs; ++run) {
             big.append(card(busiest));
             small.append(card(typical));
         }
         const int cardRows = logic->GetTabSchedaConto()->GetRowCount();
         std::printf("  account %s: %d card rows; account %s: %d card rows (card table %d rows)\n",
-                    qPrintable(busiest), busiestRows, qPrintable(typical), typicalRows,
-                    cardRows);
-        Line("account card of the busiest account", bench::Median(big), 100);
-        Line("account card of about 213 rows", bench::Median(small), 30);
+                    qPrintable(busiest), busiestRows, qPrintable(typical), typicalRows, cardRows);
+        Report("account card of the busiest account (Alt+click)", big, 100);
+        Report("account card of about 213 rows (Alt+click)", small, 30);
         std::printf("  card index read over every row %d times so far\n",
                     logic->KeptCardIndexReads());
     }
@@ -499,8 +723,8 @@ int main(int argc, char *argv[])
         // kept in the basic currency leaves two different amounts, which the recheck reports).
         card(busiest);
         const int row = FirstPostingRow(logic, busiest);
-        QVector<double> refresh;
-        for (int run = 0; run < runs; ++run) {
+        QVector<Shown> refresh;
+        for (int run = 0; run <= runs; ++run) {
             auto *transactions = qobject_cast<TabDatiView *>(
                 window->ShowKivDataUnit(kiv::tab::Transactions, row, Transactions::AmountCurrency));
             const QModelIndex amount =
@@ -508,16 +732,10 @@ int main(int argc, char *argv[])
             transactions->tableModel()->setData(amount, QStringLiteral("%1.00").arg(100 + run),
                                                 Qt::EditRole);
             Settle();
-            QElapsedTimer back;
-            back.start();
-            BENCH_START_COUNTING();
-            window->ShowKivDataUnit(logic->GetTabSchedaConto(), -1, 0);
-            Settle();
-            BENCH_STOP_COUNTING();
-            refresh.append(back.nsecsElapsed() / 1e6);
+            refresh.append(
+                Painted([&] { window->ShowKivDataUnit(logic->GetTabSchedaConto(), -1, 0); }));
         }
-        Line("busiest card shown again after one of its amounts changed", bench::Median(refresh),
-             100);
+        Report("busiest card shown again after one of its amounts changed", refresh, 100);
         std::printf("  card index read over every row %d times so far\n",
                     logic->KeptCardIndexReads());
     }
@@ -526,75 +744,84 @@ int main(int argc, char *argv[])
     view = qobject_cast<TabDatiView *>(
         window->ShowKivDataUnit(kiv::tab::Transactions, 0, Transactions::Date));
     Settle();
-    if (wanted("save"))
-        Line("Save", bench::MedianMs(runs, [&] {
-             opened->SetModified(true);
-             BENCH_START_COUNTING();
-             window->SalvaFile();
-             BENCH_STOP_COUNTING();
-             Settle();
-         }),
-         150);
+    if (wanted("save")) {
+        QVector<Shown> saved;
+        for (int run = 0; run <= runs; ++run) {
+            opened->SetModified(true);
+            Settle();
+            saved.append(Painted([&] { window->SalvaFile(); }));
+        }
+        Report("Save", saved, 150);
+    }
     if (wanted("recheck")) {
         // The processor time of every thread of the program: the workers' share shows there.
         QVector<double> cpu;
-        Line("Recheck", bench::MedianMs(runs, [&] {
-             ToolMgr::GetMsgMgr()->ClearList(false);
-             const double start = ProcessCpuMs();
-             BENCH_START_COUNTING();
-             window->RicontrollaContabilita();
-             BENCH_STOP_COUNTING();
-             cpu.append(ProcessCpuMs() - start);
-             Settle();
-         }),
-         150);
-        std::printf("  %-58s %8.1f ms\n", "processor time of the recheck, all threads",
+        QVector<Shown> rechecked;
+        for (int run = 0; run <= runs; ++run) {
+            ToolMgr::GetMsgMgr()->ClearList(false);
+            Settle();
+            const double start = ProcessCpuMs();
+            rechecked.append(Painted([&] { window->RicontrollaContabilita(); }));
+            cpu.append(ProcessCpuMs() - start);
+        }
+        Report("Recheck", rechecked, 150);
+        std::printf("  %-56s %8.1f ms\n", "processor time of the recheck to its paint, all threads",
                     bench::Median(cpu));
     }
-    if (wanted("journal"))
-        Line("Journal", bench::MedianMs(runs, [&] {
-             BENCH_START_COUNTING();
-             window->GiornaleVisualizza();
-             BENCH_STOP_COUNTING();
-             Settle();
-         }),
-         150);
+    if (wanted("journal")) {
+        QVector<Shown> journal;
+        for (int run = 0; run <= runs; ++run)
+            journal.append(Painted([&] { window->GiornaleVisualizza(); }));
+        Report("Journal", journal, 150);
+    }
     view = qobject_cast<TabDatiView *>(
         window->ShowKivDataUnit(kiv::tab::Transactions, 0, Transactions::Date));
     Settle();
     bool found = true;
-    if (wanted("find"))
-        Line("Find of a text in the last row", bench::MedianMs(runs, [&] {
-             StruFindReplace state(moves->GetId(), false);
-             state.testoCerca = Needle;
-             state.cercaIn = 1;
-             state.inizio = Posizione(0, 0);
-             state.fine = Posizione(INT_MAX, INT_MAX);
-             BENCH_START_COUNTING();
-             found = view->TestoFindNext(state, false) && found;
-             BENCH_STOP_COUNTING();
-         }),
-         150);
-    if (wanted("sort")) {
-        TabDatiView::SetSortDialog([](StruCampiChiaviSort &keys, const StruVista &, QWidget *) {
-            keys = StruCampiChiaviSort();
-            keys.SetChiave(0, Transactions::Date, true, true, 3);
-            return true;
-        });
-        QVector<double> sorted;
-        for (int run = 0; run < runs; ++run) {
-            view->tableView()->setCurrentIndex(view->tableModel()->IndexOfColumnId(0, Transactions::Date));
-            QElapsedTimer sort;
-            sort.start();
-            BENCH_START_COUNTING();
-            view->RigheSort();
+    if (wanted("find")) {
+        QVector<Shown> finds;
+        for (int run = 0; run <= runs; ++run) {
+            view->tableView()->setCurrentIndex(
+                view->tableModel()->IndexOfColumnId(0, Transactions::Date));
+            view->tableView()->scrollToTop();
             Settle();
-            BENCH_STOP_COUNTING();
-            sorted.append(sort.nsecsElapsed() / 1e6);
+            StruFindReplace state(moves->GetId(), false);
+            state.testoCerca = Needle;
+            state.cercaIn = 1;
+            state.inizio = Posizione(0, 0);
+            state.fine = Posizione(INT_MAX, INT_MAX);
+            // As the Find dialog's Find next: the cell found becomes the current one.
+            finds.append(Painted([&] {
+                const bool hit = view->TestoFindNext(state, false);
+                if (hit)
+                    view->gotoPosizione(state.trovato);
+                found = hit && found;
+            }));
+        }
+        Report("Find of a text in the last row", finds, 150);
+    }
+    if (wanted("sort")) {
+        // The menu's command, undone after each run.
+        QAction *sortByDate = nullptr;
+        const QList<QAction *> actions = window->findChildren<QAction *>();
+        for (QAction *action : actions) {
+            if (action->text() == QLatin1String("&Sort transactions by date"))
+                sortByDate = action;
+        }
+        if (!sortByDate) {
+            std::printf("  the menu's \"Sort transactions by date\" was NOT FOUND\n");
+            return 6;
+        }
+        QVector<Shown> sorted;
+        for (int run = 0; run <= runs; ++run) {
+            view = qobject_cast<TabDatiView *>(
+                window->ShowKivDataUnit(kiv::tab::Transactions, 0, Transactions::Date));
+            Settle();
+            sorted.append(Painted([&] { sortByDate->trigger(); }));
             window->Undo();
             Settle();
         }
-        Line("Sort by date", bench::Median(sorted), 150);
+        Report("Sort transactions by date (the menu's command)", sorted, 150);
     }
     if (!found)
         std::printf("  the text of the last row was NOT FOUND\n");
@@ -633,7 +860,7 @@ int main(int argc, char *argv[])
     // moment a user reads the table (as for the other steps) and once at once.
     if (wanted("firstcard")) {
         QVector<double> opens;
-        QVector<double> cards[2][2];
+        QVector<Shown> cards[2][2];
         QVector<double> faults[2][2];
         for (int run = 0; run < runs; ++run) {
             for (int atOnce = 0; atOnce < 2; ++atOnce) {
@@ -648,10 +875,6 @@ int main(int argc, char *argv[])
                         QTest::qWait(1000);
                     cards[atOnce][which].append(card(which == 0 ? busiest : typical));
                     faults[atOnce][which].append(double(cardFaults));
-                    // Untimed: whether the card's table is painted again once it was taken
-                    // as shown.
-                    QTest::qWait(200);
-                    cardPaints.mode = TablePaints::Idle;
                     // Under callgrind each of the four cards in a file of its own.
                     BENCH_DUMP_COUNT(atOnce ? (which == 0 ? "first card at once, busiest"
                                                           : "first card at once, 213 rows")
@@ -660,22 +883,17 @@ int main(int argc, char *argv[])
                 }
             }
         }
-        Line("first card of a fresh book after a second, busiest account",
-             bench::Median(cards[0][0]), 100);
-        Line("first card of a fresh book after a second, about 213 rows",
-             bench::Median(cards[0][1]), 30);
-        Line("first card of a fresh book at once, busiest account", bench::Median(cards[1][0]),
-             100);
-        Line("first card of a fresh book at once, about 213 rows", bench::Median(cards[1][1]), 30);
-        std::printf("  %-58s %.0f, %.0f, %.0f, %.0f\n",
+        // Every run is a first card: the first printed apart as for the other actions.
+        Report("first card of a fresh book after a second, busiest", cards[0][0], 100);
+        Report("first card of a fresh book after a second, 213 rows", cards[0][1], 30);
+        Report("first card of a fresh book at once, busiest", cards[1][0], 100);
+        Report("first card of a fresh book at once, 213 rows", cards[1][1], 30);
+        std::printf("  %-56s %.0f, %.0f, %.0f, %.0f\n",
                     "fresh pages taken by these four cards, medians", bench::Median(faults[0][0]),
                     bench::Median(faults[0][1]), bench::Median(faults[1][0]),
                     bench::Median(faults[1][1]));
-        std::printf("  %-58s %8.1f ms  (median of %d)\n", "open and show the Transactions table",
+        std::printf("  %-56s %8.1f ms  (median of %d)\n", "open and show the Transactions table",
                     bench::Median(opens), int(opens.size()));
-        std::printf("  %-58s %d while timed, %d in the 200 ms after\n",
-                    "paints of a table's cells for the cards above", cardPaints.during,
-                    cardPaints.after);
         // When the index the window reads in idle parts is ready, and how long one part holds
         // the program (a key typed meanwhile waits at most that long).
         QVector<double> ready;
@@ -723,5 +941,7 @@ int main(int argc, char *argv[])
     SetContaBaseDialogs(nullptr);
     windows.closeAllSubWindows();
     DeleteAppGlobals();
-    return found ? 0 : 5;
+    if (!cardsShown)
+        std::printf("  an Alt+click on an account's cell did NOT SHOW its card\n");
+    return found ? (cardsShown ? 0 : 7) : 5;
 }

@@ -456,6 +456,11 @@ public:
     // The same pass in parts of about rows rows each, for idle moments; true while some are
     // left. A card asked for before the end finishes it.
     virtual bool PrepareCardIndexPart(int /*rows*/) { return false; }
+    // The kept texts of the transactions' descriptions and their list of every text brought
+    // in step with the rows now, as the first key typed into a description would: for an idle
+    // moment, so that the key finds them ready. The lists proposed are the same either way.
+    // False when there was nothing to do.
+    bool PrepareDescriptionTexts();
     // The pass's reading of the rows' accounts begun on a thread of its own, where the
     // processors allow it and the book is large enough to pay: it goes on while the window
     // draws and the user reads, and a card asked meanwhile takes over the rows it has read.
@@ -773,6 +778,8 @@ protected:
     };
     std::vector<TextIndexSlot> m_textIndexes;
     TextIndexSlot &TextIndexSlotOf(const ListaRighe &rows, int column);
+    // The slot's list of every text, made from its index when not known.
+    static void MakeAllTexts(TextIndexSlot &slot);
     // Fills model as RiempiSmartFill would from info's rows, for a list whose key and
     // shown text are the rows' own text of info's key column (no prefix, token, display
     // prefix, disabled column or all-items list), through the column's text index; then,

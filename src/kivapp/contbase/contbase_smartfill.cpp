@@ -83,6 +83,38 @@ ContBase::TextIndexSlot &ContBase::TextIndexSlotOf(const ListaRighe &rows, int c
     return slot;
 }
 
+void ContBase::MakeAllTexts(TextIndexSlot &slot)
+{
+    if (slot.allTextsKnown)
+        return;
+    const kiv::ColumnTextIndex &index = *slot.index;
+    slot.allTexts.reserve(index.DistinctCount());
+    index.ForEachFromLast(-1, [&slot](const QString &text) {
+        slot.allTexts.append(KivPairModel::Coppia{text, text, 0});
+        return true;
+    });
+    slot.allTextsKnown = true;
+}
+
+bool ContBase::PrepareDescriptionTexts()
+{
+    if (!m_tabMovimenti)
+        return false;
+    const ListaRighe &rows = m_tabMovimenti->GetRighe();
+    const auto it = std::find_if(m_textIndexes.cbegin(), m_textIndexes.cend(),
+                                 [&](const TextIndexSlot &slot) {
+                                     return slot.rows == &rows &&
+                                            slot.index->Column() == Transactions::Description;
+                                 });
+    const bool known = it != m_textIndexes.cend() && it->allTextsKnown;
+    // Brings the index in step with the rows, and forgets the list when they changed.
+    TextIndexSlot &slot = TextIndexSlotOf(rows, Transactions::Description);
+    if (known && slot.allTextsKnown)
+        return false;
+    MakeAllTexts(slot);
+    return true;
+}
+
 void ContBase::FillColumnTexts(SmartFillInfo &info, KivPairModel *model, SmartFillInfo *further)
 {
     if (!info.rows || !model)
@@ -101,14 +133,7 @@ void ContBase::FillColumnTexts(SmartFillInfo &info, KivPairModel *model, SmartFi
     // texts of the whole list: they are only counted, and copied out when a text differs.
     const QVector<KivPairModel::Coppia> *all = nullptr;
     if (info.tag == 0 && index.SkipChangesNothing(info.skipRow)) {
-        if (!slot.allTextsKnown) {
-            slot.allTexts.reserve(index.DistinctCount());
-            index.ForEachFromLast(-1, [&slot](const QString &text) {
-                slot.allTexts.append(KivPairModel::Coppia{text, text, 0});
-                return true;
-            });
-            slot.allTextsKnown = true;
-        }
+        MakeAllTexts(slot);
         all = &slot.allTexts;
     }
 

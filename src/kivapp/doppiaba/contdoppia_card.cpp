@@ -567,8 +567,9 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
         cells[count++] = ContCampoVoce{AccountCard::CardDate, date};
         ContCampo values;
         values.SetMerged(transaction.CampiValori(), cells, count, kCompletionCells);
-        row = transaction;
-        row.SetCampiValori(values);
+        // Made with its cells in one step: a copy of the transaction written afterwards took
+        // its cells and texts first only to drop them again.
+        row = TipoRiga(transaction, std::move(values));
         row.SetProtezione(TipoRiga::PROT_PROTETTA);
         row.SetRigaOrigine(i);
         if (error)
@@ -625,6 +626,11 @@ void ContDoppia::FillAccountCard(SchedaConto_Parametri &params, KDTabDati * /*ca
     TipoMovDoppia record;
     CardRowFacts read;
     TipoRiga row;
+    // The index's rows are the most the card can show: room for them at once instead of the
+    // list growing as it fills. Without the index every row of the book is walked, most of
+    // them for nothing, and the list grows.
+    if (indexed)
+        rows.Reserve(rows.GetCount() + walked);
     for (int k = 0; k < walked; ++k) {
         if (Cancelled(tool))
             break;

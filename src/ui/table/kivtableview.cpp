@@ -694,6 +694,11 @@ void KivTableView::headerChanged(Qt::Orientation orientation, int first, int las
         return;
     // A few rows are sized at once (a typed row, an inserted block); the rows of a change of
     // the whole table when they are shown.
+    sizeRows(first, last);
+}
+
+void KivTableView::sizeRows(int first, int last)
+{
     constexpr int sizedAtOnce = 256;
     if (last - first < sizedAtOnce) {
         updateRowHeights(first, last, nullptr);

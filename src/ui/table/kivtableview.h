@@ -51,6 +51,8 @@ public:
     [[nodiscard]] int defaultRowHeight(int styleCode) const;
     // Stops early when the progress operation is cancelled.
     void updateRowHeights(int first, int last, WaitToolOperation *progress);
+    // A few rows at once; the rows of a large range when they are shown (see MarkRowsUnsized).
+    void sizeRows(int first, int last);
     // Text lines the row needs; 0 means one.
     [[nodiscard]] int rowLineCount(int row) const;
     void gotoRow(int row);

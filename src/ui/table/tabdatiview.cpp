@@ -149,7 +149,7 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
         tbvVista->setItemDelegate(delegate);
         tbvVista->horizontalHeader()->setStretchLastSection(false);
         tbvVista->horizontalHeader()->setMinimumSectionSize(12);
-        aggiornaAltezzaRighe(nullptr);
+        aggiornaAltezzaRighe();
         aggiornaViste();
 
         connect(tabella, &KivDataUnit::NameChanged, this, &TabDatiView::headerChanged);
@@ -321,11 +321,10 @@ void TabDatiView::defaultFontChanged()
 {
     if (!HasTable())
         return;
-    WaitToolOperation progress(AppMsg(AppMsg::PREPARADATI).GetText(), unit->GetRowCount());
     const int style = unit->GetDocument()->GetDatiBase().stileDefault;
     tbvVista->viewport()->setUpdatesEnabled(false);
     tbvVista->verticalHeader()->setDefaultSectionSize(tbvVista->defaultRowHeight(style));
-    aggiornaAltezzaRighe(&progress);
+    aggiornaAltezzaRighe();
     m_valueWidths.clear();
     aggiornaColonneVista();
     tbvVista->viewport()->setUpdatesEnabled(true);
@@ -494,15 +493,12 @@ void TabDatiView::setVistaEtichette(int vista)
 
 void TabDatiView::aggiornaAltezzaRighe()
 {
-    aggiornaAltezzaRighe(nullptr);
-}
-
-void TabDatiView::aggiornaAltezzaRighe(WaitToolOperation *progress)
-{
     if (!model || model->rowCount() == 0)
         return;
+    // The rows on screen now, the others when they come into view: every new view of the
+    // journal or of a card sized all its rows, a tenth of the journal's time.
     tbvVista->setUpdatesEnabled(false);
-    tbvVista->updateRowHeights(0, model->rowCount() - 1, progress);
+    tbvVista->sizeRows(0, model->rowCount() - 1);
     tbvVista->setUpdatesEnabled(true);
 }
 

@@ -220,7 +220,6 @@ signals:
 
 public slots:
     void aggiornaAltezzaRighe();
-    void aggiornaAltezzaRighe(WaitToolOperation *progress);
     void aggiornaViste();
     void aggiornaColonneVista();
     void vistaClicked(KivLabel *labelClicked);

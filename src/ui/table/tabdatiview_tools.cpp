@@ -72,10 +72,10 @@ QString Preparing()
     return AppText(AppText::WAIT_OPERAZIONEINCORSO).GetText();
 }
 
-bool Step()
+bool Step(long incr = 1L)
 {
     WaitTool *tool = WaitTool::Instance();
-    return !tool || tool->Step(1L);
+    return !tool || tool->Step(incr);
 }
 
 void Inform(const QString &text)
@@ -902,6 +902,10 @@ bool TabDatiView::FindInRect(StruFindReplace &state, int fromRow, int fromColumn
     const long size = qMax(0, qMin(toRow, rows) - fromRow);
     WaitToolOperation progress(Preparing(), size);
     const ListaRighe &stored = unit->GetRighe();
+    // Each step reads the clock, which costs as much as testing a row's cells: the rows are
+    // counted in batches, still often enough for the progress and a cancel to come at once.
+    constexpr long StepBatch = 256;
+    long unstepped = 0;
     int lastRow = -1;
     for (int row = qMax(fromRow, 0); row <= toRow && row < rows; ++row) {
         // The append row below the table's rows holds nothing.
@@ -918,9 +922,14 @@ bool TabDatiView::FindInRect(StruFindReplace &state, int fromRow, int fromColumn
             }
         }
         lastRow = row;
-        if (!Step())
-            return false;
+        if (++unstepped == StepBatch) {
+            unstepped = 0;
+            if (!Step(StepBatch))
+                return false;
+        }
     }
+    if (unstepped > 0 && !Step(unstepped))
+        return false;
     // The text a replacement works on stays the last cell's examined, as a test of every
     // cell leaves it.
     if (lastRow >= 0 && !searched.empty())

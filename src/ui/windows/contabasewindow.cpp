@@ -167,8 +167,18 @@ void ContaBaseWindow::PrepareCardIndexPart()
         m_cardIndexTimer->setInterval(0);
     }
     ContBase *cont = GetContBase();
-    if (!cont || !cont->PrepareCardIndexPart(PartRows))
-        m_cardIndexTimer->stop();
+    if (cont && cont->PrepareCardIndexPart(PartRows))
+        return;
+    m_cardIndexTimer->stop();
+    if (!cont || m_descriptionTextsAsked)
+        return;
+    // The first key typed into a description otherwise reads every description of the book
+    // first: the next idle moment does it instead. Later changes are taken in by the key.
+    m_descriptionTextsAsked = true;
+    QTimer::singleShot(0, this, [this] {
+        if (ContBase *logic = GetContBase(); logic && NoLongOperation())
+            (void)logic->PrepareDescriptionTexts();
+    });
 }
 
 ContaBaseWindow::~ContaBaseWindow() = default;

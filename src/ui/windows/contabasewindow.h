@@ -274,6 +274,8 @@ private:
     // Reads the first card's index in short parts while the program is idle.
     QTimer *m_cardIndexTimer = nullptr;
     bool m_cardIndexStarted = false;
+    // The descriptions' texts made ready once, after the card index, for the first key.
+    bool m_descriptionTextsAsked = false;
     QElapsedTimer m_cardIndexWaited;
     void PrepareCardIndexPart();
     void CardIndexSourcesChanged();

@@ -367,14 +367,20 @@ void TestSmartFillIndex::listsEqualTheScanAfterEveryChange_data()
     QTest::addColumn<int>("steps");
     // With the history: rows pasted as one step, whole-table steps, undo and redo.
     QTest::addColumn<bool>("history");
-    QTest::newRow("seed 1, 12 rows") << 1u << 12 << 60 << false;
-    QTest::newRow("seed 7, empty table") << 7u << 0 << 60 << false;
-    QTest::newRow("seed 20261213, 40 rows") << 20261213u << 40 << 80 << false;
+    // The texts made ready as the window's idle moment does, at the start and after about
+    // every other change, before the lists are asked for.
+    QTest::addColumn<bool>("idle");
+    QTest::newRow("seed 1, 12 rows") << 1u << 12 << 60 << false << false;
+    QTest::newRow("seed 7, empty table") << 7u << 0 << 60 << false << false;
+    QTest::newRow("seed 20261213, 40 rows") << 20261213u << 40 << 80 << false << false;
     // More rows change at once than are taken in one by one: the texts are read again.
-    QTest::newRow("seed 99, 5000 rows") << 99u << 5000 << 12 << false;
-    QTest::newRow("history, seed 3, 30 rows") << 3u << 30 << 80 << true;
-    QTest::newRow("history, seed 20261216, empty table") << 20261216u << 0 << 80 << true;
-    QTest::newRow("history, seed 41, 3000 rows") << 41u << 3000 << 16 << true;
+    QTest::newRow("seed 99, 5000 rows") << 99u << 5000 << 12 << false << false;
+    QTest::newRow("history, seed 3, 30 rows") << 3u << 30 << 80 << true << false;
+    QTest::newRow("history, seed 20261216, empty table") << 20261216u << 0 << 80 << true << false;
+    QTest::newRow("history, seed 41, 3000 rows") << 41u << 3000 << 16 << true << false;
+    QTest::newRow("idle, seed 5, 40 rows") << 5u << 40 << 80 << false << true;
+    QTest::newRow("idle, history, seed 20261217, 30 rows") << 20261217u << 30 << 80 << true << true;
+    QTest::newRow("idle, history, seed 43, 3000 rows") << 43u << 3000 << 16 << true << true;
 }
 
 void TestSmartFillIndex::listsEqualTheScanAfterEveryChange()
@@ -383,6 +389,7 @@ void TestSmartFillIndex::listsEqualTheScanAfterEveryChange()
     QFETCH(int, rows);
     QFETCH(int, steps);
     QFETCH(bool, history);
+    QFETCH(bool, idle);
     Book book(100);
     QVERIFY(book.logic);
     std::mt19937 random(seed);
@@ -391,6 +398,12 @@ void TestSmartFillIndex::listsEqualTheScanAfterEveryChange()
         start.append(RandomRow(random));
     KDTabDati *moves = book.logic->GetTabMovimenti();
     Book::SetRows(moves, start);
+    if (idle) {
+        // Nothing was asked yet: the idle moment reads every text, and a second one has
+        // nothing left to do.
+        QVERIFY(book.logic->PrepareDescriptionTexts());
+        QVERIFY(!book.logic->PrepareDescriptionTexts());
+    }
     if (!CompareAll(book.logic, random, QStringLiteral("seed %1 start").arg(seed)))
         return;
 
@@ -497,6 +510,10 @@ void TestSmartFillIndex::listsEqualTheScanAfterEveryChange()
             moves->RigheInPlace().SetCampo(row, Transactions::Description,
                                            words.at(word(random)));
             done = QStringLiteral("written in place at %1").arg(row);
+        }
+        if (idle && random() % 2) {
+            (void)book.logic->PrepareDescriptionTexts();
+            done += QStringLiteral(", texts made ready");
         }
         if (!CompareAll(book.logic, random,
                         QStringLiteral("seed %1 step %2 (%3)").arg(seed).arg(step).arg(done)))

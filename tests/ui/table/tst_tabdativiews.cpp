@@ -370,6 +370,40 @@ private slots:
         QCOMPARE(f.table()->currentIndex(), f.Index(0, C_DOC));
     }
 
+    // A new view of a large table: the rows on screen have the height of their lines at once,
+    // a row further down gets it when it is shown, the same height sizing every row gives.
+    void newViewOfManyRowsSizesEachRowWhenShown()
+    {
+        const int rowCount = 3000;
+        const int farRow = 2900;
+        TableViewFixture f(NumberedRows(rowCount));
+        ListaRighe rows = f.doc.mov->GetRighe();
+        for (const int row : {1, farRow}) {
+            TipoRiga lines = rows.At(row);
+            lines.SetIntero2(3);
+            rows.SetRiga(row, lines);
+        }
+        f.doc.mov->SetRighe(rows);
+        TabDatiView view(f.doc.mov);
+        view.tableView()->setLogicalResolution(96);
+        QVERIFY(ShowActive(&view));
+        KivTableView *table = view.tableView();
+        const int oneLine = table->rowHeight(0);
+        QVERIFY(oneLine > 0);
+        QVERIFY2(table->rowHeight(1) > 2 * oneLine,
+                 qPrintable(QString::number(table->rowHeight(1))));
+        QCOMPARE(table->rowHeight(2), oneLine);
+        const int threeLines = table->rowHeight(1);
+
+        table->scrollTo(view.tableModel()->index(farRow, C_DOC));
+        QCOMPARE(table->rowHeight(farRow), threeLines);
+        QCOMPARE(table->rowHeight(farRow - 1), oneLine);
+        // Sized again one by one, the rows keep the heights they were shown with.
+        table->updateRowHeights(farRow - 1, farRow, nullptr);
+        QCOMPARE(table->rowHeight(farRow), threeLines);
+        QCOMPARE(table->rowHeight(farRow - 1), oneLine);
+    }
+
     void hiddenColumnsFollowTheView()
     {
         TableViewFixture f(NumberedRows(3));

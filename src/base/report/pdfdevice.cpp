@@ -447,6 +447,19 @@ PdfDevice::~PdfDevice()
     m_fonts.clear();
 }
 
+const char *PdfDevice::PageFontName(HPDF_Page page, HPDF_Font handle)
+{
+    if (page == m_lastFontPage && handle == m_lastFontHandle)
+        return m_lastFontName;
+    const char *name = HPDF_Page_GetLocalFontName(page, handle);
+    if (!name || HasError())
+        return nullptr;
+    m_lastFontPage = page;
+    m_lastFontHandle = handle;
+    m_lastFontName = name;
+    return name;
+}
+
 void PdfDevice::ReleasePageStates()
 {
     // libharu frees only the innermost level of a page's graphics state with the page: the
@@ -1900,16 +1913,10 @@ void PdfDevice::WriteText(HPDF_Page page, const TextUnits &units, double left, f
                 Face &face = *facePointer;
                 // The name is the page's for good once asked (asking puts the font into the
                 // page's resources): a page asks once per face.
-                const char *name = m_lastFontName;
-                if (page != m_lastFontPage || handle != m_lastFontHandle) {
-                    name = HPDF_Page_GetLocalFontName(page, handle);
-                    if (!name || HasError()) {
-                        m_content.size = begin;
-                        return;
-                    }
-                    m_lastFontPage = page;
-                    m_lastFontHandle = handle;
-                    m_lastFontName = name;
+                const char *name = PageFontName(page, handle);
+                if (!name) {
+                    m_content.size = begin;
+                    return;
                 }
                 const size_t nameLength = std::strlen(name);
                 out = Room(attributes->stream, nameLength + 3 * (kRealRoom + 1) + 16 +
@@ -2266,16 +2273,10 @@ void PdfDevice::WriteShapedText(HPDF_Page page, const QString &text,
             inSpan = true;
         }
         if (handle != lastFont) {
-            const char *name = m_lastFontName;
-            if (page != m_lastFontPage || handle != m_lastFontHandle) {
-                name = HPDF_Page_GetLocalFontName(page, handle);
-                if (!name || HasError()) {
-                    m_content.size = begin;
-                    return;
-                }
-                m_lastFontPage = page;
-                m_lastFontHandle = handle;
-                m_lastFontName = name;
+            const char *name = PageFontName(page, handle);
+            if (!name) {
+                m_content.size = begin;
+                return;
             }
             const size_t nameLength = std::strlen(name);
             out = Room(attributes->stream, nameLength + kRealRoom + 8);

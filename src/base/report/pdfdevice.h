@@ -389,6 +389,9 @@ private:
         char text[3 * (kRealRoom + 1) + 8] = {};
     };
     TextStart m_textStart;
+    // The page's resource name of a font, asked of the page once per face (asking puts the
+    // font into the page's resources); null when the document failed.
+    const char *PageFontName(HPDF_Page page, HPDF_Font handle);
     // The font name asked last of a page for a face.
     HPDF_Page m_lastFontPage = nullptr;
     HPDF_Font m_lastFontHandle = nullptr;

@@ -17,7 +17,7 @@ function(_kiv_register_test name gui text)
         string(REPLACE "QT_QPA_PLATFORM=offscreen" "QT_QPA_PLATFORM=xcb" _env "${_env}")
     endif()
     set(_timeout 300)
-    if(KIV_SANITIZE)
+    if(KIV_SANITIZE OR KIV_BUILD_FUZZ)
         # A finding ends the process with a failing code and a stack (also in the programs a
         # test starts); the instrumented build runs several times slower.
         # QtTest's own limit of one test function (300 s) goes up with the whole test's: a

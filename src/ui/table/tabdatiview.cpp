@@ -670,6 +670,96 @@ int TabDatiView::MinimumColumnWidth(int column) const
     return needed;
 }
 
+namespace {
+
+// The longest value of a column among the rows of one style (totals are bold).
+struct LongestValue
+{
+    int style = 0;
+    int length = -1;
+    bool negative = false;
+    int row = -1;
+};
+
+// The longest values of a build of the rows, by column id, for the rows' stamp and count.
+struct ScannedRows
+{
+    quint64 stamp = 0;
+    int count = -1;
+    QHash<int, QVector<LongestValue>> byColumn;
+};
+
+// Amounts are stored as plain digits with a point: the longest as shown (digits, group
+// separators, sign) is the widest in the same font, and a minus is narrower than a digit.
+void KeepIfLonger(QVector<LongestValue> &longest, const QString &text, int style, int row)
+{
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    int whole = text.indexOf(QLatin1Char('.'));
+    if (whole < 0)
+        whole = text.size();
+    if (negative)
+        --whole;
+    const int length = text.size() + (whole > 0 ? (whole - 1) / 3 : 0);
+    for (LongestValue &kept : longest) {
+        if (kept.style != style)
+            continue;
+        if (length > kept.length || (length == kept.length && kept.negative && !negative))
+            kept = {style, length, negative, row};
+        return;
+    }
+    longest.append({style, length, negative, row});
+}
+
+// The scan of every row is what costs: a journal of a large book is shown by the view that
+// existed while it was built and then by a new one, each asking once per amount column. So
+// all amount columns are read in one pass over each row's values, and the result is kept
+// for the stamp of the rows, which every write replaces; the last few builds are kept, one
+// per table shown.
+QVector<LongestValue> LongestValues(const ListaRighe &rows, int count,
+                                    QVector<int> columns, int column)
+{
+    static QVector<ScannedRows> kept;
+    const quint64 stamp = rows.GetStamp();
+    for (const ScannedRows &scanned : qAsConst(kept)) {
+        if (scanned.stamp == stamp && scanned.count == count) {
+            const auto found = scanned.byColumn.constFind(column);
+            if (found != scanned.byColumn.cend())
+                return *found;
+        }
+    }
+    if (!columns.contains(column))
+        columns.append(column);
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    QVector<QVector<LongestValue>> longest(columns.size());
+    for (int row = 0; row < count; ++row) {
+        const TipoRiga &stored = rows.At(row);
+        const ContCampo &values = stored.CampiValori();
+        // Both walk by rising column.
+        int next = 0;
+        for (const ContCampoVoce &entry : values) {
+            while (next < columns.size() && columns.at(next) < entry.colonna)
+                ++next;
+            if (next == columns.size())
+                break;
+            if (columns.at(next) == entry.colonna && !entry.valore.isEmpty())
+                KeepIfLonger(longest[next], entry.valore, stored.GetStile(), row);
+        }
+    }
+    ScannedRows scanned;
+    scanned.stamp = stamp;
+    scanned.count = count;
+    for (int i = 0; i < columns.size(); ++i)
+        scanned.byColumn.insert(columns.at(i), longest.at(i));
+    constexpr int KeptBuilds = 4;
+    if (kept.size() == KeptBuilds)
+        kept.removeFirst();
+    kept.append(scanned);
+    return longest.at(columns.indexOf(column));
+}
+
+} // namespace
+
 int TabDatiView::ValueColumnWidth(int column)
 {
     // Only the tables the program fills (cards, journals, reports): their amounts grow with
@@ -684,38 +774,20 @@ int TabDatiView::ValueColumnWidth(int column)
     const auto known = m_valueWidths.constFind(definition.Number);
     if (known != m_valueWidths.cend())
         return *known;
-    // Laying out every value of a large card in its font would take longer than building the
-    // card. Amounts are stored as plain digits with a point: the longest as shown (digits,
-    // group separators, sign) is the widest in the same font, and a minus is narrower than a
-    // digit. Row styles (totals in bold) change the font, so each style's longest is measured.
-    struct Longest
-    {
-        int length = -1;
-        bool negative = false;
-        int row = -1;
-    };
-    QHash<int, Longest> longestByStyle;
     const ListaRighe &rows = unit->GetRighe();
     const int count = std::min(rows.GetCount(), model->rowCount());
-    for (int row = 0; row < count; ++row) {
-        const TipoRiga &stored = rows.At(row);
-        const QString text = stored.GetCampo(definition.Number);
-        if (text.isEmpty())
-            continue;
-        const bool negative = text.startsWith(QLatin1Char('-'));
-        int whole = text.indexOf(QLatin1Char('.'));
-        if (whole < 0)
-            whole = text.size();
-        if (negative)
-            --whole;
-        const int length = text.size() + (whole > 0 ? (whole - 1) / 3 : 0);
-        Longest &longest = longestByStyle[stored.GetStile()];
-        if (length > longest.length || (length == longest.length && longest.negative && !negative))
-            longest = {length, negative, row};
+    QVector<int> amountColumns;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const TipoDefCampo &other = model->GetDefCampo(c);
+        const int otherType = other.DatoCampo.Datatype;
+        if (otherType == TipoDatoCampo::Number || otherType == TipoDatoCampo::Amount)
+            amountColumns.append(other.Number);
     }
+    const QVector<LongestValue> longestByStyle =
+        LongestValues(rows, count, amountColumns, definition.Number);
     const QFont viewFont = tbvVista->font();
     int widest = 0;
-    for (const Longest &longest : qAsConst(longestByStyle)) {
+    for (const LongestValue &longest : longestByStyle) {
         const QModelIndex index = model->index(longest.row, column);
         const QString shown = model->data(index, Qt::DisplayRole).toString();
         const QVariant font = model->data(index, Qt::FontRole);

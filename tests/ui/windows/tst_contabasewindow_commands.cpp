@@ -726,6 +726,23 @@ void TestContaBaseWindowCommands::amountColumnsAsWideAsTheirValues()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     QVERIFY(numbers >= 8);
 
+    // The widest row changes: the journal built again measures its new rows, not the row
+    // that was the widest before. Row 0 is 100.00 again and row 1 91,234,567,890.12.
+    QString small = QStringLiteral("100.00");
+    QVERIFY(movements->SetCampo(0, Transactions::Amount, small));
+    QString larger = QStringLiteral("91234567890.12");
+    QVERIFY(movements->SetCampo(1, Transactions::Amount, larger));
+    window.GiornaleVisualizza();
+    QCOMPARE(window.currentDataUnit()->GetId(), int(kiv::tab::PeriodJournal));
+    journal = window.currentTabDatiView();
+    QVERIFY(RowTexts(window.currentDataUnit()).join(QLatin1Char('\n')).contains(
+        QStringLiteral("=91234567890.12 ")));
+    cut = NumbersNotShownWhole(journal, numbers);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    QVERIFY(movements->SetCampo(0, Transactions::Amount, amount));
+    QVERIFY(movements->SetCampo(1, Transactions::Amount, small));
+    QTRY_VERIFY(CardBalances(card).contains(QStringLiteral("=20000030.00")));
+
     // The user narrows the card's Balance column with the mouse: it stays narrow, and its
     // eight-digit balances show as marks, also once the card is built again after an edit.
     window.ShowKivDataUnit(card, -1, 0);

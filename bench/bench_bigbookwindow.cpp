@@ -306,9 +306,12 @@ Shown Painted(const std::function<void()> &action)
         }
         // Other work of the program (a thread's result, an idle part of the card index) may
         // keep events coming without any paint: a while of that ends the wait as well.
+        // The timers are looked for last, and only once the window has rested: walking every
+        // object of the windows takes a few milliseconds, which the action must not be
+        // charged with while its paints are still coming.
         const bool pending = dispatcher->hasPendingEvents();
-        if (!WindowTimerDue(int(FrameNs / 1'000'000) + 1) &&
-            rested >= (pending ? 6 * FrameNs : FrameNs)) {
+        if (rested >= (pending ? 6 * FrameNs : FrameNs) &&
+            !WindowTimerDue(int(FrameNs / 1'000'000) + 1)) {
             if (qEnvironmentVariableIsSet("BENCH_EVENTS"))
                 std::printf("    at rest, %.1f ms\n", double(now) / 1e6);
             break;
@@ -705,8 +708,10 @@ int main(int argc, char *argv[])
     if (wanted("cards")) {
         QVector<Shown> big, small;
         for (int run = 0; run <= runs; ++run) {
-            big.append(card(busiest));
-            small.append(card(typical));
+            if (qgetenv("BENCH_CARD") != "small")
+                big.append(card(busiest));
+            if (qgetenv("BENCH_CARD") != "big")
+                small.append(card(typical));
         }
         const int cardRows = logic->GetTabSchedaConto()->GetRowCount();
         std::printf("  account %s: %d card rows; account %s: %d card rows (card table %d rows)\n",

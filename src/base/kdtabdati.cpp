@@ -172,6 +172,13 @@ void KDTabDati::CellStored(int row, int ncd, bool dropSecond)
     NotifyViewFieldDataChanged(row, ncd);
 }
 
+void KDTabDati::RowsModified()
+{
+    SetRowsModified();
+    m_index1Dirty = true;
+    m_index2Dirty = true;
+}
+
 bool KDTabDati::SetCampo(int row, int ncd, QString &text)
 {
     // Refused before any hook: the document logic must never see a row that does not exist
@@ -262,7 +269,7 @@ void KDTabDati::SetRighe(const ListaRighe &list)
         m_righe = list;
     }
     NotifyViewAllDataChanged();
-    SetModified(true);
+    RowsModified();
 }
 
 bool KDTabDati::InsertRighe(int row, const TipoRiga &newRow, bool newNumber)
@@ -273,7 +280,7 @@ bool KDTabDati::InsertRighe(int row, const TipoRiga &newRow, bool newNumber)
     NotifyViewBeginInsertRows(row, 1);
     m_righe.InsertAt(row, newRow, newNumber);
     NotifyViewEndInsertRows();
-    SetModified(true);
+    RowsModified();
     return true;
 }
 
@@ -287,7 +294,7 @@ bool KDTabDati::InsertEmptyRows(int row, int count)
             m_righe.InsertAt(row, TipoRiga(), true);
         NotifyViewEndInsertRows();
     }
-    SetModified(true);
+    RowsModified();
     return true;
 }
 
@@ -297,7 +304,7 @@ bool KDTabDati::AppendEmptyRow()
     NotifyViewBeginInsertRows(count, 1);
     m_righe.AppendRiga(TipoRiga(), true);
     NotifyViewEndInsertRows();
-    SetModified(true);
+    RowsModified();
     return true;
 }
 
@@ -350,7 +357,7 @@ bool KDTabDati::RemoveRighe(int first, int count)
         }
     }
     NotifyViewEndRemoveRows();
-    SetModified(true);
+    RowsModified();
     return true;
 }
 
@@ -489,7 +496,7 @@ void KDTabDati::Sort(StruCampiChiaviSort &keys)
     }
     m_righe.Sort(keys);
     NotifyViewAllDataChanged();
-    SetModified(true);
+    RowsModified();
 }
 
 void KDTabDati::ExtractRows(const StruRigheEstrai &condition)
@@ -497,7 +504,7 @@ void KDTabDati::ExtractRows(const StruRigheEstrai &condition)
     NotifyViewBeginResetTable();
     m_righe.Extract(condition);
     NotifyViewEndResetTable();
-    SetModified(true);
+    RowsModified();
 }
 
 bool KDTabDati::ReformatNumbers(int ncd, int decimals, int method, bool zeroAsText)

@@ -187,8 +187,11 @@ signals:
 private:
     using KeyIndex = QMultiHash<QString, int>;
 
-    // Marks the unit (and the document) modified without touching the indexes.
-    void SetModifiedBase() { KivDataUnit::SetModified(true); }
+    // Rows written: marks the unit (and the document, for saved rows) modified without
+    // touching the indexes.
+    void SetModifiedBase() { SetRowsModified(); }
+    // The same, with both key indexes marked dirty.
+    void RowsModified();
     void MarkIndexOfColumnDirty(int ncd);
     void RefreshIndexes();
     // Posts a refused input for this table, row and column.

@@ -34,6 +34,13 @@ void KivDataUnit::SetModified(bool flag)
     m_modified = flag;
 }
 
+void KivDataUnit::SetRowsModified()
+{
+    if (m_owner && (m_persistentRows || m_id == ID_MEMORIZED))
+        m_owner->SetModified(true);
+    m_modified = true;
+}
+
 void KivDataUnit::BeforeWrite() {}
 
 void KivDataUnit::AfterRead() {}

@@ -40,6 +40,10 @@ public:
     // Setting it marks the document too, when the unit is written to the file or is the
     // memorized-rows table.
     virtual void SetModified(bool flag);
+    // Rows written: the unit is marked, and the document only when the rows are written to
+    // the file (or are the memorized rows). A card or report built anew leaves a saved book
+    // as it was, even though its views are stored with the book.
+    void SetRowsModified();
     // Called after the document wrote its base data, and after it read them back.
     virtual void BeforeWrite();
     virtual void AfterRead();

@@ -292,6 +292,16 @@ void TestReadOnlyCommands::savedBookStaysUnmodified_data()
                (void)TabDatiView::SetTxtExportDialog(previous);
                return QDir(folder).filePath(QStringLiteral("2024.Transactions.txt"));
            });
+
+    // The card of the cash account, opened from the first transaction as a click on its
+    // debit account opens it: the card's table is built, none of the book's.
+    QTest::newRow("account card")
+        << Command([](DoppiaBaseWindow &window, ScriptedDialogs &, const QString &, int) {
+               window.SchedaVisualizza(kiv::tab::Transactions, 0,
+                                       kiv::col::Transactions::AccountDebit,
+                                       QStringLiteral("1000"));
+               return QString();
+           });
 }
 
 // Run 0 finds no options of the command in the book and keeps the ones it ran with; run 1

@@ -49,6 +49,8 @@
 //   action is watched, and when the window came to rest
 //   BENCH_PERF_CTL=CTL BENCH_PERF_ACK=ACK (two fifos made with mkfifo) under
 //   perf record --control=fifo:CTL,ACK -D -1 samples only the watched actions
+//   BENCH_CARD=big or BENCH_CARD=small times only the busiest card or only the card of about
+//   213 rows (cards and firstcard), for a profile of one of them
 //   BENCH_NO_INDEX_THREAD=1 reads the card index in idle parts of the program's own thread
 //   only, never on a thread of its own, for comparison
 #include "benchutil.h"
@@ -176,13 +178,15 @@ public:
         if (Watch.mode != PaintWatch::Idle && qEnvironmentVariableIsSet("BENCH_EVENTS") &&
             (type == QEvent::Timer || type == QEvent::MetaCall || type == QEvent::LayoutRequest ||
              type == QEvent::UpdateRequest)) {
-            std::printf("    %s, %.1f ms: %s in %s\n",
+            std::printf("    %s, %.1f ms: %s%s%s in %s\n",
                         type == QEvent::Timer           ? "timer"
                         : type == QEvent::MetaCall      ? "queued call"
                         : type == QEvent::LayoutRequest ? "layout"
                                                         : "update",
                         double(Watch.clock.nsecsElapsed()) / 1e6,
                         receiver->metaObject()->className(),
+                        receiver->objectName().isEmpty() ? "" : " ",
+                        qPrintable(receiver->objectName()),
                         receiver->parent() ? receiver->parent()->metaObject()->className() : "-");
         }
         if (Watch.mode == PaintWatch::Idle ||
@@ -870,6 +874,9 @@ int main(int argc, char *argv[])
         for (int run = 0; run < runs; ++run) {
             for (int atOnce = 0; atOnce < 2; ++atOnce) {
                 for (int which = 0; which < 2; ++which) {
+                    if ((which == 0 && qgetenv("BENCH_CARD") == "small") ||
+                        (which == 1 && qgetenv("BENCH_CARD") == "big"))
+                        continue;
                     closeBook();
                     const double ms = openBook();
                     if (ms < 0)

@@ -63,6 +63,7 @@ ContaBaseWindow::ContaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::Win
                 [this] { m_vatReportStale = true; });
 
     m_cardTimer = new QTimer(this);
+    m_cardTimer->setObjectName(QStringLiteral("cardTimer"));
     m_cardTimer->setSingleShot(true);
     m_cardTimer->setInterval(0);
     connect(m_cardTimer, &QTimer::timeout, this, &ContaBaseWindow::RefreshCardIfStale);

@@ -159,6 +159,8 @@ KivDataWindow::KivDataWindow(KivCartella *cartella, QWidget *parent, Qt::WindowF
         }
     }
 
+    m_titleTimer->setObjectName(QStringLiteral("titleTimer"));
+    m_currentTimer->setObjectName(QStringLiteral("currentTimer"));
     for (QTimer *timer : {m_titleTimer, m_currentTimer}) {
         timer->setSingleShot(true);
         timer->setInterval(CoalesceIntervalMs);

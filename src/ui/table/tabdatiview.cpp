@@ -712,7 +712,7 @@ void KeepIfLonger(QVector<LongestValue> &longest, const QString &text, int style
 
 // The scan of every row is what costs: a journal of a large book is shown by the view that
 // existed while it was built and then by a new one, each asking once per amount column. So
-// all amount columns are read in one pass over each row's values, and the result is kept
+// the columns that ask are read in one pass over each row's values, and the result is kept
 // for the stamp of the rows, which every write replaces; the last few builds are kept, one
 // per table shown.
 QVector<LongestValue> LongestValues(const ListaRighe &rows, int count,
@@ -720,11 +720,13 @@ QVector<LongestValue> LongestValues(const ListaRighe &rows, int count,
 {
     static QVector<ScannedRows> kept;
     const quint64 stamp = rows.GetStamp();
-    for (const ScannedRows &scanned : qAsConst(kept)) {
+    ScannedRows *same = nullptr;
+    for (ScannedRows &scanned : kept) {
         if (scanned.stamp == stamp && scanned.count == count) {
             const auto found = scanned.byColumn.constFind(column);
             if (found != scanned.byColumn.cend())
                 return *found;
+            same = &scanned;
         }
     }
     if (!columns.contains(column))
@@ -746,15 +748,16 @@ QVector<LongestValue> LongestValues(const ListaRighe &rows, int count,
                 KeepIfLonger(longest[next], entry.valore, stored.GetStile(), row);
         }
     }
-    ScannedRows scanned;
-    scanned.stamp = stamp;
-    scanned.count = count;
+    // A column shown later joins what was read of the same rows.
+    if (!same) {
+        constexpr int KeptBuilds = 4;
+        if (kept.size() == KeptBuilds)
+            kept.removeFirst();
+        kept.append(ScannedRows{stamp, count, {}});
+        same = &kept.last();
+    }
     for (int i = 0; i < columns.size(); ++i)
-        scanned.byColumn.insert(columns.at(i), longest.at(i));
-    constexpr int KeptBuilds = 4;
-    if (kept.size() == KeptBuilds)
-        kept.removeFirst();
-    kept.append(scanned);
+        same->byColumn.insert(columns.at(i), longest.at(i));
     return longest.at(columns.indexOf(column));
 }
 
@@ -776,11 +779,14 @@ int TabDatiView::ValueColumnWidth(int column)
         return *known;
     const ListaRighe &rows = unit->GetRighe();
     const int count = std::min(rows.GetCount(), model->rowCount());
+    // The columns that will ask next: shown, sized by the program, of numbers. Each value
+    // read is a text somewhere in memory, so the hidden ones are left out.
     QVector<int> amountColumns;
     for (int c = 0; c < model->columnCount(); ++c) {
         const TipoDefCampo &other = model->GetDefCampo(c);
         const int otherType = other.DatoCampo.Datatype;
-        if (otherType == TipoDatoCampo::Number || otherType == TipoDatoCampo::Amount)
+        if (other.Visible && other.WidthPx <= 0 &&
+            (otherType == TipoDatoCampo::Number || otherType == TipoDatoCampo::Amount))
             amountColumns.append(other.Number);
     }
     const QVector<LongestValue> longestByStyle =

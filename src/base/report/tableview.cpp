@@ -12,6 +12,7 @@
 #include "cssvalign.h"
 #include "cssviewfont.h"
 #include "ibasedevice.h"
+#include "lavoroinparti.h"
 #include "layoutcontext.h"
 #include "pageview.h"
 #include "stylecolor.h"
@@ -38,9 +39,6 @@
 #include <thread>
 #include <typeinfo>
 
-#if defined(Q_OS_LINUX)
-#include <sched.h>
-#endif
 
 namespace Report {
 
@@ -433,17 +431,6 @@ private:
 
 namespace {
 
-// The processors this process may run on (those it is bound to, where it is bound).
-int ProcessorsAvailable()
-{
-#if defined(Q_OS_LINUX)
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0)
-        return CPU_COUNT(&set);
-#endif
-    return QThread::idealThreadCount();
-}
 
 
 // The box of a view with a side given in percent depends on the width of its parent.
@@ -2277,7 +2264,7 @@ int TableView::MeasuringThreads()
     const int threads = s_measuringThreads;
     if (threads > 0)
         return threads;
-    return std::max(1, std::min(ProcessorsAvailable(), kMostMeasuringThreads));
+    return std::max(1, std::min(kiv::UsableProcessors(), kMostMeasuringThreads));
 }
 
 // As the text lays itself out: an empty text takes no room; the minimum runs up to as many

@@ -46,9 +46,6 @@
 #include <utility>
 #include <vector>
 
-#if defined(Q_OS_LINUX)
-#include <sched.h>
-#endif
 
 using namespace kiv::col;
 
@@ -815,20 +812,6 @@ int g_cardIndexBackgroundFrom = 16384;
 int g_cardIndexBackgroundRows = 256;
 bool g_cardIndexBackgroundAnyCores = false;
 
-// The processors the program may run on. The machine's count alone counts every processor
-// even where the program is kept to a few of them (a container's or a virtual machine's share,
-// taskset), and then more threads than processors share them for nothing.
-int UsableCores()
-{
-    int cores = QThread::idealThreadCount();
-#if defined(Q_OS_LINUX)
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0 && CPU_COUNT(&allowed) > 0)
-        cores = std::min(cores, CPU_COUNT(&allowed));
-#endif
-    return std::max(1, cores);
-}
 
 // The workers of the index's pass: the calling thread takes each row's ids into the lists in
 // table order, and on a small machine it waits for them more than they gain.
@@ -838,7 +821,7 @@ int CardIndexWorkerCount(int transactions)
         return 0;
     if (g_cardIndexWorkers > 0)
         return g_cardIndexWorkers;
-    const int cores = UsableCores();
+    const int cores = kiv::UsableProcessors();
     return cores >= kCardIndexFewestCores ? std::min(kCardIndexMostWorkers, cores - 1) : 0;
 }
 
@@ -853,7 +836,7 @@ int CardWorkerCount(int rows)
         return 0;
     if (g_cardIndexWorkers > 0)
         return g_cardIndexWorkers;
-    return UsableCores() > 1 ? kCardIndexMostWorkers : 0;
+    return kiv::UsableProcessors() > 1 ? kCardIndexMostWorkers : 0;
 }
 
 int CardIndexParts(int count)
@@ -1008,7 +991,7 @@ bool ContDoppia::StartCardIndexReader()
         m_keptCardPass->next >= count)
         return false;
     // On a single processor the thread would take the time of the window and the user.
-    if (!g_cardIndexBackgroundAnyCores && UsableCores() < 2)
+    if (!g_cardIndexBackgroundAnyCores && kiv::UsableProcessors() < 2)
         return false;
     auto reader = std::make_shared<CardIndexReader>();
     reader->pass = m_keptCardPass;

@@ -4,6 +4,7 @@
 #include "contdoppia_totalsbatch.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "lavoroinparti.h"
 #include "listarighe.h"
 #include "msgmgr.h"
 #include "recheckreaders.h"
@@ -16,9 +17,6 @@
 #include <algorithm>
 #include <vector>
 
-#ifdef Q_OS_LINUX
-#include <sched.h>
-#endif
 
 // ---- Transactions of a recheck on worker threads ----------------------------------------------
 //
@@ -52,20 +50,6 @@ int g_recheckWorkers = -1;
 // than this only wait for the calling thread.
 constexpr int kRecheckMostWorkers = 4;
 
-// The cores this process may run on: bound to some of the machine's (a command that pins it, a
-// container's share), it counts those, or its workers would take turns on them with the thread
-// they are there to keep busy.
-int UsableCores()
-{
-    const int cores = QThread::idealThreadCount();
-#ifdef Q_OS_LINUX
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0)
-        return std::min(cores, int(CPU_COUNT(&set)));
-#endif
-    return cores;
-}
 
 int RecheckWorkerCount(int transactions)
 {
@@ -76,7 +60,7 @@ int RecheckWorkerCount(int transactions)
     // One worker per core besides the calling thread's: on two cores the one worker reads
     // while the calling thread posts (100,000 rows in 142 ms instead of 245 alone); a second
     // worker there took turns with the calling thread and gained nothing.
-    const int cores = UsableCores();
+    const int cores = kiv::UsableProcessors();
     return std::min(kRecheckMostWorkers, cores - 1);
 }
 

@@ -17,6 +17,7 @@
 #include "kivlineedit.h"
 #include "kivtablemodel.h"
 #include "kivtableview.h"
+#include "lavoroinparti.h"
 #include "listarighe.h"
 #include "msgmgr.h"
 #include "shortcutkeys.h"
@@ -689,9 +690,28 @@ struct ScannedRows
     QHash<int, QVector<LongestValue>> byColumn;
 };
 
-// Amounts are stored as plain digits with a point: the longest as shown (digits, group
-// separators, sign) is the widest in the same font, and a minus is narrower than a digit.
-void KeepIfLonger(QVector<LongestValue> &longest, const QString &text, int style, int row)
+// Whether candidate is wider than kept as shown. Amounts are stored as plain digits with a
+// point: the longest as shown (digits, group separators, sign) is the widest in the same font,
+// and a minus is narrower than a digit. The first of equals stays.
+bool Wider(const LongestValue &candidate, const LongestValue &kept)
+{
+    return candidate.length > kept.length ||
+           (candidate.length == kept.length && kept.negative && !candidate.negative);
+}
+
+void Keep(QVector<LongestValue> &longest, const LongestValue &candidate)
+{
+    for (LongestValue &kept : longest) {
+        if (kept.style != candidate.style)
+            continue;
+        if (Wider(candidate, kept))
+            kept = candidate;
+        return;
+    }
+    longest.append(candidate);
+}
+
+LongestValue Measured(const QString &text, int style, int row)
 {
     const bool negative = text.startsWith(QLatin1Char('-'));
     int whole = text.indexOf(QLatin1Char('.'));
@@ -700,21 +720,38 @@ void KeepIfLonger(QVector<LongestValue> &longest, const QString &text, int style
     if (negative)
         --whole;
     const int length = text.size() + (whole > 0 ? (whole - 1) / 3 : 0);
-    for (LongestValue &kept : longest) {
-        if (kept.style != style)
-            continue;
-        if (length > kept.length || (length == kept.length && kept.negative && !negative))
-            kept = {style, length, negative, row};
-        return;
+    return {style, length, negative, row};
+}
+
+// The longest values of rows [first, last) in the columns (rising), by column.
+QVector<QVector<LongestValue>> ScanRows(const ListaRighe &rows, int first, int last,
+                                        const QVector<int> &columns)
+{
+    QVector<QVector<LongestValue>> longest(columns.size());
+    for (int row = first; row < last; ++row) {
+        const TipoRiga &stored = rows.At(row);
+        const ContCampo &values = stored.CampiValori();
+        // Both walk by rising column.
+        int next = 0;
+        for (const ContCampoVoce &entry : values) {
+            while (next < columns.size() && columns.at(next) < entry.colonna)
+                ++next;
+            if (next == columns.size())
+                break;
+            if (columns.at(next) == entry.colonna && !entry.valore.isEmpty())
+                Keep(longest[next], Measured(entry.valore, stored.GetStile(), row));
+        }
     }
-    longest.append({style, length, negative, row});
+    return longest;
 }
 
 // The scan of every row is what costs: a journal of a large book is shown by the view that
 // existed while it was built and then by a new one, each asking once per amount column. So
 // the columns that ask are read in one pass over each row's values, and the result is kept
 // for the stamp of the rows, which every write replaces; the last few builds are kept, one
-// per table shown.
+// per table shown. Each value is a text somewhere in memory, so the time goes into waiting
+// for memory: a large table is read in parts on several processors, the GUI thread reading
+// one of them and the rows unchanged meanwhile (it waits for the others).
 QVector<LongestValue> LongestValues(const ListaRighe &rows, int count,
                                     QVector<int> columns, int column)
 {
@@ -733,19 +770,22 @@ QVector<LongestValue> LongestValues(const ListaRighe &rows, int count,
         columns.append(column);
     std::sort(columns.begin(), columns.end());
     columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
-    QVector<QVector<LongestValue>> longest(columns.size());
-    for (int row = 0; row < count; ++row) {
-        const TipoRiga &stored = rows.At(row);
-        const ContCampo &values = stored.CampiValori();
-        // Both walk by rising column.
-        int next = 0;
-        for (const ContCampoVoce &entry : values) {
-            while (next < columns.size() && columns.at(next) < entry.colonna)
-                ++next;
-            if (next == columns.size())
-                break;
-            if (columns.at(next) == entry.colonna && !entry.valore.isEmpty())
-                KeepIfLonger(longest[next], entry.valore, stored.GetStile(), row);
+    constexpr int RowsPerPart = 16384;
+    constexpr int MostParts = 8;
+    const int parts =
+        std::max(1, std::min({kiv::UsableProcessors(), MostParts, count / RowsPerPart}));
+    QVector<QVector<QVector<LongestValue>>> partLongest(parts);
+    kiv::LavoroInParti(parts, [&](int part) {
+        const int first = int(qint64(count) * part / parts);
+        const int last = int(qint64(count) * (part + 1) / parts);
+        partLongest[part] = ScanRows(rows, first, last, columns);
+    });
+    // The parts in row order: the first of equals is the first row's, as in one pass.
+    QVector<QVector<LongestValue>> longest = partLongest.at(0);
+    for (int part = 1; part < parts; ++part) {
+        for (int c = 0; c < columns.size(); ++c) {
+            for (const LongestValue &candidate : partLongest.at(part).at(c))
+                Keep(longest[c], candidate);
         }
     }
     // A column shown later joins what was read of the same rows.

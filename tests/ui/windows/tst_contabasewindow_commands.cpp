@@ -322,6 +322,7 @@ private slots:
     void cardOnScreenFollowsEdits();
     void cardShownAgainIsUpToDateAtItsFirstPaint();
     void amountColumnsAsWideAsTheirValues();
+    void largeJournalShowsItsWidestAmountWhole();
     void linkCellAddsOrOpensTheLink();
     void journalTakesThePeriodAndDateColumn();
     void vatSummaryOfOneCode();
@@ -770,6 +771,52 @@ void TestContaBaseWindowCommands::amountColumnsAsWideAsTheirValues()
     const QString marks = probe.ShownText(table, cardView->tableModel()->IndexOfColumnId(
                                                      last, AccountCard::Balance));
     QVERIFY2(!marks.isEmpty() && marks.count(QLatin1Char('#')) == marks.size(), qPrintable(marks));
+}
+
+// A journal of many rows has its widest amounts looked for in parts on several processors:
+// the widest, in the last part, shows whole.
+void TestContaBaseWindowCommands::largeJournalShowsItsWidestAmountWhole()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    ContaBaseWindow window(book.document);
+    window.resize(1200, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    constexpr int Count = 50000;
+    constexpr int Widest = 45000;
+    const QString wide = QStringLiteral("98765432109.87");
+    ListaRighe rows;
+    for (int i = 0; i < Count; ++i) {
+        TipoRiga row;
+        row.SetCampo(Transactions::Date, QStringLiteral("20260115"));
+        row.SetCampo(Transactions::Description, QStringLiteral("Row %1").arg(i));
+        row.SetCampo(Transactions::AccountDebit, QStringLiteral("1000"));
+        row.SetCampo(Transactions::AccountCredit, QStringLiteral("3000"));
+        row.SetCampo(Transactions::Amount, i == Widest ? wide : QStringLiteral("1.00"));
+        rows.AppendRiga(row, true);
+    }
+    book.logic->GetTabMovimenti()->SetRighe(rows);
+    m_accounting->journal = [](DatiSelezionaPeriodo &period, int &column) {
+        period.SetPeriodo(QStringLiteral("20260101"), QStringLiteral("20261231"));
+        column = Transactions::Date;
+        return true;
+    };
+    window.GiornaleVisualizza();
+    QCOMPARE(window.currentDataUnit()->GetId(), int(kiv::tab::PeriodJournal));
+    const TabDatiView *journal = window.currentTabDatiView();
+    const KDTabDati *table = window.currentDataUnit();
+    int found = -1;
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        if (table->GetRighe().At(row).GetCampo(Transactions::Amount) == wide)
+            found = row;
+    }
+    QVERIFY(found >= Count / 2);
+    const QModelIndex index =
+        journal->tableModel()->IndexOfColumnId(found, Transactions::Amount);
+    QVERIFY(index.isValid());
+    const ShownTextProbe probe;
+    QCOMPARE(probe.ShownText(journal->tableView(), index), index.data().toString());
 }
 
 void TestContaBaseWindowCommands::linkCellAddsOrOpensTheLink()

@@ -4,6 +4,7 @@
 #include "cdecimal.h"
 #include "cstringw.h"
 #include "kdtabdati.h"
+#include "lavoroinparti.h"
 #include "listacontcampo.h"
 #include "listarighe.h"
 #include "strutabella.h"
@@ -12,12 +13,9 @@
 #include "tiporiga.h"
 
 #include <QMap>
-#include <QThread>
 
 #include <algorithm>
 #include <limits>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -277,7 +275,7 @@ void GetMinMaxColumnValues(const KDTabDati *table, int ncd, QString &minimum, QS
         const QString *highest = nullptr;
     };
     const int parts = std::max(
-        1, std::min({kMinMaxMostParts, QThread::idealThreadCount(), count / kMinMaxPartRows}));
+        1, std::min({kMinMaxMostParts, kiv::UsableProcessors(), count / kMinMaxPartRows}));
     std::vector<Found> found(static_cast<std::size_t>(parts));
     const auto walk = [&rows, &found, ncd, count, parts](int part) {
         const int first = int(qint64(count) * part / parts);
@@ -294,20 +292,7 @@ void GetMinMaxColumnValues(const KDTabDati *table, int ncd, QString &minimum, QS
                 own.highest = &value;
         }
     };
-    std::vector<std::thread> threads;
-    int started = 1;
-    for (; started < parts; ++started) {
-        try {
-            threads.emplace_back(walk, started);
-        } catch (const std::system_error &) {
-            break;
-        }
-    }
-    walk(0);
-    for (int part = started; part < parts; ++part)
-        walk(part);
-    for (std::thread &thread : threads)
-        thread.join();
+    kiv::LavoroInParti(parts, walk);
     // The parts in order, the first of equal values kept, as one walk keeps it.
     const QString *lowest = nullptr;
     const QString *highest = nullptr;

@@ -41,20 +41,22 @@ long sysconf(int name)
     return next ? next(name) : -1;
 }
 
-int get_nprocs(void)
+/* The affinity's count, or what the C library's own function of that name answers. */
+static int CountOr(const char *name)
 {
     const int count = AffinityCount();
     if (count > 0)
         return count;
-    int (*next)(void) = (int (*)(void))dlsym(RTLD_NEXT, "get_nprocs");
+    int (*next)(void) = (int (*)(void))dlsym(RTLD_NEXT, name);
     return next ? next() : 1;
+}
+
+int get_nprocs(void)
+{
+    return CountOr("get_nprocs");
 }
 
 int get_nprocs_conf(void)
 {
-    const int count = AffinityCount();
-    if (count > 0)
-        return count;
-    int (*next)(void) = (int (*)(void))dlsym(RTLD_NEXT, "get_nprocs_conf");
-    return next ? next() : 1;
+    return CountOr("get_nprocs_conf");
 }

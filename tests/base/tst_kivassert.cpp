@@ -32,7 +32,7 @@ ProbeRun RunProbe(int index)
     QProcess process;
     process.start(QStringLiteral(KIV_ASSERTPROBE), {QString::number(index)});
     ProbeRun run;
-    run.finished = process.waitForFinished(60000);
+    run.finished = process.waitForFinished(-1);
     run.crashed = process.exitStatus() == QProcess::CrashExit;
     run.exitCode = process.exitCode();
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();

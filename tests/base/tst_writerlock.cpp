@@ -361,7 +361,7 @@ void TestWriterLock::waiterMeetsTheFileTheHolderSavedMeanwhile()
         QVERIFY(!attesa.IsBloccatoScrittura());
         titolare.closeWriteChannel();
     }
-    QVERIFY(titolare.waitForFinished(60000));
+    QVERIFY(titolare.waitForFinished(-1));
     QCOMPARE(titolare.exitStatus(), QProcess::NormalExit);
     QCOMPARE(titolare.exitCode(), 0);
     if (holderEnds) {

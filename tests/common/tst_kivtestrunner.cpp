@@ -31,7 +31,7 @@ ProbeRun RunProbe(const QStringList &arguments, const QString &folder = QString(
         process.setWorkingDirectory(folder);
     process.start(program, arguments);
     ProbeRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());

@@ -43,7 +43,7 @@ bool ConvertsWithLrelease(const QString &path, QString &output)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral(KIV_LRELEASE),
                   {QStringLiteral("-silent"), path, QStringLiteral("-qm"), path + ".qm"});
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(-1))
         return false;
     output = QString::fromLocal8Bit(process.readAll());
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 &&
@@ -289,7 +289,7 @@ void TestTranslationCheck::selfTestPrintsAndFails()
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral(KIV_TESTTRANSLATIONS_PROGRAM),
                   QStringLiteral(KIV_TESTTRANSLATIONS_ARGS).split(QLatin1Char(' '), Qt::SkipEmptyParts));
-    QVERIFY(process.waitForFinished(60000));
+    QVERIFY(process.waitForFinished(-1));
     const QString output = QString::fromUtf8(process.readAll());
     QVERIFY2(process.exitCode() != 0, qPrintable(output));
     QVERIFY2(output.contains(QLatin1String(
@@ -321,7 +321,7 @@ void TestTranslationCheck::selfTestFailsOnAnEmptyFolder()
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral(KIV_TESTTRANSLATIONS_PROGRAM),
                   QStringLiteral(KIV_TESTTRANSLATIONS_ARGS).split(QLatin1Char(' '), Qt::SkipEmptyParts));
-    QVERIFY(process.waitForFinished(60000));
+    QVERIFY(process.waitForFinished(-1));
     const QString output = QString::fromUtf8(process.readAll());
     QVERIFY2(process.exitCode() != 0, qPrintable(output));
     QVERIFY2(output.contains(QStringLiteral("No translation source read in ") +

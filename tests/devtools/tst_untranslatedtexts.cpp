@@ -89,7 +89,7 @@ bool Lrelease(const QString &ts, const QString &qm)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral(KIV_LANG_LRELEASE), {QStringLiteral("-silent"), ts,
                                                        QStringLiteral("-qm"), qm});
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
 }
 

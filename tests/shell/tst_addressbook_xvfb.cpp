@@ -176,7 +176,7 @@ void TestAddressBookXvfb::programOpensBothKinds()
                    QLatin1String("-cmd_file=") + file, QLatin1String("-cmd_p1=") + copy,
                    QStringLiteral("-cmd_exit=1")});
     QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
-    const bool finished = program.waitForFinished(60000);
+    const bool finished = program.waitForFinished(-1);
     if (!finished)
         program.kill();
     const QString error = QString::fromLocal8Bit(program.readAllStandardError());

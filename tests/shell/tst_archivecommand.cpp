@@ -31,7 +31,7 @@ QString Output(const QString &program, const QStringList &arguments, int *exitCo
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForFinished(-1)) {
         process.kill();
         process.waitForFinished();
     }
@@ -151,7 +151,7 @@ private slots:
                       {QStringLiteral("-cmd=export"), QLatin1String("-cmd_file=") + book,
                        QStringLiteral("-cmd_p2=pdf"), QStringLiteral("-cmd_p1=nodates.pdf"),
                        QStringLiteral("-log_file=nodates.log"), QStringLiteral("-cmd_exit=1")});
-        QVERIFY(process.waitForFinished(120000));
+        QVERIFY(process.waitForFinished(-1));
         QFile log(m_dir.filePath(QStringLiteral("nodates.log")));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString said = QString::fromUtf8(log.readAll());

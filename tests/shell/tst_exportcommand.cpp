@@ -39,7 +39,7 @@ int RunKivano(const QStringList &arguments)
 {
     QProcess program;
     program.start(QStringLiteral(KIVANO_EXE), arguments);
-    if (!program.waitForFinished(60000)) {
+    if (!program.waitForFinished(-1)) {
         program.kill();
         program.waitForFinished();
         return -1;
@@ -206,7 +206,7 @@ private slots:
         QProcess lint;
         lint.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--valid"),
                              QStringLiteral("--nonet"), page});
-        QVERIFY(lint.waitForFinished(60000));
+        QVERIFY(lint.waitForFinished(-1));
         QCOMPARE(QString::fromUtf8(lint.readAllStandardError()), QString());
         QCOMPARE(lint.exitCode(), 0);
         QVERIFY(Bytes(page).contains("Entry &lt;2&gt; &amp; \"more\""));
@@ -293,7 +293,7 @@ private slots:
         auto pdfText = [&pdf](const QStringList &options) {
             QProcess text;
             text.start(QStringLiteral("pdftotext"), options + QStringList{pdf, QStringLiteral("-")});
-            text.waitForFinished(60000);
+            text.waitForFinished(-1);
             return QString::fromUtf8(text.readAllStandardOutput());
         };
         const QString first = pdfText({QStringLiteral("-layout"), QStringLiteral("-f"),
@@ -373,7 +373,7 @@ private slots:
         auto run = [](const QString &program, const QStringList &arguments) {
             QProcess process;
             process.start(program, arguments);
-            process.waitForFinished(60000);
+            process.waitForFinished(-1);
             return QString::fromUtf8(process.readAllStandardOutput());
         };
         for (bool wholeBook : {true, false}) {

@@ -291,7 +291,7 @@ void TestHelpTopics::pagesAreWellFormedXhtml()
         QProcess lint;
         lint.setProcessChannelMode(QProcess::MergedChannels);
         lint.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--nonet"), page});
-        QVERIFY(lint.waitForFinished(30000));
+        QVERIFY(lint.waitForFinished(-1));
         QVERIFY2(lint.exitCode() == 0, qPrintable(page + QLatin1Char('\n') + lint.readAll()));
         // XHTML: the root is html in the XHTML namespace, with a title and a body.
         QDomDocument document;

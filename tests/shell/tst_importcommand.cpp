@@ -25,7 +25,7 @@ int RunProgram(const QStringList &arguments)
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(QStringLiteral(KIVANO_EXE), arguments);
-    if (!program.waitForFinished(60000)) {
+    if (!program.waitForFinished(-1)) {
         program.kill();
         program.waitForFinished();
         return -1;

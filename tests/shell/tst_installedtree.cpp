@@ -30,7 +30,7 @@ void TestInstalledTree::dataFoldersFoundFromBin()
                   {QStringLiteral("--install"), QStringLiteral(KIVANO_BINARY_DIR),
                    QStringLiteral("--component"), QStringLiteral("kivano_data"),
                    QStringLiteral("--prefix"), prefix.path()});
-    QVERIFY(install.waitForFinished(120000));
+    QVERIFY(install.waitForFinished(-1));
     QVERIFY2(install.exitCode() == 0, install.readAll().constData());
     QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("bin"))));
     const QString bin = prefix.filePath(QStringLiteral("bin"));

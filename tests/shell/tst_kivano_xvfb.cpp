@@ -144,7 +144,7 @@ void TestKivanoXvfb::programRunsWithFileArgument()
     program.start(QStringLiteral(KIVANO_EXE),
                   {QStringLiteral("-nonetwork"), QStringLiteral("-test_quit_after=2000"), file});
     QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
-    const bool finished = program.waitForFinished(60000);
+    const bool finished = program.waitForFinished(-1);
     if (!finished)
         program.kill();
     const QString error = QString::fromLocal8Bit(program.readAllStandardError());

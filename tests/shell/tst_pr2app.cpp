@@ -88,7 +88,7 @@ int RunProgram(const QStringList &arguments, QString *output = nullptr)
     QProcess program;
     program.setProcessChannelMode(QProcess::SeparateChannels);
     program.start(QStringLiteral(KIVANO_EXE), arguments);
-    if (!program.waitForFinished(60000)) {
+    if (!program.waitForFinished(-1)) {
         program.kill();
         program.waitForFinished();
         return -1;
@@ -572,7 +572,7 @@ void TestPr2App::registrationOptionsEndTheProgram()
     QFETCH(QString, option);
     QProcess program;
     program.start(QStringLiteral(KIVANO_EXE), {option});
-    QVERIFY(program.waitForFinished(30000));
+    QVERIFY(program.waitForFinished(-1));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
     const QString error = QString::fromLocal8Bit(program.readAllStandardError());

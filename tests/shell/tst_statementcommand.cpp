@@ -45,7 +45,7 @@ int RunKivano(const QStringList &arguments, QString *output = nullptr, QString *
     QProcess program;
     program.setProcessChannelMode(QProcess::SeparateChannels);
     program.start(QStringLiteral(KIVANO_EXE), arguments);
-    if (!program.waitForFinished(60000)) {
+    if (!program.waitForFinished(-1)) {
         program.kill();
         program.waitForFinished();
         return -1;

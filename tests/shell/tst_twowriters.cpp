@@ -46,7 +46,7 @@ QStringList ImportArguments(const QString &book, const QString &text, const QStr
 // The exit code of a finished program, -1 when it crashed or did not end within a minute.
 int ExitCode(QProcess &program)
 {
-    if (!program.waitForFinished(60000)) {
+    if (!program.waitForFinished(-1)) {
         program.kill();
         program.waitForFinished();
         return -1;

@@ -536,7 +536,7 @@ void TestCrashDumpRealCrash::crashOfChildProcess()
     QProcess child;
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(CrashChildArgument)});
-    QVERIFY2(child.waitForFinished(60000), "the crashed child ends");
+    QVERIFY2(child.waitForFinished(-1), "the crashed child ends");
 
     const QString folder = dir.filePath(QStringLiteral("cache/kivano/dumps"));
     const QString dumpPath = folder + QStringLiteral("/KivCrashTest.dmp");

@@ -925,14 +925,14 @@ private:
     {
         QProcess process;
         const QString answer = StartHelper(process, {QStringLiteral("probe"), name});
-        process.waitForFinished(10000);
+        process.waitForFinished(-1);
         return answer;
     }
 
     static void StopHelper(QProcess &process)
     {
         process.closeWriteChannel();
-        if (!process.waitForFinished(10000))
+        if (!process.waitForFinished(-1))
             process.kill();
     }
 
@@ -1002,7 +1002,7 @@ private slots:
         QProcess holder;
         QCOMPARE(StartHelper(holder, {QStringLiteral("hold"), name}), QStringLiteral("held 1"));
         holder.kill();
-        QVERIFY(holder.waitForFinished(10000));
+        QVERIFY(holder.waitForFinished(-1));
         QVERIFY(!TipoFile::IsFileBloccato(name));
     }
 

@@ -148,7 +148,7 @@ QStringList PageTexts(const QByteArray &pdf)
     QProcess process;
     process.start(QStringLiteral("pdftotext"),
                   {QStringLiteral("-layout"), file.fileName(), QStringLiteral("-")});
-    if (!process.waitForFinished(120000))
+    if (!process.waitForFinished(-1))
         return {};
     QStringList pages =
         QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));

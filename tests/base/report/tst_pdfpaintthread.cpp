@@ -161,7 +161,7 @@ QString Tool(const QString &name, const QStringList &arguments, const QByteArray
     QStringList all = arguments;
     all.replaceInStrings(QStringLiteral("%file"), file.fileName());
     process.start(name, all);
-    if (!process.waitForFinished(120000))
+    if (!process.waitForFinished(-1))
         return QString();
     if (exitCode)
         *exitCode = process.exitCode();

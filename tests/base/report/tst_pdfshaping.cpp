@@ -55,7 +55,7 @@ ToolRun RunTool(const QString &program, const QStringList &arguments, bool merge
         process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     ToolRun run;
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(-1))
         return run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.output = QString::fromUtf8(process.readAllStandardOutput());

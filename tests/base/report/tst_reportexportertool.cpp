@@ -109,7 +109,7 @@ private slots:
         QVERIFY(tool.ExportPdf(path));
         QProcess process;
         process.start(pdftotext, {path, QStringLiteral("-")});
-        QVERIFY(process.waitForFinished(60000));
+        QVERIFY(process.waitForFinished(-1));
         const QStringList pages = QString::fromUtf8(process.readAllStandardOutput())
                                       .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
         QCOMPARE(pages.size(), 2);

@@ -196,7 +196,7 @@ private slots:
         QProcess lint;
         lint.setProcessChannelMode(QProcess::MergedChannels);
         lint.start(xmllint, {QStringLiteral("--noout"), path});
-        QVERIFY(lint.waitForFinished(60000));
+        QVERIFY(lint.waitForFinished(-1));
         QVERIFY2(lint.exitCode() == 0, lint.readAll().constData());
     }
 

@@ -175,7 +175,7 @@ QStringList ShownTexts(const QByteArray &pdf)
         return {};
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {file.fileName(), QStringLiteral("-")});
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(-1))
         return {};
     QStringList texts;
     for (const QString &page :

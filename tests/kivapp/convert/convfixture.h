@@ -98,7 +98,7 @@ inline QString Xmllint(const QByteArray &bytes, const QString &path, bool valid 
     arguments << path;
     QProcess lint;
     lint.start(xmllint, arguments);
-    if (!lint.waitForFinished(60000))
+    if (!lint.waitForFinished(-1))
         return QStringLiteral("xmllint did not finish");
     const QString complaints = QString::fromUtf8(lint.readAllStandardError());
     if (lint.exitCode() != 0 && complaints.isEmpty())

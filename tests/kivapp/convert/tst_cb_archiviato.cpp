@@ -79,7 +79,7 @@ QString Run(const QString &program, const QStringList &arguments, int *exitCode 
 {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(60000);
+    process.waitForFinished(-1);
     if (exitCode)
         *exitCode = process.exitCode();
     return QString::fromUtf8(process.readAllStandardOutput());

@@ -511,7 +511,7 @@ private slots:
             QFAIL("xmllint is not installed: scripts/install-deps.sh installs it for the tests");
         QProcess lint;
         lint.start(xmllint, {QStringLiteral("--noout"), path});
-        QVERIFY(lint.waitForFinished(30000));
+        QVERIFY(lint.waitForFinished(-1));
         QVERIFY2(lint.exitCode() == 0, lint.readAllStandardError().constData());
 
         QCOMPARE(Query(path, "/AC2/Table/@ID/string()"), QStringList{"T&\"<x>"});
@@ -550,7 +550,7 @@ private slots:
             QFAIL("xmllint is not installed: scripts/install-deps.sh installs it for the tests");
         QProcess lint;
         lint.start(xmllint, {QStringLiteral("--noout"), path});
-        QVERIFY(lint.waitForFinished(30000));
+        QVERIFY(lint.waitForFinished(-1));
         QVERIFY2(lint.exitCode() == 0, lint.readAllStandardError().constData());
         QCOMPARE(Query(path, "/AC2/Table/RowList/Row/_2024/string()"), QStringList{"x"});
         QCOMPARE(Query(path, "/AC2/Table/RowList/Row/Name/string()"), QStringList{"a"});

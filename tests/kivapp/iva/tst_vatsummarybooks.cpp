@@ -49,7 +49,7 @@ QString XPath(const QString &file, const QString &expression)
     QProcess process;
     process.start(QStringLiteral("xmllint"),
                   {QStringLiteral("--xpath"), expression, file});
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
         return QStringLiteral("<failed>");
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }

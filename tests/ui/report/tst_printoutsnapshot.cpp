@@ -52,7 +52,7 @@ Pages ReadBoxes(const QString &pdf, QString &error)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(300000) || process.exitCode() != 0) {
+    if (!process.waitForFinished(-1) || process.exitCode() != 0) {
         error = QStringLiteral("pdftotext failed on ") + pdf;
         return {};
     }

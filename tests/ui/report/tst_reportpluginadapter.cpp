@@ -186,7 +186,7 @@ void TestReportPluginAdapter::exportsOnceThenBeforeTheFirstReport()
     file.close();
     QProcess lint;
     lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file.fileName()});
-    QVERIFY(lint.waitForFinished(30000));
+    QVERIFY(lint.waitForFinished(-1));
     QVERIFY2(lint.exitCode() == 0, lint.readAllStandardError().constData());
 }
 

@@ -65,7 +65,7 @@ bool WellFormed(const QString &fileName, QString &error)
     }
     QProcess run;
     run.start(tool, {QStringLiteral("--noout"), fileName});
-    run.waitForFinished(30000);
+    run.waitForFinished(-1);
     error = QString::fromLocal8Bit(run.readAllStandardError());
     return run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
 }

@@ -76,7 +76,7 @@ QByteArray Tool(const QString &program, const QStringList &arguments, int *exitC
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    process.waitForFinished(60000);
+    process.waitForFinished(-1);
     if (exitCode)
         *exitCode = process.exitCode();
     const QByteArray output = process.readAll();

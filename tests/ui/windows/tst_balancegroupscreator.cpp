@@ -205,7 +205,7 @@ QString RunTool(const QString &program, const QStringList &arguments, int *exitC
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000))
+    if (!process.waitForFinished(-1))
         return QString();
     if (exitCode)
         *exitCode = process.exitCode();

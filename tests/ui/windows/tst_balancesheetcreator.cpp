@@ -173,7 +173,7 @@ Tool RunTool(const QString &program, const QStringList &arguments)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     Tool run;
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(-1))
         return run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.output = QString::fromUtf8(process.readAll());

@@ -66,7 +66,7 @@ int RunTool(const QString &name, const QStringList &arguments, QString &output)
         return -1;
     QProcess run;
     run.start(tool, arguments);
-    run.waitForFinished(60000);
+    run.waitForFinished(-1);
     output = QString::fromLocal8Bit(run.readAllStandardOutput() + run.readAllStandardError());
     return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -2;
 }

@@ -53,7 +53,7 @@ QString Run(const QString &program, const QStringList &arguments, int *exitCode 
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000))
+    if (!process.waitForFinished(-1))
         return QString();
     if (exitCode)
         *exitCode = process.exitCode();

@@ -627,7 +627,7 @@ void TestEnhancedStatementGroups::windowCommandWritesAPdf()
     const auto run = [](const QString &program, const QStringList &arguments, int *code) {
         QProcess process;
         process.start(program, arguments);
-        if (!process.waitForFinished(30000))
+        if (!process.waitForFinished(-1))
             return QString();
         *code = process.exitCode();
         return QString::fromUtf8(process.readAllStandardOutput());

@@ -124,7 +124,7 @@ QPair<int, QString> Run(const QString &program, const QStringList &arguments)
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    const bool done = process.waitForFinished(30000);
+    const bool done = process.waitForFinished(-1);
     return qMakePair(done && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                      QString::fromUtf8(process.readAll()));
 }

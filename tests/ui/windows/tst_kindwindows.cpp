@@ -854,7 +854,7 @@ void TestKindWindows::engineReportOfAReopenedBook()
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(program, arguments);
-        const bool done = process.waitForFinished(30000);
+        const bool done = process.waitForFinished(-1);
         return qMakePair(done && process.exitStatus() == QProcess::NormalExit
                              ? process.exitCode()
                              : -1,

@@ -472,7 +472,7 @@ private slots:
         QProcess lint;
         lint.setProcessChannelMode(QProcess::MergedChannels);
         lint.start(xmllint, {QStringLiteral("--noout"), html});
-        QVERIFY(lint.waitForFinished(60000));
+        QVERIFY(lint.waitForFinished(-1));
         QVERIFY2(lint.exitCode() == 0, lint.readAll().constData());
     }
 

@@ -16,7 +16,10 @@
 #include "waittooloperation.h"
 
 #include <QHash>
+#include <QSet>
+#include <QStringList>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace kiv::col;
@@ -552,20 +555,20 @@ void JournalTransactions::LoadAccountInfo(const ListaRighe &accounts)
             const auto groupRow = groups.constFind(info.gr);
             if (groupRow != groups.constEnd())
                 info.grDescription = accounts.At(*groupRow).GetCampo(Accounts::Description);
-            QString path = QLatin1Char('/') + info.gr + QLatin1Char('/');
-            QString current = info.gr;
-            // The walk stops at a group already on the path, so a loop of groups ends.
-            for (auto it = groups.constFind(current); it != groups.constEnd();
-                 it = groups.constFind(current)) {
+            // The walk stops at a group already on the path, so a loop of groups ends. The
+            // groups met are kept in a set: a chart nested thousands deep stays linear.
+            QStringList chain{info.gr};
+            QSet<QString> onPath{info.gr};
+            for (auto it = groups.constFind(info.gr); it != groups.constEnd();
+                 it = groups.constFind(chain.constLast())) {
                 const QString parent = accounts.At(*it).GetCampo(Accounts::Gr);
-                if (parent.isEmpty() || path.contains(QLatin1Char('/') + parent + QLatin1Char('/')))
+                if (parent.isEmpty() || onPath.contains(parent))
                     break;
-                path.prepend(QLatin1Char('/') + parent);
-                current = parent;
+                chain.append(parent);
+                onPath.insert(parent);
             }
-            if (path.size() >= 2 && path.startsWith(QLatin1Char('/')))
-                path.remove(0, 1);
-            info.grPath = path;
+            std::reverse(chain.begin(), chain.end());
+            info.grPath = chain.join(QLatin1Char('/')) + QLatin1Char('/');
         }
         m_accountInfo.insert(id, info);
     }

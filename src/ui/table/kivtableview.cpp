@@ -9,6 +9,7 @@
 #include "shortcutkeys.h"
 #include "stileriga.h"
 #include "tipodefcampo.h"
+#include "uistylekivano.h"
 #include "waittool.h"
 #include "waittooloperation.h"
 
@@ -288,8 +289,7 @@ QList<int> KivTableView::selectedColumnNumbers() const
 
 void KivTableView::setupAsPopup()
 {
-    // The popup's style sheet belongs to the program's style service, which applies it when it
-    // is part of the build.
+    uiStyleKivano::instance()->SetWidgetStyle(this, QStringLiteral("tableViewPopup.qss"));
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->hide();
     verticalHeader()->hide();

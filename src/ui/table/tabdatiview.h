@@ -472,8 +472,6 @@ private:
 
     // Actions by slot name, and the menus that hold them.
     QHash<QString, QAction *> m_actions;
-    // Actions whose commands come with later work: shown, never enabled.
-    QList<QAction *> m_pendingActions;
     QMenu *editMenu = nullptr;
     QMenu *dataMenu = nullptr;
     QMenu *exportMenu = nullptr;

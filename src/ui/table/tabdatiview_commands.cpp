@@ -919,7 +919,6 @@ QAction *TabDatiView::makeActionFn(const char *slotName, const std::function<voi
 {
     QAction *created =
         makeAction(slotName, static_cast<void (TabDatiView::*)()>(nullptr), checkable);
-    m_pendingActions.removeOne(created);
     connect(created, &QAction::triggered, this, slot);
     return created;
 }
@@ -932,8 +931,6 @@ QAction *TabDatiView::makeAction(const char *slotName, void (TabDatiView::*slot)
     created->setCheckable(checkable);
     if (slot)
         connect(created, &QAction::triggered, this, slot);
-    else
-        m_pendingActions.append(created);
     m_actions.insert(QString::fromLatin1(slotName), created);
     return created;
 }
@@ -1186,17 +1183,30 @@ void TabDatiView::AggiornaDataActions()
     const bool free = !IsBusy();
     for (const char *name :
          {"VaiAllaRiga", "ListaVisteModifica", "TestoFind", "TestoFindNext", "TestoReplace",
-          "CampoRinomina", "VaiAllaRigaCollegata", "RigheEstrai", "RigheSort", "ListaCampiModifica",
-          "RigheEstraiStessoContentuto", "apriDocInvoiceTriggered", "RigheEsportaTxt",
-          "RigheEsportaXml", "RigheEsportaHtml", "RigheEsportaExcel"}) {
+          "RigheEstrai", "RigheSort", "ListaCampiModifica", "RigheEstraiStessoContentuto",
+          "apriDocInvoiceTriggered", "RigheEsportaTxt", "RigheEsportaXml", "RigheEsportaHtml",
+          "RigheEsportaExcel", "RigheEsportaPdf"}) {
         if (QAction *target = m_actions.value(QString::fromLatin1(name)))
             target->setEnabled(free);
     }
     // Rows are read from a text only where the import library is installed.
     if (QAction *import = m_actions.value(QStringLiteral("RigheImporta")))
         import->setEnabled(free && kiv::GetRowTextReader() != nullptr);
-    for (QAction *pending : qAsConst(m_pendingActions))
-        pending->setEnabled(false);
+    const QModelIndex current = tbvVista ? tbvVista->currentIndex() : QModelIndex();
+    const bool onTableRow = HasTable() && current.isValid() && current.row() < unit->GetRowCount();
+    if (QAction *rename = m_actions.value(QStringLiteral("CampoRinomina"))) {
+        bool renamable = false;
+        if (free && onTableRow) {
+            KivAction *logic = unit->GetDocument()->GetAction();
+            const TipoDefCampo definition = model->GetDefCampo(current.column());
+            renamable = logic && definition.Valid &&
+                        logic->CheckCellWithParts(unit->GetId(), current.row(), definition.Number);
+        }
+        rename->setEnabled(renamable);
+    }
+    if (QAction *original = m_actions.value(QStringLiteral("VaiAllaRigaCollegata")))
+        original->setEnabled(free && onTableRow &&
+                             model->GetRiga(current.row()).GetRigaOrigine() >= 0);
 }
 
 void TabDatiView::AggiornaFormatActions()

@@ -92,8 +92,8 @@ CassaBaseWindow::CassaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::Win
         ActivatePendingAction(GetSaldiAperturaAction());
         connect(GetNuovoAnnoAction(), &QAction::triggered, this, [this] { CreaNuovoAnno(); });
         ActivatePendingAction(GetNuovoAnnoAction());
-        // The reports come through their compositions menus; they run once their engine and
-        // creators are part of the program.
+        // The reports come through their compositions menus; the accounting report runs
+        // where its engine is installed.
         if (AccountingReportAvailable())
             ActivatePendingAction(GetResocontoAction());
         ActivatePendingAction(GetBilancioAction());

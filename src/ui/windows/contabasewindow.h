@@ -27,8 +27,10 @@ class SchedaConto_Parametri;
 // options at that time; only their enabled state changes afterwards. Every command is a
 // no-op without an accounting logic.
 //
-// Commands whose dialogs or reports are not part of the program yet keep their actions
-// disabled, so that none of them seems to run (see PendingActions).
+// The commands that only a kind's own window runs (new year, opening balances, exchange
+// differences, the reports) keep their actions disabled until that window activates them,
+// and so do the accounting report and the import where their engine is not installed: in a
+// window that cannot run them none seems to run (see PendingActions).
 //
 // The account card it shows follows the rows it is made of: a change of the accounting's
 // tables marks it stale, and it is built again with the parameters it was shown with as soon

@@ -70,8 +70,8 @@ DoppiaBaseWindow::DoppiaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::W
         ActivatePendingAction(GetDifferenzeCambioAction());
         connect(GetNuovoAnnoAction(), &QAction::triggered, this, [this] { CreaNuovoAnno(); });
         ActivatePendingAction(GetNuovoAnnoAction());
-        // The reports come through their compositions menus; they run once their engine and
-        // creators are part of the program.
+        // The reports come through their compositions menus; the accounting report runs
+        // where its engine is installed.
         if (AccountingReportAvailable())
             ActivatePendingAction(GetResocontoAction());
         ActivatePendingAction(GetBilancioAction());

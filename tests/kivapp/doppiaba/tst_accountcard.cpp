@@ -109,6 +109,7 @@ private slots:
     void secondCurrencyBalances();
     void periodCarriesEarlierRowsForward();
     void outdatedStoredBalance();
+    void zeroWrittenAsZeroIsNoDifference();
     void unknownAccount();
     void noOpeningRowWithoutOpening();
     void plainAccountingCard();
@@ -615,6 +616,30 @@ void TestAccountCard::outdatedStoredBalance()
     QCOMPARE(ContaMsg(ContaMsg::SALCOSCHEDADIVERSO).AddArg(QStringLiteral("Shift+F9")).GetText(),
              QStringLiteral("Account balance and account card total don't match: Recheck "
                             "accounting (Shift+F9)"));
+}
+
+// An account without movements whose stored balance reads "0.00": the card's total is the
+// empty text, and the two mean the same amount, so no difference is reported.
+void TestAccountCard::zeroWrittenAsZeroIsNoDifference()
+{
+    Accounting book;
+    QVERIFY(book.Fill());
+    KDTabDati *accounts = book.logic->GetTabConti();
+    int row = -1;
+    QVERIFY(book.logic->FindAccount(QStringLiteral("1100"), row));
+    ListaRighe list = accounts->GetRighe();
+    list.SetCampo(row, Accounts::Balance, QStringLiteral("0.00"));
+    accounts->SetRighe(list);
+
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    const int before = messages->GetMessageIds(book.document).size();
+    SchedaConto_Parametri params = Params(QStringLiteral("1100"));
+    KDTabDati *card = book.logic->CallBuildAccountCard(params);
+    QVERIFY(card);
+    QCOMPARE(card->GetRighe().At(card->GetRowCount() - 1).GetCampo(AccountCard::Balance),
+             QString());
+    QCOMPARE(messages->GetMessageIds(book.document).size(), before);
+    QCOMPARE(book.logic->GetDatiBaseConta().DeveRicalcolareTutto, false);
 }
 
 void TestAccountCard::unknownAccount()

@@ -6,6 +6,7 @@
 #include "tableviewfixture.h"
 
 #include "kivlineedit.h"
+#include "uistylekivano.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -272,6 +273,21 @@ private slots:
         // The release ended the suspension; the single selected cell now opens on a click.
         QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
         QTRY_VERIFY(editorOpen());
+    }
+
+    // The completion popup: the program's style service gives it its own sheet, and the
+    // widget is a list of whole rows without headers or grid.
+    void setupAsPopupStylesTheList()
+    {
+        const int styled = uiStyleKivano::instance()->GetStyledWidgetCount();
+        KivTableView popup;
+        popup.setupAsPopup();
+        QCOMPARE(popup.property("kivStyle").toString(), QStringLiteral("tableViewPopup.qss"));
+        QCOMPARE(uiStyleKivano::instance()->GetStyledWidgetCount(), styled + 1);
+        QVERIFY(popup.horizontalHeader()->isHidden() && popup.verticalHeader()->isHidden());
+        QCOMPARE(popup.selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(popup.selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(popup.gridStyle(), Qt::NoPen);
     }
 
     void columnWidthChangedWithTheMouseIsReported()

@@ -234,7 +234,7 @@ void TestContaBaseWindow::actionsDisabledWhileAnOperationRuns()
     tool->End();
     QVERIFY(recheck->isEnabled());
     QVERIFY(report->isEnabled());
-    // The commands not wired yet stay disabled rather than seem to run.
+    // The commands this window cannot run stay disabled rather than seem to run.
     for (QAction *action : window.PendingActions())
         QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
 }

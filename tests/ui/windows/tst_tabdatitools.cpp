@@ -26,6 +26,7 @@
 #include "strurigheestrai.h"
 #include "systemmsg.h"
 #include "tabreportcreator.h"
+#include "waittool.h"
 
 #include <QAction>
 #include <QDate>
@@ -323,6 +324,28 @@ private slots:
         QCOMPARE(back.size(), 1);
         QCOMPARE(back.at(0),
                  QVariantList({int(KivTestKind::TAB_MOV), 4, int(KivTestKind::COL_ACCOUNT)}));
+    }
+
+    // The rows with the same content are those whose stored value equals the cell's: an
+    // amount shown with a group separator still finds its equals.
+    void extractSameContentOfAnAmount()
+    {
+        QVector<RowValues> rows;
+        for (const char *amount : {"1234.50", "20.00", "1234.50"}) {
+            RowValues row;
+            row.insert(KivTestKind::COL_AMOUNT, QString::fromLatin1(amount));
+            rows.append(row);
+        }
+        ToolsFixture f(rows);
+        f.SetCurrent(0, C_AMOUNT);
+        QVERIFY2(f.Index(0, C_AMOUNT).data(Qt::DisplayRole).toString() != QLatin1String("1234.50"),
+                 "the amount is shown otherwise than stored");
+        KDTabDati *extract = f.view->RigheEstraiStessoContentuto();
+        QVERIFY(extract);
+        QCOMPARE(extract->GetRowCount(), 2);
+        TipoRiga second;
+        extract->GetRiga(1, second);
+        QCOMPARE(second.GetRigaOrigine(), 2);
     }
 
     void extractThreeWholeRows()
@@ -784,6 +807,87 @@ private slots:
         f.view->LinkRemove();
         QCOMPARE(f.Cell(0, kLinkColumn), QString());
         QCOMPARE(f.history().GetUndoCount(), 2);
+    }
+
+    // ---- Enabling of the Data menu ----------------------------------------------------
+
+    // Rename only on a cell the document may rename, "Go to original row" only on a row that
+    // came from another, and every command of the menu (the Pdf export too) only while no
+    // long operation runs. Rows 0 and 2 of the transactions hold account A; the extraction
+    // of the rows with account A is a table whose rows carry their source rows.
+    void dataActionsFollowCellAndProgress_data()
+    {
+        QTest::addColumn<bool>("extracted");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("rename");
+        QTest::addColumn<bool>("original");
+        QTest::addColumn<bool>("others");
+        QTest::newRow("account cell") << false << 0 << int(C_ACCOUNT) << false << true << false
+                                      << true;
+        QTest::newRow("notes cell") << false << 0 << int(C_NOTES) << false << false << false
+                                    << true;
+        QTest::newRow("append row") << false << 3 << int(C_ACCOUNT) << false << false << false
+                                    << true;
+        QTest::newRow("extracted notes") << true << 1 << int(C_NOTES) << false << false << true
+                                         << true;
+        QTest::newRow("extracted account") << true << 0 << int(C_ACCOUNT) << false << true
+                                           << true << true;
+        QTest::newRow("busy, extracted account")
+            << true << 0 << int(C_ACCOUNT) << true << false << false << false;
+        QTest::newRow("busy, notes cell") << false << 0 << int(C_NOTES) << true << false << false
+                                          << false;
+    }
+    void dataActionsFollowCellAndProgress()
+    {
+        QFETCH(bool, extracted);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(bool, busy);
+        QFETCH(bool, rename);
+        QFETCH(bool, original);
+        QFETCH(bool, others);
+        ToolsFixture f({Row("1", "n1", "A"), Row("2", "n2", "B"), Row("3", "n3", "A")});
+        TabDatiView *view = f.view.get();
+        std::unique_ptr<TabDatiView> extraction;
+        if (extracted) {
+            f.SetCurrent(0, C_ACCOUNT);
+            KDTabDati *extract = f.view->RigheEstraiStessoContentuto();
+            QVERIFY(extract);
+            QCOMPARE(extract->GetRowCount(), 2);
+            extraction = std::make_unique<TabDatiView>(extract);
+            view = extraction.get();
+        }
+        view->tableView()->selectionModel()->setCurrentIndex(
+            view->tableModel()->index(row, column), QItemSelectionModel::ClearAndSelect);
+        WaitTool *tool = WaitTool::Instance();
+        QVERIFY(tool);
+        if (busy)
+            tool->Start(QStringLiteral("Long"), 10);
+        const auto enabled = [view](const char *name) {
+            QAction *action = view->action(QString::fromLatin1(name));
+            return action && action->isEnabled();
+        };
+        const bool renameEnabled = enabled("CampoRinomina");
+        const bool originalEnabled = enabled("VaiAllaRigaCollegata");
+        QStringList wrong;
+        for (const char *name :
+             {"TestoFind", "TestoFindNext", "TestoReplace", "VaiAllaRiga", "RigheEstrai",
+              "RigheSort", "RigheEsportaHtml", "RigheEsportaExcel", "RigheEsportaXml",
+              "RigheEsportaTxt", "RigheEsportaPdf", "ListaCampiModifica", "ListaVisteModifica",
+              "RigheEstraiStessoContentuto", "apriDocInvoiceTriggered"}) {
+            if (enabled(name) != others)
+                wrong << QString::fromLatin1(name);
+        }
+        if (busy)
+            tool->End();
+        QCOMPARE(renameEnabled, rename);
+        QCOMPARE(originalEnabled, original);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
+        // After the operation the rules of the cell hold again.
+        QCOMPARE(enabled("CampoRinomina"), rename || (busy && column == C_ACCOUNT));
+        QCOMPARE(enabled("VaiAllaRigaCollegata"), original || (busy && extracted));
     }
 
     void originalRowOfAnOrdinaryRowDoesNothing()

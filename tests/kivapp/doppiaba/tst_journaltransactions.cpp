@@ -518,19 +518,17 @@ void TestJournalExtraRows::budgetRowsAreComputedLikeTransactions()
     QVERIFY(file.Logic());
     QVERIFY(file.Logic()->GetTabCodiciIva());
     QVERIFY(file.Logic()->GetTabBudget());
-    file.SetAccounts({Account("1000", "Bank"), Account("6000", "Rent"),
-                      Account("1170", "VAT recoverable")});
-    JournalFile::Fill(file.Logic()->GetTabCodiciIva(),
-                      {Row({{VatCodes::VatCode, "V8"},
-                            {VatCodes::VatRate, "8.00"},
-                            {VatCodes::VatAccount, "1170"}})});
+    file.SetAccounts(
+        {Account("1000", "Bank"), Account("6000", "Rent"), Account("1170", "VAT recoverable")});
+    JournalFile::Fill(file.Logic()->GetTabCodiciIva(), {Row({{VatCodes::VatCode, "V8"},
+                                                             {VatCodes::VatRate, "8.00"},
+                                                             {VatCodes::VatAccount, "1170"}})});
     file.Logic()->RebuildAccountIndexes(true);
-    JournalFile::Fill(file.Logic()->GetTabBudget(),
-                      {Row({{Transactions::Date, "20240115"},
-                            {Transactions::AccountDebit, "6000"},
-                            {Transactions::AccountCredit, "1000"},
-                            {Transactions::Amount, "108.00"},
-                            {Transactions::VatCode, "V8"}})});
+    JournalFile::Fill(file.Logic()->GetTabBudget(), {Row({{Transactions::Date, "20240115"},
+                                                          {Transactions::AccountDebit, "6000"},
+                                                          {Transactions::AccountCredit, "1000"},
+                                                          {Transactions::Amount, "108.00"},
+                                                          {Transactions::VatCode, "V8"}})});
     JournalTransactions journal(file.Logic());
     journal.Param().addBudget = true;
     journal.CreateJournal(file.Logic());

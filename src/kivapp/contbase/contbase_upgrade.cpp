@@ -460,6 +460,9 @@ void ContBase::UpgradeBefore790()
             StruTabella structure = table->GetStruttura();
             structure.SetColumnAttributeAll(Transactions::DocInvoice, TipoDefCampo::AttrHeader1,
                                             names.Header);
+            // The catalogue's names have no second header line: an old one goes with them.
+            structure.SetColumnAttributeAll(Transactions::DocInvoice, TipoDefCampo::AttrHeader2,
+                                            QString());
             structure.SetColumnAttributeAll(Transactions::DocInvoice,
                                             TipoDefCampo::AttrDescription, names.Description);
             structure.SetColumnAttributeAll(Transactions::DocInvoice, TipoDefCampo::AttrName,

@@ -213,6 +213,11 @@ bool TipoMovBase::ReadCommonColumns(const TipoRiga &row, const ContBase &logic)
             // VAT to post with nowhere to post it would vanish from the balances.
             errContoIvaNonTrovato = true;
         }
+        // Segments of the VAT account that neither chart holds are reported; they leave the
+        // row's state as it is.
+        if (!vatAccountText.isEmpty())
+            errRipartizioneContoIvaNonTrovata =
+                logic.CheckAccountSegments(vatAccountText, vatAccountMissingSegments);
         vatOnCredit = !cell(CVatSignNegative).isEmpty();
     }
 

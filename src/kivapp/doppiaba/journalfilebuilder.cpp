@@ -1903,19 +1903,11 @@ bool JournalFileBuilder::AddBudgetRows(QVector<TipoRiga> &expanded)
 {
     if (!m_doppia)
         return true;
-    const CArrotonda rounding = FileAmountRounding(m_accounting);
     for (TipoRiga &row : expanded) {
-        // A budget row carries no registered amounts of its own until it was posted once;
-        // without VAT both sides register the row's amount.
-        if (row.GetCampo(Transactions::DebitAmountRegistered).isEmpty() &&
-            row.GetCampo(Transactions::CreditAmountRegistered).isEmpty()) {
-            const QString amount = row.GetCampo(Transactions::Amount);
-            if (!amount.isEmpty()) {
-                const QString rounded = CDecimal(amount).GetAsQString(rounding);
-                row.SetCampo(Transactions::DebitAmountRegistered, rounded);
-                row.SetCampo(Transactions::CreditAmountRegistered, rounded);
-            }
-        }
+        // Computed as a posted row is: its VAT and the amounts each side registers. A budget
+        // row read from a file holds none of them (computed columns are not stored), and ones
+        // computed before a change of its VAT code would be out of date.
+        m_doppia->UpdateAccountAmountColumns(row, -1);
         if (!AddTransactionRows(QVector<TipoRiga>{row}, JFile::OriginBudget,
                                 JFile::OperationNormal))
             return false;

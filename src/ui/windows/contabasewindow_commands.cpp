@@ -535,7 +535,8 @@ void ContaBaseWindow::ShowLockInfo(const LockStatus &status)
         return;
     StruFileInfo info(document);
     info.SetCaption(ContaText(ContaText::CAPTION_BLOCCO));
-    cont->WriteLockSection(info, status, false);
+    // The lock info stands alone: it says which file, when and by which version it was made.
+    cont->WriteLockSection(info, status, true);
     document->FillFileInfoTable(info);
     if (KDTabDati *table = info.GetTable())
         ShowKivDataUnit(table, -1, 0);

@@ -432,6 +432,8 @@ class TestTransactionRecord : public QObject
 private slots:
     void vatCodeLookup_data();
     void vatCodeLookup();
+    void vatAccountSegments_data();
+    void vatAccountSegments();
     void lockDate_data();
     void lockDate();
     void missingDate_data();
@@ -483,6 +485,41 @@ void TestTransactionRecord::vatCodeLookup()
     QCOMPARE(mov.errCodiceIvaNonTrovato, notFound);
     QCOMPARE(mov.errDatiIvaDiversiDaRigaCodice, false);
     QCOMPARE(mov.state, notFound ? 2 : 0);
+}
+
+void TestTransactionRecord::vatAccountSegments_data()
+{
+    QTest::addColumn<bool>("minusSeparator");
+    QTest::addColumn<QString>("vatAccount");
+    QTest::addColumn<QStringList>("missing");
+    QTest::newRow("no segment") << false << "2200" << QStringList();
+    QTest::newRow("segment present") << false << "2200:S1" << QStringList();
+    QTest::newRow("first segment missing") << false << "2200:S9" << QStringList{":S9"};
+    QTest::newRow("second level missing") << false << "2200:S1:T9" << QStringList{"::T9"};
+    QTest::newRow("not-assigned marker") << false << "2200:*" << QStringList{":*"};
+    QTest::newRow("both missing") << false << "2200:S8:T9" << QStringList{":S8", "::T9"};
+    QTest::newRow("bracketed is no account") << false << "[2200:S9]" << QStringList();
+    QTest::newRow("minus as separator") << true << "2200-S9" << QStringList{":S9"};
+}
+
+void TestTransactionRecord::vatAccountSegments()
+{
+    QFETCH(bool, minusSeparator);
+    QFETCH(QString, vatAccount);
+    QFETCH(QStringList, missing);
+    VatBook book;
+    book.Data().usaSegnoMenoComeSeparatoreSegmenti = minusSeparator;
+    SetRows(book.accounts, {Row({{Accounts::Account, "2200"}}), Row({{Accounts::Account, ":S1"}}),
+                            Row({{Accounts::Account, ":*"}})});
+    // A row without VAT code: only the VAT account is read and looked up.
+    TipoRiga row = Row({{Transactions::Date, "20260105"}, {Transactions::Description, "x"}});
+    row.SetCampo(Transactions::VatAccount, vatAccount);
+    TestMov mov;
+    book.Read(row, mov);
+    QCOMPARE(mov.errRipartizioneContoIvaNonTrovata, !missing.isEmpty());
+    QCOMPARE(mov.vatAccountMissingSegments, missing);
+    // Reported, but no change of the row's state.
+    QCOMPARE(mov.state, 0);
 }
 
 void TestTransactionRecord::lockDate_data()

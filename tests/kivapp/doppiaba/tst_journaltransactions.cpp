@@ -407,6 +407,7 @@ private slots:
     void budgetRepetitionOnTheLastDay_data();
     void budgetRepetitionOnTheLastDay();
     void budgetOpenings();
+    void budgetRowsAreComputedLikeTransactions();
     void yearlyBudget();
     void emptyBudgetTableUsesYearlyBudgets();
     void accountInfo();
@@ -507,6 +508,38 @@ void TestJournalExtraRows::budgetRepetition()
         }
     }
     QCOMPARE(debitDates, dates);
+}
+
+void TestJournalExtraRows::budgetRowsAreComputedLikeTransactions()
+{
+    // A budget row as a file holds it: no registered amounts and no VAT columns yet (the
+    // calculated columns are never stored). Its journal rows are those of the computed row.
+    JournalFile file(Params(110, true));
+    QVERIFY(file.Logic());
+    QVERIFY(file.Logic()->GetTabCodiciIva());
+    QVERIFY(file.Logic()->GetTabBudget());
+    file.SetAccounts(
+        {Account("1000", "Bank"), Account("6000", "Rent"), Account("1170", "VAT recoverable")});
+    JournalFile::Fill(file.Logic()->GetTabCodiciIva(), {Row({{VatCodes::VatCode, "V8"},
+                                                             {VatCodes::VatRate, "8.00"},
+                                                             {VatCodes::VatAccount, "1170"}})});
+    file.Logic()->RebuildAccountIndexes(true);
+    JournalFile::Fill(file.Logic()->GetTabBudget(), {Row({{Transactions::Date, "20240115"},
+                                                          {Transactions::AccountDebit, "6000"},
+                                                          {Transactions::AccountCredit, "1000"},
+                                                          {Transactions::Amount, "108.00"},
+                                                          {Transactions::VatCode, "V8"}})});
+    JournalTransactions journal(file.Logic());
+    journal.Param().addBudget = true;
+    journal.CreateJournal(file.Logic());
+
+    // 108.00 with 8% VAT included: 100.00 on the expense, 8.00 on the VAT account, 108.00
+    // from the bank; the budget's journal balances.
+    const QVector<TipoRiga> rows = Rows(journal);
+    QCOMPARE(Column(rows, J::JCAccountID), (QStringList{"6000", "1000", "1170"}));
+    QCOMPARE(Column(rows, J::JCAmount), (QStringList{"100.00", "-108.00", "8.00"}));
+    for (const TipoRiga &row : rows)
+        QCOMPARE(row.GetCampoInt(J::JCValueOrigin), 1);
 }
 
 void TestJournalExtraRows::openingTypeByBaseClass_data()

@@ -293,6 +293,42 @@ private slots:
         QCOMPARE(rates->GetStruttura().GetViewCount(), views + 1);
     }
 
+    void invoiceColumnNamesBefore705()
+    {
+        Accounting book;
+        QVERIFY(book.Fill());
+        KDTabDati *movements = book.logic->GetTabMovimenti();
+        QVERIFY(Has(movements, Transactions::DocInvoice));
+        StruTabella structure = movements->GetStruttura();
+        for (const auto &attribute :
+             {qMakePair(int(TipoDefCampo::AttrHeader1), QStringLiteral("Fattura")),
+              qMakePair(int(TipoDefCampo::AttrHeader2), QStringLiteral("old line")),
+              qMakePair(int(TipoDefCampo::AttrDescription), QStringLiteral("Old invoice")),
+              qMakePair(int(TipoDefCampo::AttrName), QStringLiteral("Fattura")),
+              qMakePair(int(TipoDefCampo::AttrXmlName), QStringLiteral("Fattura"))})
+            structure.SetColumnAttributeAll(Transactions::DocInvoice, attribute.first,
+                                            attribute.second);
+        movements->SetStruttura(structure);
+
+        Stamp(book.document, "7.0.4", "7.0.4");
+        book.logic->UpgradeDocument();
+        // Every name of the column is the catalogue's, in the field list and in every view;
+        // the catalogue's text has no second header line.
+        const StruTabella &after = movements->GetStruttura();
+        QVector<TipoDefCampo> definitions = {
+            after.GetColonne().GetDefCampoById(Transactions::DocInvoice)};
+        for (int i = 0; i < after.GetViewCount(); ++i)
+            if (after.ViewAt(i).HasColumn(Transactions::DocInvoice))
+                definitions << after.ViewAt(i).GetDefCampoById(Transactions::DocInvoice);
+        QVERIFY(definitions.size() > 1);
+        for (const TipoDefCampo &definition : definitions) {
+            QCOMPARE(definition.XmlName, QStringLiteral("DocInvoice"));
+            QCOMPARE(definition.Header1, QStringLiteral("Invoice"));
+            QCOMPARE(definition.Header2, QString());
+            QCOMPARE(definition.Description, QStringLiteral("Invoice number"));
+        }
+    }
+
     void oldExchangeRates_data()
     {
         QTest::addColumn<QString>("multiplier");

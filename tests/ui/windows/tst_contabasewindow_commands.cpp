@@ -20,11 +20,11 @@
 #include "ipreferiti.h"
 #include "kdtabdati.h"
 #include "kdwindowmangager.h"
-#include "kivdelegate.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
-#include "kivtableview.h"
+#include "kivdelegate.h"
 #include "kivtablemodel.h"
+#include "kivtableview.h"
 #include "listacontcampo.h"
 #include "modaldialogs.h"
 #include "msgmgr.h"
@@ -33,6 +33,7 @@
 #include "scripteddialogs.h"
 #include "shortcutkeys.h"
 #include "storicocambi.h"
+#include "strufileinfo.h"
 #include "tabdatiview.h"
 #include "userdialogs.h"
 
@@ -334,6 +335,7 @@ private slots:
     void unlockWithoutPasswordAsksOnlyToConfirm();
     void wrongPasswordUnlocksNothing();
     void refusedLockShowsMessagesAndLockInfo();
+    void lockInfoCommandShowsTheFileRows();
     void basicSettingsApplyAsOneUndoStep();
     void basicSettingsKeepTheDocumentsOwnData();
     void copyKeepsWhatTheOptionsSay_data();
@@ -1138,6 +1140,45 @@ void TestContaBaseWindowCommands::refusedLockShowsMessagesAndLockInfo()
     QVERIFY(window.currentDataUnit());
     QCOMPARE(window.currentDataUnit()->GetDisplayName(), QStringLiteral("Lock info"));
     QVERIFY(window.currentDataUnit()->GetRowCount() > 0);
+}
+
+void TestContaBaseWindowCommands::lockInfoCommandShowsTheFileRows()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    DatiBaseCartella base = book.document->GetDatiBase();
+    base.intestazione1 = QStringLiteral("Left head");
+    base.intestazione2 = QStringLiteral("Right head");
+    book.document->SetDatiBase(base, nullptr);
+    ContaBaseWindow window(book.document);
+    QAction *action = FindAction(window.GetMenuConta1(), QStringLiteral("S&how lock info"));
+    if (!action)
+        action = FindAction(window.GetMenuConta2(), QStringLiteral("S&how lock info"));
+    QVERIFY(action);
+    action->trigger();
+    KDTabDati *shown = window.currentDataUnit();
+    QVERIFY(shown);
+    QCOMPARE(shown->GetDisplayName(), QStringLiteral("Lock info"));
+    QStringList ids;
+    QMap<QString, QString> values;
+    for (int i = 0; i < shown->GetRowCount(); ++i) {
+        TipoRiga row;
+        shown->GetRiga(i, row);
+        const QString id = row.GetCampo(StruFileInfo::COL_SECTION_XML) + QLatin1Char('|') +
+                           row.GetCampo(StruFileInfo::COL_ID_XML);
+        ids << id;
+        values.insert(id, row.GetCampo(StruFileInfo::COL_VALUE_XML));
+    }
+    // The file rows come first, then the lock section after an empty row.
+    for (const char *id : {"Base|Date", "Base|Time", "Base|ProgramVersion", "Base|FileName",
+                           "Base|HeaderLeft", "Base|HeaderRight"})
+        QVERIFY2(ids.contains(QLatin1String(id)), qPrintable(ids.join(QLatin1Char(' '))));
+    QCOMPARE(values.value(QStringLiteral("Base|HeaderLeft")), QStringLiteral("Left head"));
+    QCOMPARE(values.value(QStringLiteral("Base|HeaderRight")), QStringLiteral("Right head"));
+    QVERIFY(ids.indexOf(QStringLiteral("Base|HeaderRight")) <
+            ids.indexOf(QStringLiteral("LockTransactions|TransactionLockUsed")));
+    QCOMPARE(values.value(QStringLiteral("LockTransactions|TransactionLockUsed")),
+             QStringLiteral("No"));
 }
 
 void TestContaBaseWindowCommands::basicSettingsApplyAsOneUndoStep()

@@ -462,8 +462,14 @@ void KivDelegate::placeFloatingBar(const QRect &cell)
             bar->update();
         }
     }
-    const int x = cell.width() >= bar->width() ? cell.right() - bar->width() : cell.left();
-    const int y = cell.top() - bar->height() / 2;
+    // At the cell's right end; a cell narrower than the bar keeps its value in sight, the bar
+    // standing right after it (inside the table's area).
+    int x = cell.width() >= bar->width() ? cell.right() - bar->width() : cell.right() + 1;
+    if (const QWidget *area = bar->parentWidget())
+        x = std::max(0, std::min(x, area->width() - bar->width()));
+    // Within the cell's row: standing half above it, the bar covered the row above, which the
+    // user reads while typing.
+    const int y = cell.top() + std::max(0, (cell.height() - bar->height()) / 2);
     if (bar->pos() != QPoint(x, y))
         bar->move(x, y);
     bar->show();

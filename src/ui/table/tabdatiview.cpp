@@ -225,8 +225,14 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
     floatingBar->setFocusPolicy(Qt::ClickFocus);
     floatingBar->setFloatable(true);
     floatingBar->setMovable(false);
-    floatingBar->setStyleSheet(
-        QStringLiteral("QToolBar {border: 0px;  background-color: transparent;}"));
+    // The bar stands over the table's cells: drawn on a background of its own at every paint
+    // (a transparent one let the cells beneath show through its label), and low enough to stand
+    // within the current cell's row.
+    floatingBar->setAutoFillBackground(true);
+    floatingBar->setBackgroundRole(QPalette::Button);
+    floatingBar->setStyleSheet(QStringLiteral(
+        "QToolBar {border: 0px; background-color: palette(button); padding: 0px; spacing: 0px;}"
+        " QToolButton {border: none; margin: 0px; padding: 0px 3px;}"));
     floatingBar->setCursor(Qt::PointingHandCursor);
     // Without its picture among the resources the bar shows the command's text, so that it is
     // still there to click. An icon made from a missing file is not null but draws nothing,

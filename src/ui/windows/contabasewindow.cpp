@@ -66,13 +66,13 @@ ContaBaseWindow::ContaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::Win
     m_cardTimer->setObjectName(QStringLiteral("cardTimer"));
     m_cardTimer->setSingleShot(true);
     m_cardTimer->setInterval(0);
-    connect(m_cardTimer, &QTimer::timeout, this, &ContaBaseWindow::RefreshCardIfStale);
+    connect(m_cardTimer, &QTimer::timeout, this, [this] { RefreshCardIfStale(); });
     // The card's tab coming back shows it as it stands now: built again here, as the tab
     // changes, since the tab is painted at the next turn of the event loop, before any timer
     // would build it, and the user saw the old figures until then.
     if (QTabWidget *tabs = GetTabWidget()) {
         connect(tabs, &QTabWidget::currentChanged, this, &ContaBaseWindow::RefreshVatReportTab);
-        connect(tabs, &QTabWidget::currentChanged, this, &ContaBaseWindow::RefreshCardIfStale);
+        connect(tabs, &QTabWidget::currentChanged, this, [this] { RefreshCardIfStale(true); });
     }
 
     // Cards are asked for one by one while the book changes: the logic keeps what it reads

@@ -267,8 +267,9 @@ private:
     void CardSourcesChanged();
     // Calls slot whenever table's cells, rows or whole content change.
     void OnTableChanged(KDTabDati *table, void (ContaBaseWindow::*slot)());
-    // Builds the card again when it is stale and its tab is the one shown.
-    void RefreshCardIfStale();
+    // Builds the card again when it is stale and its tab is the one shown; with tabComingUp,
+    // as its tab was just made the current one, before the tab's first paint.
+    void RefreshCardIfStale(bool tabComingUp = false);
 
     std::unique_ptr<SchedaConto_Parametri> m_cardParams;
     QList<QPointer<KDTabDati>> m_cardSources;

@@ -32,6 +32,7 @@
 #include "tabdatiview.h"
 #include "userdialogs.h"
 #include "waittool.h"
+#include "waittoolblocksignals.h"
 #include "waittooloperation.h"
 
 #include <QAction>
@@ -41,6 +42,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -96,6 +98,29 @@ QString CardIdOfCell(const ContBase &cont, int kind, const QString &text)
     return QString();
 }
 
+// Holds the paints of the window's tabs while a card is built and put in its tab: the build's
+// progress lets events run, and a paint then showed the card's old rows under its tab, or its
+// new label beside its old rows. Let go, the tabs are painted once, as they then stand.
+class TabPaintsHeld
+{
+public:
+    explicit TabPaintsHeld(QWidget *tabs) : m_tabs(tabs && tabs->updatesEnabled() ? tabs : nullptr)
+    {
+        if (m_tabs)
+            m_tabs->setUpdatesEnabled(false);
+    }
+    ~TabPaintsHeld()
+    {
+        if (m_tabs)
+            m_tabs->setUpdatesEnabled(true);
+    }
+    TabPaintsHeld(const TabPaintsHeld &) = delete;
+    TabPaintsHeld &operator=(const TabPaintsHeld &) = delete;
+
+private:
+    QPointer<QWidget> m_tabs;
+};
+
 } // namespace
 
 // ---- Account cards -----------------------------------------------------------------------
@@ -105,16 +130,23 @@ TabDatiView *ContaBaseWindow::SchedaContoTabellaVisualizza(SchedaConto_Parametri
     ContBase *cont = GetContBase();
     if (!cont)
         return nullptr;
+    // An amount still in a cell editor (the command came from a menu over it) is part of the
+    // book the card shows: stored later, it would reach the card only after its first paint.
+    if (TabDatiView *current = currentTabDatiView())
+        current->CloseAndCommitEditor();
+    const TabPaintsHeld held(GetTabWidget());
     WaitToolOperation progress(CleanActionText(m_schedaConto->text()), 0);
     KDTabDati *table = cont->PreparePrintData(param);
     progress.End();
     if (!table)
         return nullptr;
     table->SetPreferiti(SchedaContoId, QString());
+    // Kept before its tab comes up: a card left stale by an earlier edit would be built again
+    // there, with the parameters of the card it showed before.
+    KeepCardShown(param);
     TabDatiView *view = ShowKivDataUnit(table, -1, 0);
     if (view && row >= 0)
         view->setIndexAllaRigaCollegata(row, 0);
-    KeepCardShown(param);
     // The card read what it shows; the rest of the index waits until the user reads it.
     PostponeCardIndexParts();
     return view;
@@ -146,7 +178,7 @@ void ContaBaseWindow::CardSourcesChanged()
     m_cardTimer->start(0);
 }
 
-void ContaBaseWindow::RefreshCardIfStale()
+void ContaBaseWindow::RefreshCardIfStale(bool tabComingUp)
 {
     ContBase *cont = GetContBase();
     KDTabDati *card = cont ? cont->GetTabSchedaConto() : nullptr;
@@ -159,6 +191,13 @@ void ContaBaseWindow::RefreshCardIfStale()
     }
     m_cardStale = false;
     const QScopedValueRollback<bool> refreshing(m_refreshingCard, true);
+    const TabPaintsHeld held(GetTabWidget());
+    // The tab coming up was already marked for its paint with the old rows: a step of
+    // progress letting events run would paint them. The card is built without one, as the
+    // short work it is; the program shows no progress for it and keeps its tools as they are.
+    std::optional<WaitToolBlockSignals> silent;
+    if (const WaitTool *tool = WaitTool::Instance(); tabComingUp && tool && !tool->signalsBlocked())
+        silent.emplace();
     TabDatiView *view = currentTabDatiView();
     KivTableView *table = view ? view->tableView() : nullptr;
     const QModelIndex current = table ? table->currentIndex() : QModelIndex();

@@ -36,6 +36,8 @@
 #include "strufileinfo.h"
 #include "tabdatiview.h"
 #include "userdialogs.h"
+#include "progressdisplay.h"
+#include "waittool.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -48,6 +50,9 @@
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QApplication>
 #include <QStyleOptionViewItem>
 
 #include <functional>
@@ -250,6 +255,58 @@ private:
     TabDatiView *m_view;
 };
 
+// Records, at every paint of a card's cells or of its window's tab bar, what that paint would
+// show: the card tab's label, whether it is the tab shown, and the card's Balance column as
+// the model then gives it.
+class CardAtPaint final : public QObject
+{
+public:
+    struct Paint
+    {
+        QString widget;
+        QString label;
+        // Whether the card's tab was the one shown.
+        bool shown = false;
+        QStringList balances;
+    };
+
+    CardAtPaint(QTabWidget *tabs, TabDatiView *card) : m_tabs(tabs), m_card(card)
+    {
+        card->tableView()->viewport()->installEventFilter(this);
+        tabs->tabBar()->installEventFilter(this);
+    }
+    QList<Paint> painted;
+
+    [[nodiscard]] int CellPaints() const
+    {
+        return int(std::count_if(painted.cbegin(), painted.cend(), [](const Paint &paint) {
+            return paint.widget == QLatin1String("cells");
+        }));
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            Paint paint;
+            paint.widget = watched == m_tabs->tabBar() ? QStringLiteral("tab bar")
+                                                       : QStringLiteral("cells");
+            paint.label = m_tabs->tabText(m_tabs->indexOf(m_card));
+            paint.shown = m_tabs->currentWidget() == m_card;
+            const KivTableModel *model = m_card->tableModel();
+            for (int row = 0; row < model->rowCount(); ++row)
+                paint.balances << model->IndexOfColumnId(row, AccountCard::Balance)
+                                      .data()
+                                      .toString();
+            painted << paint;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTabWidget *m_tabs;
+    TabDatiView *m_card;
+};
+
 // A window that counts the VAT summaries it shows.
 class CountingWindow : public ContaBaseWindow
 {
@@ -322,6 +379,8 @@ private slots:
     void cardFromAnAccountRowIsNotPositionedOnATransaction();
     void cardOnScreenFollowsEdits();
     void cardShownAgainIsUpToDateAtItsFirstPaint();
+    void cardMadeCurrentIsUpToDateAtEveryPaint_data();
+    void cardMadeCurrentIsUpToDateAtEveryPaint();
     void amountColumnsAsWideAsTheirValues();
     void largeJournalShowsItsWidestAmountWhole();
     void linkCellAddsOrOpensTheLink();
@@ -673,6 +732,187 @@ void TestContaBaseWindowCommands::cardShownAgainIsUpToDateAtItsFirstPaint()
                                 QStringLiteral("170.00")};
     for (const QStringList &balances : qAsConst(recorder.painted))
         QCOMPARE(balances, edited);
+}
+
+// The fixture's book with count purchases of 1.00 more on account 4000, paid from 1000 and
+// dated after its own rows, rechecked so that every stored balance agrees with the rows.
+static void AddPurchases(cardtest::Accounting &book, int count)
+{
+    KDTabDati *table = book.logic->GetTabMovimenti();
+    ListaRighe rows = table->GetRighe();
+    for (int i = 0; i < count; ++i) {
+        TipoRiga row = cardtest::Row({{Transactions::Date, "20260401"},
+                                      {Transactions::Description, "Paper"},
+                                      {Transactions::AccountDebit, "4000"},
+                                      {Transactions::AccountCredit, "1000"},
+                                      {Transactions::Amount, "1.00"}});
+        if (book.logic->GetDatiBaseConta().MultiValuta) {
+            row.SetCampo(Transactions::ExchangeCurrency, QStringLiteral("CHF"));
+            row.SetCampo(Transactions::AmountCurrency, QStringLiteral("1.00"));
+        }
+        rows.AppendRiga(row, true);
+    }
+    table->SetRighe(rows);
+    table->RebuildKeyIndexes(true);
+    book.logic->RecheckAll();
+}
+
+// The Balance column of account 4000's card in that book, its row 4 being of first: first,
+// first + 100.00 (row 6, net of its VAT), then 1.00 more for each purchase, and the total.
+static QStringList PurchasesBalances(int first, int purchases)
+{
+    QStringList balances;
+    int balance = first;
+    balances << QStringLiteral("%1.00").arg(balance);
+    balance += 100;
+    balances << QStringLiteral("%1.00").arg(balance);
+    for (int i = 0; i < purchases; ++i)
+        balances << QStringLiteral("%1.00").arg(++balance);
+    balances << QStringLiteral("%1.00").arg(balance);
+    return balances;
+}
+
+// The card made current the ways a user has, right after an amount typed into a cell of the
+// Transactions table (the editor still open), shows the new figures at every paint: no paint
+// of its cells or of the tab bar shows the old ones, and a card of another account gets its
+// tab's label in the same paint as its rows. The card is large enough for its rows to
+// be made on several threads, its book's index is read on a thread of its own (held partway,
+// as the user may be quicker than it), and the progress of each build lets events run at every
+// step, as the main window's display does.
+void TestContaBaseWindowCommands::cardMadeCurrentIsUpToDateAtEveryPaint_data()
+{
+    // The account whose card the tab showed before: the menu and the Alt+click show another
+    // account's card in the same tab, whose label and rows then change in one paint.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("before");
+    QTest::newRow("click on the card's tab") << QStringLiteral("tab") << QStringLiteral("4000");
+    QTest::newRow("next table key") << QStringLiteral("key") << QStringLiteral("4000");
+    QTest::newRow("Account cards menu, same card") << QStringLiteral("menu") << QStringLiteral("4000");
+    QTest::newRow("Account cards menu, other card") << QStringLiteral("menu") << QStringLiteral("1000");
+    QTest::newRow("Alt+click, same card") << QStringLiteral("alt") << QStringLiteral("4000");
+    QTest::newRow("Alt+click, other card") << QStringLiteral("alt") << QStringLiteral("1000");
+}
+
+void TestContaBaseWindowCommands::cardMadeCurrentIsUpToDateAtEveryPaint()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, before);
+    ContDoppia::SetCardIndexWorkers(256, 2, 64);
+    ContDoppia::SetCardIndexBackground(512, 16, true);
+    const auto restoreThreads = qScopeGuard([] {
+        ContDoppia::SetCardIndexWorkers(4096, -1, 512);
+        ContDoppia::SetCardIndexBackground(16384, 256);
+    });
+    constexpr int Purchases = 600;
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    AddPurchases(book, Purchases);
+    book.logic->HoldNextCardIndexReaderAt(300);
+
+    // Every step of an operation published at once, and events run there, as the main
+    // window's progress display runs them.
+    QStatusBar statusBar;
+    kiv::ProgressDisplay progress(&statusBar);
+    WaitTool *tool = WaitTool::Instance();
+    QVERIFY(tool);
+    qint64 clock = 0;
+    tool->SetClock([&clock] { return clock += WaitTool::UpdateIntervalMs; });
+    const auto restoreClock = qScopeGuard([tool] { tool->SetClock({}); });
+
+    ContaBaseWindow window(book.document);
+    window.resize(1000, 700);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(book.logic->WaitForCardIndexReaderHeld(120));
+    auto *transactions =
+        qobject_cast<TabDatiView *>(window.ShowKivDataUnit(kiv::tab::Transactions, 0, 0));
+    QVERIFY(transactions);
+    // Row 4 debits 4000 and credits 1000.
+    window.SchedaVisualizza(kiv::tab::Transactions, 4,
+                            before == QLatin1String("4000") ? Transactions::AccountDebit
+                                                            : Transactions::AccountCredit,
+                            before);
+    KDTabDati *card = window.currentDataUnit();
+    QVERIFY(card);
+    QCOMPARE(card->GetId(), int(kiv::tab::AccountCard));
+    TabDatiView *cardView = window.currentTabDatiView();
+    QVERIFY(cardView);
+    QVERIFY(book.logic->CardRowsMadeOnThreads() > 0);
+    QTabWidget *tabs = window.GetTabWidget();
+    const QString labelBefore = tabs->tabText(tabs->indexOf(cardView));
+    QVERIFY2(labelBefore.contains(before), qPrintable(labelBefore));
+    if (before == QLatin1String("4000")) {
+        QCOMPARE(CardBalances(card).size(), Purchases + 3);
+        QCOMPARE(CardBalances(card).constLast(), QStringLiteral("Totals=750.00"));
+    }
+
+    // Back to the Transactions tab, where 70.00 is typed over row 4's 50.00 (in a book of
+    // several currencies, as the amount in the currency of its accounts, francs).
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                      tabs->tabBar()->tabRect(tabs->indexOf(transactions)).center());
+    QCOMPARE(window.currentTabDatiView(), transactions);
+    KivTableView *table = transactions->tableView();
+    const int typed = book.logic->GetDatiBaseConta().MultiValuta ? Transactions::AmountCurrency
+                                                                  : Transactions::Amount;
+    const QModelIndex amount = transactions->tableModel()->IndexOfColumnId(4, typed);
+    table->setFocus(Qt::OtherFocusReason);
+    table->setCurrentIndex(amount);
+    QTest::keyClick(table, Qt::Key_7);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("0.00"));
+    QCOMPARE(editor->text(), QStringLiteral("70.00"));
+    // The edit is still the editor's: nothing in the book changed yet.
+    QCOMPARE(book.logic->GetTabMovimenti()->GetRighe().At(4).GetCampo(Transactions::Amount),
+             QStringLiteral("50.00"));
+
+    CardAtPaint recorder(tabs, cardView);
+    if (path == QLatin1String("tab")) {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                          tabs->tabBar()->tabRect(tabs->indexOf(cardView)).center());
+    } else if (path == QLatin1String("key")) {
+        // Ctrl+PageDown, table after table up to the card's.
+        for (int i = 0; i < tabs->count() && window.currentTabDatiView() != cardView; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    } else if (path == QLatin1String("menu")) {
+        m_accounting->cards = [](SchedaConto_Parametri &params) {
+            params.listaConti.Svuota();
+            params.listaConti.AggiungiVoce(QStringLiteral("4000"));
+            return true;
+        };
+        QMenu *menu = window.GetMenuConta1();
+        QAction *cards = FindAction(menu, QStringLiteral("Account &cards..."));
+        QVERIFY(cards);
+        menu->popup(table->viewport()->mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(cards).center());
+    } else {
+        const QModelIndex account =
+            transactions->tableModel()->IndexOfColumnId(6, Transactions::AccountDebit);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::AltModifier,
+                          table->visualRect(account).center());
+    }
+    QCOMPARE(window.currentTabDatiView(), cardView);
+    QCOMPARE(book.logic->GetTabMovimenti()->GetRighe().At(4).GetCampo(Transactions::Amount),
+             QStringLiteral("70.00"));
+    const QStringList edited = PurchasesBalances(70, Purchases);
+    // Whatever is left for later runs; the card is painted at least once.
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.CellPaints() > 0, 10000);
+    QCoreApplication::processEvents();
+    QCOMPARE(CardBalances(card).constLast(), QStringLiteral("Totals=770.00"));
+    const QString label = tabs->tabText(tabs->indexOf(cardView));
+    QVERIFY2(label.contains(QLatin1String("4000")), qPrintable(label));
+    // The tab keeps its label while it is not shown; shown, it has the card's label and rows.
+    for (const CardAtPaint::Paint &paint : qAsConst(recorder.painted)) {
+        const QString context = QStringLiteral("%1 painted %2 with the label \"%3\" and %4 first")
+                                    .arg(paint.widget,
+                                         paint.shown ? QStringLiteral("shown")
+                                                     : QStringLiteral("not shown"),
+                                         paint.label, paint.balances.value(0));
+        QVERIFY2(paint.label == (paint.shown ? label : labelBefore), qPrintable(context));
+        QVERIFY2(!paint.shown || paint.balances == edited, qPrintable(context));
+    }
 }
 
 // A card or report whose amounts grew past the width its columns were given shows them whole

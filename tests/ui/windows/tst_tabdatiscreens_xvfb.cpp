@@ -21,7 +21,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QMenu>
-#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
@@ -316,13 +316,42 @@ private slots:
         table->setCurrentIndex(account);
         table->scrollTo(account);
         QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 30000);
-        // At the cell's right edge (the bar is narrower than the cell), half above its top.
+        // Its label is drawn on its own background, whatever stands beneath: nothing of a
+        // colour laid under it shows through.
+        QPixmap under(bar->size());
+        under.fill(Qt::magenta);
+        bar->render(&under, QPoint(), QRegion(),
+                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        const QImage drawn = under.toImage();
+        int through = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                through += drawn.pixel(x, y) == QColor(Qt::magenta).rgb() ? 1 : 0;
+        }
+        QVERIFY2(through == 0, qPrintable(QStringLiteral("%1 of %2 pixels show through")
+                                              .arg(through)
+                                              .arg(drawn.width() * drawn.height())));
+        // At the cell's right edge, or right after the cell when the bar is wider than the cell
+        // (the cell's value stays in sight), in the cell's row: the rows above and below stay
+        // readable.
         const auto standsAt = [&](const QModelIndex &index) {
             const QRect cell = table->visualRect(index);
-            const int x = cell.width() >= bar->width() ? cell.right() - bar->width() : cell.left();
-            return bar->pos() == QPoint(x, cell.top() - bar->height() / 2);
+            const int x = cell.width() >= bar->width()
+                              ? cell.right() - bar->width()
+                              : std::min(cell.right() + 1, table->viewport()->width() - bar->width());
+            return bar->x() == x && bar->y() >= cell.top() &&
+                   bar->geometry().bottom() <= cell.bottom();
         };
-        QTRY_VERIFY(standsAt(account));
+        QTRY_VERIFY2(standsAt(account),
+                     qPrintable(QStringLiteral("bar at %1,%2 %3x%4, cell at %5,%6 %7x%8")
+                                    .arg(bar->x())
+                                    .arg(bar->y())
+                                    .arg(bar->width())
+                                    .arg(bar->height())
+                                    .arg(table->visualRect(account).x())
+                                    .arg(table->visualRect(account).y())
+                                    .arg(table->visualRect(account).width())
+                                    .arg(table->visualRect(account).height())));
 
         // A wider column before it: the cell moves right, the bar with it.
         const QRect before = table->visualRect(account);
@@ -397,21 +426,19 @@ private slots:
         edit->hide();
         QTest::qWait(100);
 
-        // The bar stands over the cell, but a screen grab under this display shows the cells
-        // beneath it: the picture gets the bar drawn in at its place.
+        // The bar stands over the cell on a background of its own: the screen shows it as it
+        // draws itself, with nothing of the cells beneath it.
         QToolBar *bar = view->floatingToolBar();
         QTRY_VERIFY(bar->isVisible());
-        QVERIFY(HasContent(bar->grab().toImage()));
+        const QImage own = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(HasContent(own));
         const QPoint barAt = bar->mapTo(&window, QPoint(0, 0)) +
                              (window.geometry().topLeft() - window.frameGeometry().topLeft());
         QImage barShot;
         QTRY_VERIFY((barShot = screenShot(), HasContent(barShot)));
-        const QImage withoutBar = barShot.copy(QRect(barAt, bar->size()));
-        {
-            QPainter painter(&barShot);
-            bar->render(&painter, barAt, QRegion(), QWidget::DrawChildren);
-        }
-        QVERIFY(barShot.copy(QRect(barAt, bar->size())) != withoutBar);
+        QTRY_COMPARE((barShot = screenShot(),
+                      barShot.copy(QRect(barAt, bar->size())).convertToFormat(QImage::Format_RGB32)),
+                     own);
 
         const QString folder = qEnvironmentVariable("KIV_SCREENSHOT_DIR");
         if (folder.isEmpty())

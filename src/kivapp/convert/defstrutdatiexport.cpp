@@ -134,6 +134,26 @@ bool EndsWithEmptyLine(const QString &text)
 
 } // namespace
 
+namespace {
+// GUI thread only, as every import.
+qint64 g_maxByteFile = kiv::MaxWholeFileBytes;
+} // namespace
+
+qint64 DefStrutDatiExport::MaxByteFile()
+{
+    return g_maxByteFile;
+}
+
+DefStrutDatiExport::LimiteByteFile::LimiteByteFile(qint64 bytes) : m_previous(g_maxByteFile)
+{
+    g_maxByteFile = bytes;
+}
+
+DefStrutDatiExport::LimiteByteFile::~LimiteByteFile()
+{
+    g_maxByteFile = m_previous;
+}
+
 bool DefStrutDatiExport::LeggiRighe(const DefStrutDatiExport &options, ListaContCampo &rows)
 {
     rows.Clear();
@@ -149,7 +169,7 @@ bool DefStrutDatiExport::LeggiRighe(const DefStrutDatiExport &options, ListaCont
         // A folder, a device or a file larger than a document may be is refused before a
         // byte of it is read, by a message that says which of them it is.
         if (const std::optional<SystemMsg> refusal =
-                kiv::RefusedUnread(options.csFileName, kiv::MaxWholeFileBytes)) {
+                kiv::RefusedUnread(options.csFileName, MaxByteFile())) {
             if (MsgMgr *manager = ToolMgr::GetMsgMgr())
                 manager->AddMsgText(*refusal, options.csFileName);
             return false;

@@ -380,15 +380,19 @@ bool ConvertiValoriRiga(KDTabDati *table, int mode, TipoRiga &row, QStringList *
                 refuse(rifiutati);
             continue;
         }
-        // The table may round a number to its column's decimals, nothing more: a column that
-        // drops the minus sign (the double entry's amounts) would book the amount the other way.
-        const CDecimal rounded = CDecimal(offered).Arrotonda(definition.DatoCampo.Rounding);
-        const CDecimal taken = text.isEmpty() ? CDecimal() : CDecimal(text);
-        if (number && rounded != taken) {
-            // The number is fine there: only its sign is not.
-            const bool sign = rounded.Segno() < 0 && taken == rounded.Negativo();
-            refuse(sign && senzaSegno ? senzaSegno : rifiutati);
-            continue;
+        if (number) {
+            // The table may round a number to its column's decimals, nothing more: a column
+            // that drops the minus sign (the double entry's amounts) would book the amount the
+            // other way. Only numbers are compared so: a text column's value (a note reading
+            // "1E12345678901") is no number and is never read as one.
+            const CDecimal rounded = CDecimal(offered).Arrotonda(definition.DatoCampo.Rounding);
+            const CDecimal taken = text.isEmpty() ? CDecimal() : CDecimal(text);
+            if (rounded != taken) {
+                // The number is fine there: only its sign is not.
+                const bool sign = rounded.Segno() < 0 && taken == rounded.Negativo();
+                refuse(sign && senzaSegno ? senzaSegno : rifiutati);
+                continue;
+            }
         }
         accepted.SetString(ncd, text);
     }

@@ -519,6 +519,7 @@ private slots:
     void descriptionTexts();
     void entryFieldsApartByBlanks_data();
     void entryFieldsApartByBlanks();
+    void informationThatReadsAsANumber();
     void partyNames_data();
     void partyNames();
     void balanceMismatchWarns();
@@ -993,6 +994,23 @@ void TestBankStatements::entryFieldsApartByBlanks()
     CountedOptions options;
     QVERIFY(Importa(book.logic, file, false));
     QCOMPARE(book.Rows(kCashColumns), QStringList({row}));
+    QCOMPARE(MessageKeys(), QStringList());
+}
+
+// The information is text, whatever it looks like: digits, "E" and ten digits are no number
+// whose exponent is to be read on its way into the description (a sanitizer build stopped
+// at the overflow of the exponent).
+void TestBankStatements::informationThatReadsAsANumber()
+{
+    const kiv::ScopedFixedClock clock(QDateTime(QDate(2025, 6, 15), QTime(12, 0)));
+    const QString file = Path(QStringLiteral("number.sta"));
+    QVERIFY(WriteBytes(file, ":20:X\n:60F:C240501EUR20,00\n:61:240505D12,50NTRF\n"
+                             ":86:1E12345678901\n:62F:C240505EUR7,50\n-\n"));
+    Book book(110, 100, QStringLiteral("EUR"));
+    QVERIFY(book.logic);
+    CountedOptions options;
+    QVERIFY(Importa(book.logic, file, false));
+    QCOMPARE(book.Rows(kCashColumns), QStringList({"20240505|1E12345678901||12.50|20240505|"}));
     QCOMPARE(MessageKeys(), QStringList());
 }
 

@@ -144,6 +144,13 @@ void TestImportaRighe::importCommand_data()
     QTest::newRow("a line of separators is a row without values")
         << QByteArray("Doc\tNotes\n\t\n3\tz\n") << 1 << true << ""
         << QStringList{"0|||old", "|||", "3|||z"} << QStringList();
+    // A text column's value is text whatever it looks like: digits, "E" and ten digits are no
+    // number whose exponent is to be read, in a note or in a document number.
+    QTest::newRow("texts that read as exponents stay as typed")
+        << QByteArray("Doc\tNotes\n1\t1E12345678901\n1E12345678901\t2e-99999999999\n") << 1
+        << true << ""
+        << QStringList{"0|||old", "1|||1E12345678901", "1E12345678901|||2e-99999999999"}
+        << QStringList();
 }
 
 void TestImportaRighe::importCommand()

@@ -1,7 +1,9 @@
 // The row import reads texts that other programs wrote (bank exports, spreadsheets): any bytes,
 // in each of the text forms, must import or be refused without a crash, and the table must stay
-// readable afterwards. The first byte picks the form (tab, comma or list separator) and whether
-// the text is taken as UTF-8; the rest is the file.
+// readable afterwards. The first byte picks the form (tab, comma or list separator), whether
+// the text is taken as UTF-8 (0x10), whether the folder the file stands in is named instead of
+// the file (0x20), and whether the size limit is lowered to kLimiteProva bytes (0x40), so that
+// the refusals of a folder and of a file too large are met as well; the rest is the file.
 #include "appglobals.h"
 #include "ccmdexecute.h"
 #include "cmdexecute_param.h"
@@ -21,6 +23,9 @@
 #include <cstdlib>
 
 namespace {
+
+// The program's limit is 512 MB; a file over this one is a few bytes long.
+constexpr qint64 kLimiteProva = 64;
 
 struct Program
 {
@@ -66,10 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CCmdExecute executor;
     CmdExecute_param p(&doc.document, doc.mov);
     DefStrutDatiExport options;
-    options.csFileName = program.path;
+    options.csFileName = (form & 0x20) != 0 ? program.folder.path() : program.path;
     options.formato = 1 + form % 3;
     options.unicode = (form & 0x10) != 0;
-    executor.ImportaRighe(p, options);
+    {
+        const DefStrutDatiExport::LimiteByteFile limit(
+            (form & 0x40) != 0 ? kLimiteProva : DefStrutDatiExport::MaxByteFile());
+        executor.ImportaRighe(p, options);
+    }
     for (int row = 0; row < doc.mov->GetRowCount(); ++row) {
         for (int id : {KivTestKind::COL_DOC, KivTestKind::COL_AMOUNT, KivTestKind::COL_DATE,
                        KivTestKind::COL_NOTES}) {

@@ -1,7 +1,8 @@
 // Bank statements are files from outside: any bytes given to the ISO 20022 (camt) or the MT940
-// reader must be read or refused without a crash, and a statement that reads must go into a
-// new cash book as the open of a statement file puts it. KIV_FUZZ_MT940 picks the MT940
-// reader, else the camt one.
+// reader must be read or refused without a crash, as a filter reads them, and a file told for
+// a statement must go into a new cash book or be refused as the open of a statement file does
+// it: checked whole first, so that a damaged statement and one without entries are refused
+// with their own messages. KIV_FUZZ_MT940 picks the MT940 reader, else the camt one.
 #include "appglobals.h"
 #include "contcassa.h"
 #include "idapplicazione.h"
@@ -62,12 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ImportaMov reader(nullptr, program.path, false);
     ListaContCampo rows;
 #ifdef KIV_FUZZ_MT940
-    const bool read = reader.LeggiRigheMt940(QString::fromLatin1(bytes), rows, true);
+    (void)reader.LeggiRigheMt940(QString::fromLatin1(bytes), rows, true);
 #else
-    const bool read = reader.LeggiRigheIso20022(rows, true);
+    (void)reader.LeggiRigheIso20022(rows, true);
 #endif
-    if (!read)
+    // A file the open does not tell for a statement is no book to make.
+    if (kiv::RiconosciEstratto(program.path) == kiv::FormatoEstratto::Nessuno)
         return 0;
+    ToolMgr::GetMsgMgr()->ClearList(true);
     KivCartMgr *manager = ToolMgr::GetCartMgr();
     ParametriNuovoFile params(IdApplicazione(110, 100, 100));
     params.decimaliImporti = 2;

@@ -134,6 +134,26 @@ bool EndsWithEmptyLine(const QString &text)
 
 } // namespace
 
+namespace {
+// GUI thread only, as every import.
+qint64 g_maxByteFile = kiv::MaxWholeFileBytes;
+} // namespace
+
+qint64 DefStrutDatiExport::MaxByteFile()
+{
+    return g_maxByteFile;
+}
+
+DefStrutDatiExport::LimiteByteFile::LimiteByteFile(qint64 bytes) : m_previous(g_maxByteFile)
+{
+    g_maxByteFile = bytes;
+}
+
+DefStrutDatiExport::LimiteByteFile::~LimiteByteFile()
+{
+    g_maxByteFile = m_previous;
+}
+
 bool DefStrutDatiExport::LeggiRighe(const DefStrutDatiExport &options, ListaContCampo &rows)
 {
     rows.Clear();
@@ -149,7 +169,7 @@ bool DefStrutDatiExport::LeggiRighe(const DefStrutDatiExport &options, ListaCont
         // A folder, a device or a file larger than a document may be is refused before a
         // byte of it is read, by a message that says which of them it is.
         if (const std::optional<SystemMsg> refusal =
-                kiv::RefusedUnread(options.csFileName, kiv::MaxWholeFileBytes)) {
+                kiv::RefusedUnread(options.csFileName, MaxByteFile())) {
             if (MsgMgr *manager = ToolMgr::GetMsgMgr())
                 manager->AddMsgText(*refusal, options.csFileName);
             return false;
@@ -360,15 +380,19 @@ bool ConvertiValoriRiga(KDTabDati *table, int mode, TipoRiga &row, QStringList *
                 refuse(rifiutati);
             continue;
         }
-        // The table may round a number to its column's decimals, nothing more: a column that
-        // drops the minus sign (the double entry's amounts) would book the amount the other way.
-        const CDecimal rounded = CDecimal(offered).Arrotonda(definition.DatoCampo.Rounding);
-        const CDecimal taken = text.isEmpty() ? CDecimal() : CDecimal(text);
-        if (number && rounded != taken) {
-            // The number is fine there: only its sign is not.
-            const bool sign = rounded.Segno() < 0 && taken == rounded.Negativo();
-            refuse(sign && senzaSegno ? senzaSegno : rifiutati);
-            continue;
+        if (number) {
+            // The table may round a number to its column's decimals, nothing more: a column
+            // that drops the minus sign (the double entry's amounts) would book the amount the
+            // other way. Only numbers are compared so: a text column's value (a note reading
+            // "1E12345678901") is no number and is never read as one.
+            const CDecimal rounded = CDecimal(offered).Arrotonda(definition.DatoCampo.Rounding);
+            const CDecimal taken = text.isEmpty() ? CDecimal() : CDecimal(text);
+            if (rounded != taken) {
+                // The number is fine there: only its sign is not.
+                const bool sign = rounded.Segno() < 0 && taken == rounded.Negativo();
+                refuse(sign && senzaSegno ? senzaSegno : rifiutati);
+                continue;
+            }
         }
         accepted.SetString(ncd, text);
     }

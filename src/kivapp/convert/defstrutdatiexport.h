@@ -42,6 +42,22 @@ public:
     // file posts "File not found"; an unreadable one fails.
     [[nodiscard]] static bool LeggiRighe(const DefStrutDatiExport &options, ListaContCampo &rows);
 
+    // The largest file LeggiRighe reads: a larger one is refused unread, "File too large".
+    // The program's limit is kiv::MaxWholeFileBytes; a test or the fuzz harness lowers it for
+    // the lifetime of the guard, to reach the refusal and its boundary with a small file.
+    [[nodiscard]] static qint64 MaxByteFile();
+    class LimiteByteFile final
+    {
+    public:
+        explicit LimiteByteFile(qint64 bytes);
+        ~LimiteByteFile();
+        LimiteByteFile(const LimiteByteFile &) = delete;
+        LimiteByteFile &operator=(const LimiteByteFile &) = delete;
+
+    private:
+        qint64 m_previous;
+    };
+
     bool operator==(const DefStrutDatiExport &other) const;
     bool operator!=(const DefStrutDatiExport &other) const { return !(*this == other); }
 

@@ -575,18 +575,35 @@ bool LeggiSaldo(const QString &line, QString &currency, CDecimal &amount)
     return true;
 }
 
+// An entry line without the blanks some banks put between its fields (value date, entry
+// date, mark, funds code, amount, transaction type): the fields as their columns are read.
+// What follows the amount keeps its blanks, the counterparty is read from its columns. A line
+// whose fields are not all there stays as it is; a blank inside a field is no field's end.
+QString RigaMovimentoCompatta(const QString &line)
+{
+    static const QRegularExpression fields(
+        QStringLiteral("^:61: *([0-9]{6}) *([0-9]{4})? *(RC|RD|C|D) *([A-Z])? *"
+                       "([0-9]{1,15},[0-9]{0,2})"));
+    const QRegularExpressionMatch match = fields.match(line);
+    if (!match.hasMatch())
+        return line;
+    return QStringLiteral(":61:") + match.captured(1) + match.captured(2) + match.captured(3) +
+           match.captured(4) + match.captured(5) + line.mid(match.capturedEnd());
+}
+
 // An entry line: value date, optional entry date, mark (C, D, RC, RD), optional funds code,
-// the amount and the transaction type that must follow it, some banks with blanks before it:
+// the amount and the transaction type that must follow it, blanks allowed between the fields:
 // a line that stops inside its amount, or right after it, was cut.
-bool LeggiMovimento(const QString &line, CDecimal &signedAmount, QString &what)
+bool LeggiMovimento(const QString &entryLine, CDecimal &signedAmount, QString &what)
 {
     static const QRegularExpression pattern(
         QStringLiteral("^:61:([0-9]{6})([0-9]{4})?(RC|RD|C|D)([A-Z])?([0-9]{1,15},[0-9]{0,2}) *([A-"
                        "Za-z][A-Za-z0-9]{3})"));
+    const QString line = RigaMovimentoCompatta(entryLine);
     const QRegularExpressionMatch match = pattern.match(line);
     if (!match.hasMatch()) {
         what = Tr("the entry line is incomplete or its amount is not an amount: \"%1\"")
-                   .arg(line.left(80));
+                   .arg(entryLine.left(80));
         return false;
     }
     QString valueDate;
@@ -594,7 +611,7 @@ bool LeggiMovimento(const QString &line, CDecimal &signedAmount, QString &what)
     int used = 0;
     DateMovimento(line.mid(4), valueDate, entryDate, used);
     if (valueDate.isEmpty() || entryDate.isEmpty()) {
-        what = Tr("the entry's date does not exist: \"%1\"").arg(line.left(80));
+        what = Tr("the entry's date does not exist: \"%1\"").arg(entryLine.left(80));
         return false;
     }
     // A reversal undoes an entry of the other side: RC (of a credit) is a debit, RD (of a
@@ -869,8 +886,9 @@ bool ImportaMov::LeggiRigheMt940(const QString &text, ListaContCampo &righeEstra
             QString valueDate;
             QString entryDate;
             int used = 0;
-            DateMovimento(line.mid(4), valueDate, entryDate, used);
-            QString w = line.mid(4 + used);
+            const QString entryLine = RigaMovimentoCompatta(line);
+            DateMovimento(entryLine.mid(4), valueDate, entryDate, used);
+            QString w = entryLine.mid(4 + used);
             bool reversal = false;
             if (w.startsWith(QLatin1Char('R'))) {
                 reversal = true;
@@ -1001,7 +1019,14 @@ bool ImportaMov::LeggiRigheMt940(const QString &text, ListaContCampo &righeEstra
     if (hasPending)
         addPending();
     if (!entrySeen) {
-        Rifiuta(AppMsg(AppMsg::ERR_FILENONVALIDO), nomeFile, mostraMessaggi);
+        // Whole statements without an entry are still statements: that is what the user is
+        // told, as when the file is opened. A text of no whole statement is none.
+        QVector<MessaggioMt940> messages;
+        ErroreEstratto error;
+        const bool statements = ValidaMt940(text, messages, error) && !messages.isEmpty();
+        Rifiuta(statements ? MsgBase(ContaMsg(ContaMsg::ESTRATTO_VUOTO))
+                          : MsgBase(AppMsg(AppMsg::ERR_FILENONVALIDO)),
+                nomeFile, mostraMessaggi);
         return false;
     }
     righeEstratto = rows;

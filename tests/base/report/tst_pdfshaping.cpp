@@ -81,6 +81,9 @@ const QString kDevanagari = QStringLiteral("\u0939\u093F\u0928\u094D\u0926\u0940
 // Tiếng Việt typed with combining marks.
 const QString kVietnameseDecomposed = QStringLiteral("Tie\u0302\u0301ng Vie\u0323\u0302t");
 const QString kVietnamese = QStringLiteral("Ti\u1EBFng Vi\u1EC7t");
+// Voilà, à la carte, È typed with the combining grave accent.
+const QString kGraveDecomposed = QStringLiteral("Voila\u0300 a\u0300 la carte E\u0300");
+const QString kGrave = QStringLiteral("Voil\u00E0 \u00E0 la carte \u00C8");
 
 struct Case
 {
@@ -101,6 +104,8 @@ QVector<Case> Cases()
         {QStringLiteral("thai marks"), kThai, kThai, kLoma},
         {QStringLiteral("devanagari"), kDevanagari, kDevanagari, kLohit},
         {QStringLiteral("vietnamese decomposed"), kVietnameseDecomposed, kVietnamese, QString()},
+        // The grave accent is the first combining mark, U+0300.
+        {QStringLiteral("latin grave decomposed"), kGraveDecomposed, kGrave, QString()},
         {QStringLiteral("latin office"), QStringLiteral("office"), QStringLiteral("office"),
          QString()},
         {QStringLiteral("latin fi typed"), QStringLiteral("\uFB01"), QStringLiteral("\uFB01"),
@@ -571,6 +576,7 @@ private slots:
         QTest::newRow("cafe") << QStringLiteral("Cafe\u0301") << QStringLiteral("Caf\u00E9")
                               << true;
         QTest::newRow("vietnamese") << kVietnameseDecomposed << kVietnamese << true;
+        QTest::newRow("grave") << kGraveDecomposed << kGrave << true;
         QTest::newRow("greek tonos")
             << QStringLiteral("\u03B1\u0301\u03B2") << QStringLiteral("\u03AC\u03B2") << true;
         const QString plain =

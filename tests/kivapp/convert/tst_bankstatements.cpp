@@ -517,6 +517,9 @@ private slots:
     void longTextCutAtWord();
     void descriptionTexts_data();
     void descriptionTexts();
+    void entryFieldsApartByBlanks_data();
+    void entryFieldsApartByBlanks();
+    void informationThatReadsAsANumber();
     void partyNames_data();
     void partyNames();
     void balanceMismatchWarns();
@@ -899,6 +902,44 @@ void TestBankStatements::descriptionTexts_data()
                " Invoice 1234 Paid";
     QTest::newRow("short line ends its word")
         << entry + ":86:INVOICE 12\n34 PAID\n" + end << "Invoice 12 34 Paid";
+    // A line continued under its tag is measured as any line, 65 characters with the tag: at
+    // 65 it is full and its word goes on in the next line's text, tagged or not; at 64 its
+    // word ends there. A line of 65 characters after its tag is fuller still.
+    const QString first = QStringLiteral(":86:FIRST LINE\n");
+    const QString broken = QStringLiteral(" INVOICE 12");
+    const QString wordsJoined =
+        QStringLiteral("First Line ") +
+        QString(QStringLiteral("b")).repeated(50).replace(0, 1, QLatin1Char('B'));
+    const auto tagged = [&](int after) -> QString {
+        return QStringLiteral(":86:") + QString(QStringLiteral("B")).repeated(after - 11) +
+               broken + QLatin1Char('\n');
+    };
+    QTest::newRow("tagged continuation of 65 characters, word goes on")
+        << entry + first + tagged(61) + "34 PAID\n" + end << wordsJoined + " Invoice 1234 Paid";
+    QTest::newRow("tagged continuation of 65, word goes on under the tag")
+        << entry + first + tagged(61) + ":86:34 PAID\n" + end
+        << wordsJoined + " Invoice 1234 Paid";
+    QTest::newRow("tagged continuation of 65 after its tag, word goes on")
+        << entry + first + tagged(65) + "34 PAID\n" + end
+        << QStringLiteral("First Line ") +
+               QString(QStringLiteral("b")).repeated(54).replace(0, 1, QLatin1Char('B')) +
+               " Invoice 1234 Paid";
+    QTest::newRow("tagged continuation of 64 characters ends its word")
+        << entry + first + tagged(60) + "34 PAID\n" + end
+        << QStringLiteral("First Line ") +
+               QString(QStringLiteral("b")).repeated(49).replace(0, 1, QLatin1Char('B')) +
+               " Invoice 12 34 Paid";
+    const QString untagged = QString(QStringLiteral("C")).repeated(54) + broken;
+    QTest::newRow("untagged continuation of 65 characters, word goes on")
+        << entry + first + untagged + "\n34 PAID\n" + end
+        << QStringLiteral("First Line ") +
+               QString(QStringLiteral("c")).repeated(54).replace(0, 1, QLatin1Char('C')) +
+               " Invoice 1234 Paid";
+    QTest::newRow("untagged continuation of 64 characters ends its word")
+        << entry + first + untagged.mid(1) + "\n34 PAID\n" + end
+        << QStringLiteral("First Line ") +
+               QString(QStringLiteral("c")).repeated(53).replace(0, 1, QLatin1Char('C')) +
+               " Invoice 12 34 Paid";
     // Identifiers with digits keep their case; IBAN and BIC and what a BIC label names too.
     QTest::newRow("identifiers")
         << entry + ":86:IBAN: DE58100500001234567890 BIC: BELADEBE REF RF18ABC\n" + end
@@ -922,6 +963,55 @@ void TestBankStatements::descriptionTexts()
     QVERIFY(reader.LeggiRigheMt940(text, rows, true));
     QCOMPARE(rows.GetCount(), 2);
     QCOMPARE(rows.At(1)[2], description);
+}
+
+void TestBankStatements::entryFieldsApartByBlanks_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("closing"); // 20.00 and the entry
+    QTest::addColumn<QString>("row");     // date|description|income|expenses|value date|
+    QTest::newRow("blanks around the amount")
+        << ":61:240505D   12,50   NTRF" << "7,50" << "20240505|Rent||12.50|20240505|";
+    // A reversal of a debit is a credit.
+    QTest::newRow("blanks between every field")
+        << ":61: 240505 0506 RD N 12,50 NTRF" << "32,50" << "20240506|Rent|12.50||20240505|";
+}
+
+// Some banks set the fields of an entry line apart with blanks: the file is read whole, its
+// balances agree with the entry, and the entry is booked as without them.
+void TestBankStatements::entryFieldsApartByBlanks()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, closing);
+    QFETCH(QString, row);
+    const kiv::ScopedFixedClock clock(QDateTime(QDate(2025, 6, 15), QTime(12, 0)));
+    const QString file = Path(QStringLiteral("blanks.sta"));
+    QVERIFY(WriteBytes(file, (":20:X\n:60F:C240501EUR20,00\n" + entry + "\n:86:RENT\n:62F:C240506EUR" +
+                              closing + "\n-\n")
+                                 .toUtf8()));
+    Book book(110, 100, QStringLiteral("EUR"));
+    QVERIFY(book.logic);
+    CountedOptions options;
+    QVERIFY(Importa(book.logic, file, false));
+    QCOMPARE(book.Rows(kCashColumns), QStringList({row}));
+    QCOMPARE(MessageKeys(), QStringList());
+}
+
+// The information is text, whatever it looks like: digits, "E" and ten digits are no number
+// whose exponent is to be read on its way into the description (a sanitizer build stopped
+// at the overflow of the exponent).
+void TestBankStatements::informationThatReadsAsANumber()
+{
+    const kiv::ScopedFixedClock clock(QDateTime(QDate(2025, 6, 15), QTime(12, 0)));
+    const QString file = Path(QStringLiteral("number.sta"));
+    QVERIFY(WriteBytes(file, ":20:X\n:60F:C240501EUR20,00\n:61:240505D12,50NTRF\n"
+                             ":86:1E12345678901\n:62F:C240505EUR7,50\n-\n"));
+    Book book(110, 100, QStringLiteral("EUR"));
+    QVERIFY(book.logic);
+    CountedOptions options;
+    QVERIFY(Importa(book.logic, file, false));
+    QCOMPARE(book.Rows(kCashColumns), QStringList({"20240505|1E12345678901||12.50|20240505|"}));
+    QCOMPARE(MessageKeys(), QStringList());
 }
 
 void TestBankStatements::partyNames_data()

@@ -98,6 +98,8 @@ private slots:
     void numbersReadWhole();
     void fileRefusedUnread_data();
     void fileRefusedUnread();
+    void fileAtTheSizeLimit_data();
+    void fileAtTheSizeLimit();
     void negativeAmountRefusedForItsSign();
 
 private:
@@ -142,6 +144,13 @@ void TestImportaRighe::importCommand_data()
     QTest::newRow("a line of separators is a row without values")
         << QByteArray("Doc\tNotes\n\t\n3\tz\n") << 1 << true << ""
         << QStringList{"0|||old", "|||", "3|||z"} << QStringList();
+    // A text column's value is text whatever it looks like: digits, "E" and ten digits are no
+    // number whose exponent is to be read, in a note or in a document number.
+    QTest::newRow("texts that read as exponents stay as typed")
+        << QByteArray("Doc\tNotes\n1\t1E12345678901\n1E12345678901\t2e-99999999999\n") << 1
+        << true << ""
+        << QStringList{"0|||old", "1|||1E12345678901", "1E12345678901|||2e-99999999999"}
+        << QStringList();
 }
 
 void TestImportaRighe::importCommand()
@@ -443,6 +452,50 @@ void TestImportaRighe::fileRefusedUnread()
     QVERIFY2(p.errorText.contains(text), qPrintable(p.errorText));
     QVERIFY2(!p.errorText.contains(QLatin1String("File not found")), qPrintable(p.errorText));
     QCOMPARE(Rows(doc.mov), QStringList{"0|||"});
+}
+
+void TestImportaRighe::fileAtTheSizeLimit_data()
+{
+    QTest::addColumn<qint64>("over"); // bytes of the file beyond the limit
+    QTest::newRow("exactly the limit: read") << qint64(0);
+    QTest::newRow("one byte more: refused") << qint64(1);
+}
+
+// The limit is a file size the import still reads: the program's own, 512 MB, lowered here to
+// the size of a small file, so that the boundary is met with the same check.
+void TestImportaRighe::fileAtTheSizeLimit()
+{
+    QFETCH(qint64, over);
+    QCOMPARE(DefStrutDatiExport::MaxByteFile(), qint64(512) << 20);
+    const QByteArray bytes("Doc\tNotes\n7\tpaid\n");
+    const QString file = m_dir.filePath(QStringLiteral("limit rows.txt"));
+    QVERIFY(WriteBytes(file, bytes));
+    KivTestDocument doc;
+    QVERIFY(doc.created);
+    doc.SetColumnRows(KivTestKind::COL_DOC, {QStringLiteral("0")});
+    CCmdExecute executor;
+    CmdExecute_param p(&doc.document, doc.mov);
+    DefStrutDatiExport options;
+    options.csFileName = file;
+    {
+        const DefStrutDatiExport::LimiteByteFile limit(bytes.size() - over);
+        QCOMPARE(DefStrutDatiExport::MaxByteFile(), bytes.size() - over);
+        executor.ImportaRighe(p, options);
+    }
+    QCOMPARE(DefStrutDatiExport::MaxByteFile(), qint64(512) << 20);
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    if (over == 0) {
+        QCOMPARE(p.errorCode, 0);
+        QCOMPARE(Rows(doc.mov), QStringList({"0|||", "7|||paid"}));
+        QCOMPARE(messages->GetMessageCount(), 0);
+        return;
+    }
+    QCOMPARE(p.errorCode, int(CmdExecute_param::ErrFileRefused));
+    QCOMPARE(Rows(doc.mov), QStringList{"0|||"});
+    QCOMPARE(messages->GetMessageCount(), 1);
+    const MsgMgrMessage message = messages->GetMessage(messages->GetMessageIds().first());
+    QCOMPARE(message.msgId, QStringLiteral("SystemMsg::ERR_FILETROPPOGRANDE"));
+    QCOMPARE(message.extraText, file);
 }
 
 // A double entry's Amount takes no minus sign (the side says it): "-5.00" is a number, so the

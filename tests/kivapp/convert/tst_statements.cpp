@@ -197,6 +197,8 @@ private slots:
     void mt940Blocks();
     void mt940BadInput_data();
     void mt940BadInput();
+    void mt940WithoutEntries_data();
+    void mt940WithoutEntries();
     void statementsIntoCashBook();
     void statementOpenedAsCashBook_data();
     void statementOpenedAsCashBook();
@@ -454,6 +456,13 @@ void TestStatements::mt940EntryLines_data()
     QTest::newRow("alone") << ":61:" << "|||";
     QTest::newRow("year only") << ":61:13" << "|||";
     QTest::newRow("wide digits") << QString::fromUtf8(":61:１３0102C1,00") << "|1.00||";
+    // Blanks may stand between any two fields of the line.
+    QTest::newRow("blanks around the amount")
+        << ":61:240505D   12,50   NTRF" << "20240505||12.50|20240505";
+    QTest::newRow("blanks between every field")
+        << ":61: 240505 0506 RC N 1000,00 NTRFNONREF" << "20240506||1000.00|20240505";
+    QTest::newRow("blanks before a funds code and a credit")
+        << ":61:240505  C  R  7,5 NTRF" << "20240505|7.50||20240505";
 }
 
 void TestStatements::mt940EntryLines()
@@ -575,6 +584,36 @@ void TestStatements::mt940BadInput()
     QCOMPARE(reader.righe.GetCount(), entries);
     // Without a document the rows keep the statement's column numbers.
     QCOMPARE(reader.righe.At(0).GetCampo(2), description);
+}
+
+void TestStatements::mt940WithoutEntries_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("two statements without entries")
+        << ":20:A\n:60F:C240501EUR5,00\n:86:NO MOVEMENTS\n:62F:C240531EUR5,00\n-\n"
+           ":20:B\n:60F:C240601EUR5,00\n:62F:C240630EUR5,00\n-\n"
+        << "ESTRATTO_VUOTO";
+    QTest::newRow("one statement, without end line")
+        << ":20:A\n:60F:C240501EUR5,00\n:62F:C240531EUR5,00" << "ESTRATTO_VUOTO";
+    QTest::newRow("one statement, cut off") << ":20:A\n:60F:C240501EUR5,00\n"
+                                             << "ERR_FILENONVALIDO";
+    QTest::newRow("balances without a statement")
+        << ":60F:C240501EUR5,00\n:62F:C240531EUR5,00\n" << "ERR_FILENONVALIDO";
+    QTest::newRow("no text") << "" << "ERR_FILENONVALIDO";
+}
+
+// A text of whole statements that hold no entry is refused for that, as the open of such a
+// file refuses it; a text without any whole statement is no statement file.
+void TestStatements::mt940WithoutEntries()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    ImportaMov reader(nullptr, QStringLiteral("statements.sta"), false);
+    ListaContCampo rows;
+    QVERIFY(!reader.LeggiRigheMt940(text, rows, true));
+    QCOMPARE(rows.GetCount(), 0);
+    QCOMPARE(MessageKeys(), QStringList({message}));
 }
 
 void TestStatements::statementsIntoCashBook()

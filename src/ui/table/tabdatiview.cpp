@@ -169,6 +169,7 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
                 [this](const QModelIndex &, int first, int last) {
                     WidenForValues(first, last, 0, model->columnCount() - 1);
                 });
+        tbvVista->viewport()->installEventFilter(this);
         connect(model, &QAbstractItemModel::modelReset, this, &TabDatiView::currentChanged);
         connect(model, &QAbstractItemModel::modelReset, this, &TabDatiView::headerChanged);
         connect(model, &QAbstractItemModel::modelReset, this, &TabDatiView::aggiornaViste);
@@ -516,9 +517,17 @@ void TabDatiView::aggiornaAltezzaRighe()
 
 void TabDatiView::aggiornaViste()
 {
-    // The rows were built again: their widest values are measured anew.
-    m_valueWidths.clear();
-    m_valueWidthsStale = false;
+    // The rows were built again: their widest values are measured anew. Those of a table the
+    // user types in once the view has painted them, in the widths it showed until then: a
+    // sort or a recheck makes no value wider, and the 100,000 rows of a large book read first
+    // would delay the paint. The rows of a table the program builds are new values, measured
+    // before they are shown.
+    if (HasTable() && unit->IsPersistentRows() && !m_valueWidths.isEmpty()) {
+        m_valueWidthsStale = true;
+    } else {
+        m_valueWidths.clear();
+        m_valueWidthsStale = false;
+    }
     RebuildViewLabels();
     aggiornaColonneVista();
 }
@@ -954,7 +963,8 @@ void TabDatiView::WidenForValues(int firstRow, int lastRow, int firstColumn, int
     if (!HasTable() || firstRow < 0 || lastRow < firstRow)
         return;
     // A typed cell, a pasted block, a few balances: measured cell by cell. Anything larger is
-    // read again from the rows, whose widest values are kept for their stamp.
+    // read again from the rows, whose widest values are kept for their stamp: after the next
+    // paint, or as a hidden view is shown again (a table may change many times meanwhile).
     constexpr int MeasuredAtOnce = 256;
     const bool anew = lastRow - firstRow >= MeasuredAtOnce;
     bool changed = false;
@@ -969,9 +979,8 @@ void TabDatiView::WidenForValues(int firstRow, int lastRow, int firstColumn, int
         if (known == m_valueWidths.end())
             continue;
         if (anew) {
-            m_valueWidths.erase(known);
-            changed = true;
-            continue;
+            m_valueWidthsStale = true;
+            break;
         }
         int needed = 0;
         for (int row = firstRow; row <= lastRow; ++row)
@@ -983,14 +992,8 @@ void TabDatiView::WidenForValues(int firstRow, int lastRow, int firstColumn, int
             changed = true;
         }
     }
-    if (!changed)
-        return;
-    // A hidden view measures when it is shown again: a table may change many times meanwhile.
-    if (anew && !isVisible()) {
-        m_valueWidthsStale = true;
-        return;
-    }
-    aggiornaColonneVista();
+    if (changed)
+        aggiornaColonneVista();
 }
 
 void TabDatiView::tableSelectionChanged(const QItemSelection &selected,
@@ -1650,8 +1653,10 @@ void TabDatiView::focusInEvent(QFocusEvent *event)
 void TabDatiView::showEvent(QShowEvent *event)
 {
     KivUnitView::showEvent(event);
+    // Shown with the widths of its values as they are now, not as they were when hidden.
     if (m_valueWidthsStale) {
         m_valueWidthsStale = false;
+        m_valueWidths.clear();
         aggiornaColonneVista();
     }
     if (model && !tbvVista->currentIndex().isValid()) {
@@ -1966,6 +1971,16 @@ void TabDatiView::CloseAndCommitEditor()
 
 bool TabDatiView::eventFilter(QObject *watched, QEvent *event)
 {
+    // The widths of values changed in a large step are measured once the cells are painted.
+    if (m_valueWidthsStale && event->type() == QEvent::Paint && tbvVista &&
+        watched == tbvVista->viewport())
+        QTimer::singleShot(0, this, [this] {
+            if (!m_valueWidthsStale || !isVisible())
+                return;
+            m_valueWidthsStale = false;
+            m_valueWidths.clear();
+            aggiornaColonneVista();
+        });
     if (!editBarEditor || watched != editBarEditor || event->type() != QEvent::KeyPress)
         return KivUnitView::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);

@@ -468,7 +468,7 @@ private:
     // shown; the widths the document keeps are the ones the user chose.
     QHash<int, int> m_valueWidths;
     int m_valueWidthsZoom = 0;
-    // A change too large to measure cell by cell came while the view was hidden.
+    // Measured anew after the next paint, or as the view is shown (a large change came).
     bool m_valueWidthsStale = false;
     QList<KivLabel *> viewLabels;
     QList<QMenu *> m_menus;

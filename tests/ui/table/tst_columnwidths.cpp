@@ -102,6 +102,26 @@ private slots:
         QCOMPARE(f.table()->columnWidth(C_AMOUNT), narrow);
     }
 
+    // The rows replaced in one step (an import, the undo of a paste, a sort), more than are
+    // measured cell by cell: the table shows the widths it had, and once painted those of its
+    // new values.
+    void replacedRowsMeasuredOnceShown()
+    {
+        TableViewFixture f(NumberedRows(300));
+        QVERIFY(ShowActive(f.view.get()));
+        const int before = f.table()->columnWidth(C_AMOUNT);
+        ListaRighe rows = f.doc.mov->GetRighe();
+        TipoRiga row = rows.At(2);
+        row.SetCampo(KivTestKind::COL_AMOUNT, QStringLiteral("98765432109.87"));
+        rows.SetRiga(2, row);
+        f.doc.mov->SetRighe(rows);
+        const QModelIndex wide = f.Index(2, C_AMOUNT);
+        QCOMPARE(f.Cell(2, KivTestKind::COL_AMOUNT), QStringLiteral("98765432109.87"));
+        const ShownTextProbe probe;
+        QTRY_COMPARE(probe.ShownText(f.table(), wide), wide.data().toString());
+        QVERIFY(f.table()->columnWidth(C_AMOUNT) > before);
+    }
+
     // A one-line text column of document numbers: the widest number whole, not cut on both
     // sides of its centred text; words are left to the width the column was given.
     void numberTextsShowWhole()

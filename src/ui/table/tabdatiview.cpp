@@ -57,6 +57,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -158,6 +159,17 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
         connect(selection, &QItemSelectionModel::selectionChanged, this,
                 &TabDatiView::currentChanged);
         connect(model, &QAbstractItemModel::dataChanged, this, &TabDatiView::modelDataHasChanged);
+        // A value written wider than its column: the column widens at once.
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                    WidenForValues(topLeft.row(), bottomRight.row(), topLeft.column(),
+                                   bottomRight.column());
+                });
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &, int first, int last) {
+                    WidenForValues(first, last, 0, model->columnCount() - 1);
+                });
+        tbvVista->viewport()->installEventFilter(this);
         connect(model, &QAbstractItemModel::modelReset, this, &TabDatiView::currentChanged);
         connect(model, &QAbstractItemModel::modelReset, this, &TabDatiView::headerChanged);
         connect(model, &QAbstractItemModel::modelReset, this, &TabDatiView::aggiornaViste);
@@ -511,8 +523,17 @@ void TabDatiView::aggiornaAltezzaRighe()
 
 void TabDatiView::aggiornaViste()
 {
-    // The rows were built again: their widest values are measured anew.
-    m_valueWidths.clear();
+    // The rows were built again: their widest values are measured anew. Those of a table the
+    // user types in once the view has painted them, in the widths it showed until then: a
+    // sort or a recheck makes no value wider, and the 100,000 rows of a large book read first
+    // would delay the paint. The rows of a table the program builds are new values, measured
+    // before they are shown.
+    if (HasTable() && unit->IsPersistentRows() && !m_valueWidths.isEmpty()) {
+        m_valueWidthsStale = true;
+    } else {
+        m_valueWidths.clear();
+        m_valueWidthsStale = false;
+    }
     RebuildViewLabels();
     aggiornaColonneVista();
 }
@@ -634,11 +655,16 @@ void TabDatiView::aggiornaColonneVista()
         const TipoDefCampo definition = model->GetDefCampo(column);
         if (!definition.Visible)
             continue;
-        widths[column] = std::max(zoom * (dpi * definition.Width / 254) / 100,
-                                  MinimumColumnWidth(column));
-        // A column the user sized with the mouse keeps his width, marks and all.
-        if (definition.WidthPx <= 0)
-            widths[column] = std::max(widths[column], ValueColumnWidth(column));
+        const int defined = zoom * (dpi * definition.Width / 254) / 100;
+        // A column the user sized with the mouse keeps his width, marks, cut header and all.
+        // Its width in tenths of a millimetre comes back a pixel narrower at the zoom he
+        // sized it in: there the pixels he left are shown.
+        if (definition.WidthPx > 0) {
+            widths[column] =
+                std::abs(defined - definition.WidthPx) <= 1 ? definition.WidthPx : defined;
+            continue;
+        }
+        widths[column] = std::max({defined, MinimumColumnWidth(column), ValueColumnWidth(column)});
     }
     // The bar is placed again where the columns now stand.
     if (tbvVista->setColumnWidths(widths))
@@ -653,7 +679,14 @@ int TabDatiView::MinimumColumnWidth(int column) const
     if (!model || !tbvVista)
         return 0;
     const QHeaderView *header = tbvVista->horizontalHeader();
-    const QFontMetrics headerMetrics(header->font());
+    // The header draws a title in the font the model gives it, and the current column's in
+    // bold (the style marks the selected section so): measured in the bold, as the user may
+    // stand in any column. In the header's own font "Abschnitt" was cut at both edges.
+    const QVariant drawn = model->headerData(column, Qt::Horizontal, Qt::FontRole);
+    QFont headerFont =
+        drawn.canConvert<QFont>() ? drawn.value<QFont>().resolve(header->font()) : header->font();
+    headerFont.setBold(true);
+    const QFontMetrics headerMetrics(headerFont);
     const int headerMargin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr,
                                                               header);
     int needed = 0;
@@ -678,6 +711,48 @@ int TabDatiView::MinimumColumnWidth(int column) const
 }
 
 namespace {
+
+// How a column is made as wide as its values. Numbers and amounts by the longest as shown; a
+// text column of one line by its texts of digits (document numbers), which a cell too narrow
+// cuts, a centred one on both sides. Other texts are words of any width: such a column keeps
+// the width it was given, and a wrapping one its lines.
+enum class Widened
+{
+    Not,
+    Number,
+    Digits
+};
+
+Widened WidenedAs(const TipoDefCampo &definition)
+{
+    const int type = definition.DatoCampo.Datatype;
+    if (type == TipoDatoCampo::Number || type == TipoDatoCampo::Amount)
+        return Widened::Number;
+    if (type == TipoDatoCampo::Text && !definition.WrapText)
+        return Widened::Digits;
+    return Widened::Not;
+}
+
+// Digits are as wide as one another in a font, so the longest text of digits is the widest.
+bool AllDigits(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+// What a scan keeps of a column: its id, and above it the mark of a column of texts.
+constexpr int DigitsScan = 1 << 30;
+
+int ScanKey(const TipoDefCampo &definition)
+{
+    return WidenedAs(definition) == Widened::Digits ? definition.Number | DigitsScan
+                                                    : definition.Number;
+}
 
 // The longest value of a column among the rows of one style (totals are bold).
 struct LongestValue
@@ -729,7 +804,8 @@ LongestValue Measured(const QString &text, int style, int row)
     return {style, length, negative, row};
 }
 
-// The longest values of rows [first, last) in the columns (rising), by column.
+// The longest values of rows [first, last) in the columns (scan keys by rising id), by
+// column.
 QVector<QVector<LongestValue>> ScanRows(const ListaRighe &rows, int first, int last,
                                         const QVector<int> &columns)
 {
@@ -740,16 +816,26 @@ QVector<QVector<LongestValue>> ScanRows(const ListaRighe &rows, int first, int l
         // Both walk by rising column.
         int next = 0;
         for (const ContCampoVoce &entry : values) {
-            while (next < columns.size() && columns.at(next) < entry.colonna)
+            while (next < columns.size() && (columns.at(next) & ~DigitsScan) < entry.colonna)
                 ++next;
             if (next == columns.size())
                 break;
-            if (columns.at(next) == entry.colonna && !entry.valore.isEmpty())
+            if ((columns.at(next) & ~DigitsScan) != entry.colonna || entry.valore.isEmpty())
+                continue;
+            if (!(columns.at(next) & DigitsScan))
                 Keep(longest[next], Measured(entry.valore, stored.GetStile(), row));
+            else if (AllDigits(entry.valore))
+                Keep(longest[next], {stored.GetStile(), int(entry.valore.size()), false, row});
         }
     }
     return longest;
 }
+
+// The last few builds read, one per table shown, and the split of a large table's reading
+// (tests choose it).
+QVector<ScannedRows> g_keptScans;
+int g_scanProcessors = 0;
+int g_scanRowsPerPart = 0;
 
 // The scan of every row is what costs: a journal of a large book is shown by the view that
 // existed while it was built and then by a new one, each asking once per amount column. So
@@ -761,7 +847,7 @@ QVector<QVector<LongestValue>> ScanRows(const ListaRighe &rows, int first, int l
 QVector<LongestValue> LongestValues(const ListaRighe &rows, int count,
                                     QVector<int> columns, int column)
 {
-    static QVector<ScannedRows> kept;
+    QVector<ScannedRows> &kept = g_keptScans;
     const quint64 stamp = rows.GetStamp();
     ScannedRows *same = nullptr;
     for (ScannedRows &scanned : kept) {
@@ -774,12 +860,13 @@ QVector<LongestValue> LongestValues(const ListaRighe &rows, int count,
     }
     if (!columns.contains(column))
         columns.append(column);
-    std::sort(columns.begin(), columns.end());
+    std::sort(columns.begin(), columns.end(),
+              [](int a, int b) { return (a & ~DigitsScan) < (b & ~DigitsScan); });
     columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
-    constexpr int RowsPerPart = 16384;
     constexpr int MostParts = 8;
-    const int parts =
-        std::max(1, std::min({kiv::UsableProcessors(), MostParts, count / RowsPerPart}));
+    const int rowsPerPart = g_scanRowsPerPart > 0 ? g_scanRowsPerPart : 16384;
+    const int processors = g_scanProcessors > 0 ? g_scanProcessors : kiv::UsableProcessors();
+    const int parts = std::max(1, std::min({processors, MostParts, count / rowsPerPart}));
     QVector<QVector<QVector<LongestValue>>> partLongest(parts);
     kiv::LavoroInParti(parts, [&](int part) {
         const int first = int(qint64(count) * part / parts);
@@ -809,55 +896,110 @@ QVector<LongestValue> LongestValues(const ListaRighe &rows, int count,
 
 } // namespace
 
+void TabDatiView::SetWidestScanSplit(int processors, int rowsPerPart)
+{
+    g_scanProcessors = processors;
+    g_scanRowsPerPart = rowsPerPart;
+    // What was read under another split is read again.
+    g_keptScans.clear();
+}
+
+namespace {
+
+// The width a cell's value needs to show whole, in its font; 0 for an empty cell, and with
+// digitsOnly for a text that is not all digits.
+int ShownValueWidth(const KivTableModel *model, const KivTableView *tbvVista,
+                    const QModelIndex &index, bool digitsOnly)
+{
+    const QString shown = model->data(index, Qt::DisplayRole).toString();
+    if (shown.isEmpty() || (digitsOnly && !AllDigits(shown)))
+        return 0;
+    const QFont viewFont = tbvVista->font();
+    const QVariant font = model->data(index, Qt::FontRole);
+    const QFontMetrics metrics(font.canConvert<QFont>() ? font.value<QFont>().resolve(viewFont)
+                                                        : viewFont);
+    const int advance = metrics.horizontalAdvance(shown);
+    // The room the cell leaves its text (see KivDelegate), the grid line and a few pixels for
+    // a text whose advance falls between two pixels.
+    const int cellMargin =
+        2 * (tbvVista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tbvVista) + 1);
+    return advance + cellMargin + (tbvVista->showGrid() ? 1 : 0) + 4;
+}
+
+} // namespace
+
 int TabDatiView::ValueColumnWidth(int column)
 {
-    // Only the tables the program fills (cards, journals, reports): their amounts grow with
-    // the book past the widths their columns were defined with, and nobody typed them to fit.
-    // A table the user types in keeps the widths he chose.
-    if (!HasTable() || unit->IsPersistentRows())
+    // Every table: the amounts of a table the program fills (cards, journals, reports) grow
+    // with the book past the widths their columns were defined with, and the widths of a table
+    // the user types in came with its template, not from him. Only a column he sized with the
+    // mouse keeps his width (see aggiornaColonneVista).
+    if (!HasTable())
         return 0;
     const TipoDefCampo &definition = model->GetDefCampo(column);
-    const int type = definition.DatoCampo.Datatype;
-    if (type != TipoDatoCampo::Number && type != TipoDatoCampo::Amount)
+    const Widened kind = WidenedAs(definition);
+    if (kind == Widened::Not)
         return 0;
     const auto known = m_valueWidths.constFind(definition.Number);
     if (known != m_valueWidths.cend())
         return *known;
     const ListaRighe &rows = unit->GetRighe();
     const int count = std::min(rows.GetCount(), model->rowCount());
-    // The columns that will ask next: shown, sized by the program, of numbers. Each value
-    // read is a text somewhere in memory, so the hidden ones are left out.
-    QVector<int> amountColumns;
+    // The columns that will ask next: shown, sized by the program, widened by their values.
+    // Each value read is a text somewhere in memory, so the hidden ones are left out.
+    QVector<int> scanned;
     for (int c = 0; c < model->columnCount(); ++c) {
         const TipoDefCampo &other = model->GetDefCampo(c);
-        const int otherType = other.DatoCampo.Datatype;
-        if (other.Visible && other.WidthPx <= 0 &&
-            (otherType == TipoDatoCampo::Number || otherType == TipoDatoCampo::Amount))
-            amountColumns.append(other.Number);
+        if (other.Visible && other.WidthPx <= 0 && WidenedAs(other) != Widened::Not)
+            scanned.append(ScanKey(other));
     }
     const QVector<LongestValue> longestByStyle =
-        LongestValues(rows, count, amountColumns, definition.Number);
-    const QFont viewFont = tbvVista->font();
-    int widest = 0;
-    for (const LongestValue &longest : longestByStyle) {
-        const QModelIndex index = model->index(longest.row, column);
-        const QString shown = model->data(index, Qt::DisplayRole).toString();
-        const QVariant font = model->data(index, Qt::FontRole);
-        const QFontMetrics metrics(font.canConvert<QFont>() ? font.value<QFont>().resolve(viewFont)
-                                                            : viewFont);
-        widest = std::max(widest, metrics.horizontalAdvance(shown));
-    }
+        LongestValues(rows, count, scanned, ScanKey(definition));
     int needed = 0;
-    if (widest > 0) {
-        // The room the cell leaves a number (see KivDelegate), the grid line and a few pixels
-        // for a text whose advance falls between two pixels.
-        const int cellMargin =
-            2 * (tbvVista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tbvVista) +
-                 1);
-        needed = widest + cellMargin + (tbvVista->showGrid() ? 1 : 0) + 4;
-    }
+    for (const LongestValue &longest : longestByStyle)
+        needed =
+            std::max(needed, ShownValueWidth(model, tbvVista, model->index(longest.row, column),
+                                             kind == Widened::Digits));
     m_valueWidths.insert(definition.Number, needed);
     return needed;
+}
+
+void TabDatiView::WidenForValues(int firstRow, int lastRow, int firstColumn, int lastColumn)
+{
+    if (!HasTable() || firstRow < 0 || lastRow < firstRow)
+        return;
+    // A typed cell, a pasted block, a few balances: measured cell by cell. Anything larger is
+    // read again from the rows, whose widest values are kept for their stamp: after the next
+    // paint, or as a hidden view is shown again (a table may change many times meanwhile).
+    constexpr int MeasuredAtOnce = 256;
+    const bool anew = lastRow - firstRow >= MeasuredAtOnce;
+    bool changed = false;
+    for (int column = std::max(0, firstColumn);
+         column <= lastColumn && column < model->columnCount(); ++column) {
+        const TipoDefCampo &definition = model->GetDefCampo(column);
+        const Widened kind = WidenedAs(definition);
+        if (!definition.Visible || definition.WidthPx > 0 || kind == Widened::Not)
+            continue;
+        // Not measured yet: the whole column is, when the view sets its columns.
+        const auto known = m_valueWidths.find(definition.Number);
+        if (known == m_valueWidths.end())
+            continue;
+        if (anew) {
+            m_valueWidthsStale = true;
+            break;
+        }
+        int needed = 0;
+        for (int row = firstRow; row <= lastRow; ++row)
+            needed = std::max(needed, ShownValueWidth(model, tbvVista, model->index(row, column),
+                                                      kind == Widened::Digits));
+        // Never narrower on an edit: the column does not jump as the user types.
+        if (needed > *known) {
+            *known = needed;
+            changed = true;
+        }
+    }
+    if (changed)
+        aggiornaColonneVista();
 }
 
 void TabDatiView::tableSelectionChanged(const QItemSelection &selected,
@@ -1517,6 +1659,12 @@ void TabDatiView::focusInEvent(QFocusEvent *event)
 void TabDatiView::showEvent(QShowEvent *event)
 {
     KivUnitView::showEvent(event);
+    // Shown with the widths of its values as they are now, not as they were when hidden.
+    if (m_valueWidthsStale) {
+        m_valueWidthsStale = false;
+        m_valueWidths.clear();
+        aggiornaColonneVista();
+    }
     if (model && !tbvVista->currentIndex().isValid()) {
         const QModelIndex first = tbvVista->indexAt(QPoint(1, 1));
         if (first.isValid())
@@ -1829,6 +1977,16 @@ void TabDatiView::CloseAndCommitEditor()
 
 bool TabDatiView::eventFilter(QObject *watched, QEvent *event)
 {
+    // The widths of values changed in a large step are measured once the cells are painted.
+    if (m_valueWidthsStale && event->type() == QEvent::Paint && tbvVista &&
+        watched == tbvVista->viewport())
+        QTimer::singleShot(0, this, [this] {
+            if (!m_valueWidthsStale || !isVisible())
+                return;
+            m_valueWidthsStale = false;
+            m_valueWidths.clear();
+            aggiornaColonneVista();
+        });
     if (!editBarEditor || watched != editBarEditor || event->type() != QEvent::KeyPress)
         return KivUnitView::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);

@@ -96,6 +96,9 @@ public:
     static FindDialog SetFindDialog(FindDialog dialog);
     static ColumnsDialog SetColumnsDialog(ColumnsDialog dialog);
     static PreviewDialog SetPreviewDialog(PreviewDialog dialog);
+    // The widest values of a large table are read in parts, one a processor the program may
+    // use, each of at least so many rows; tests choose both (0: the program's own).
+    static void SetWidestScanSplit(int processors, int rowsPerPart);
 
     TabDatiView(KDTabDati *tabella, QWidget *parent = nullptr);
     ~TabDatiView() override;
@@ -374,9 +377,13 @@ protected slots:
 protected:
     // The narrowest width at which the column shows its header and, for a date, a whole date.
     [[nodiscard]] int MinimumColumnWidth(int column) const;
-    // For a table the program fills, the width at which the column's widest number shows
-    // whole (0 for other columns and tables); measured once for each build of the rows.
+    // The width at which the column's widest value shows whole: a number or amount, or a
+    // text of digits in a one-line text column (0 for other columns); measured once for each
+    // build of the rows, and widened as wider values are written.
     int ValueColumnWidth(int column);
+    // The widths of the changed cells' values, kept where wider than measured before; the
+    // columns widened at once (a large change is measured anew when the view is shown).
+    void WidenForValues(int firstRow, int lastRow, int firstColumn, int lastColumn);
     // Typing in row starts holding the notices of new messages, if not already held for it.
     void HoldNoticesForRow(int row);
     // Stops holding; the notices show after the event that left the row, and the focus then
@@ -457,9 +464,12 @@ private:
     int copiedRight = -1;
     KivTableModel *model = nullptr;
     KivDelegate *delegate = nullptr;
-    // ValueColumnWidth's measures by column id, and the zoom they were measured at.
+    // ValueColumnWidth's measures by column id, and the zoom they were measured at. Only
+    // shown; the widths the document keeps are the ones the user chose.
     QHash<int, int> m_valueWidths;
     int m_valueWidthsZoom = 0;
+    // Measured anew after the next paint, or as the view is shown (a large change came).
+    bool m_valueWidthsStale = false;
     QList<KivLabel *> viewLabels;
     QList<QMenu *> m_menus;
     QToolBar *floatingBar = nullptr;

@@ -205,6 +205,29 @@ private slots:
         QVERIFY(!tree.builder.CreaItems(&tree.table, nullptr));
     }
 
+    // Rows before the first heading go into a default section under the root; a heading that
+    // follows them goes under the root too, never under that section, whose output would print
+    // it as one of its rows and lose what the heading holds.
+    void headingAfterLeadingRowsStaysAHeading()
+    {
+        Albero tree({{"", "", "", "1000", "Cash", "1"},
+                     {"**", "", "", "", "B", ""},
+                     {"", "", "", "2000", "Loan", "1"}});
+        QVERIFY(tree.Build());
+        QCOMPARE(tree.root.GetNumeroItems(), 2);
+        IReportItem *leading = tree.root.GetItem(0);
+        QCOMPARE(leading->GetTipoItem(), 2);
+        QCOMPARE(leading->GetRiga(), -1);
+        QCOMPARE(leading->GetNumeroItems(), 1);
+        IReportItem *b = tree.Item(1);
+        QVERIFY(b);
+        QCOMPARE(b->GetTipoItem(), 1);
+        QCOMPARE(b->GetParent(), static_cast<IReportItem *>(&tree.root));
+        QCOMPARE(tree.Item(2)->GetParent()->GetParent(), b);
+        tree.Print();
+        QCOMPARE(RigheStampate(&tree.out), (QStringList{"CONTO_1000", "CONTO_2000"}));
+    }
+
     void hiddenAndNotesRows()
     {
         // 0 "*" A, 1 "#X", 2 1000, 3 1010, 4 "**" B, 5 "#" N, 6 2000, 7 2010, 8 "#X", 9 "*" D,

@@ -225,7 +225,9 @@ void ReportCalcolaSerie::CalcolaPerSegmenti()
         m_calcolatore->AggiungiSerie(overall, columns, condition, false, false, level, {code});
     if (parameters.colonnaTotaleSegmenti && codes.size() > 1)
         m_calcolatore->AggiungiSerie(overall, columns, condition, false, false, level, codes);
-    m_parametri->paramContiPeriodo.periodoComplessivo = overall;
+    // Without any segment no series was added: the options keep the range they had.
+    if (!codes.isEmpty())
+        m_parametri->paramContiPeriodo.periodoComplessivo = overall;
 }
 
 bool ReportCalcolaSerie::ConMovimentiSenzaData() const

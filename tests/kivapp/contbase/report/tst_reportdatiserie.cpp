@@ -708,6 +708,49 @@ private slots:
         QVERIFY(none.GetMessaggiSenzaData().isEmpty());
     }
 
+    // The overall range goes back into the options only when a builder added series: segments
+    // asked of a chart without any leave the range of the options as it was, while the whole
+    // period and the periods write theirs.
+    void overallRangeOnlyWhenSeriesAdded_data()
+    {
+        QTest::addColumn<int>("subdivision");
+        QTest::addColumn<int>("series");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("segments, none in the chart") << 2 << 0 << "20200101"
+                                                     << "20201231";
+        QTest::newRow("whole period") << 0 << 1 << "20240101"
+                                      << "20241231";
+        QTest::newRow("quarters") << 1 << 5 << "20240101"
+                                  << "20241231";
+    }
+    void overallRangeOnlyWhenSeriesAdded()
+    {
+        QFETCH(int, subdivision);
+        QFETCH(int, series);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        JournalFile file;
+        FillBook(file.Logic());
+        FillTransactions(file.Logic(), false);
+        ReportBilancioPerGruppi_Parametri options(file.Logic(), 15000);
+        PerTrimestri(options);
+        options.paramContiPeriodo.tipoSuddivisione = subdivision;
+        options.paramContiPeriodo.nrLivelloSegmento = 1;
+        options.paramContiPeriodo.periodoComplessivo.SetPeriodo(QStringLiteral("20200101"),
+                                                                QStringLiteral("20201231"));
+        ReportCalcolaSerie calc(file.Logic(), &options);
+        QVERIFY(calc.Calcola());
+        int plain = 0;
+        for (const SerieReport &serie : calc.Calcolatore().GetSerie()) {
+            if (serie.fileOrigine == QLatin1String("C") && serie.tipoSerie == SerieReport::Semplice)
+                ++plain;
+        }
+        QCOMPARE(plain, series);
+        QCOMPARE(options.paramContiPeriodo.periodoComplessivo.csPeriodo_DataInizio, start);
+        QCOMPARE(options.paramContiPeriodo.periodoComplessivo.csPeriodo_DataFine, end);
+    }
+
     void movementsUnderTranslatedNames()
     {
         JournalFile file;

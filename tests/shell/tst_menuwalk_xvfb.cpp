@@ -114,6 +114,8 @@ const Disabled ExpectedDisabled[] = {
     {"Edit > Insert copied rows", "*", "no rows have been copied yet"},
     {"Account2 > Links > Open link", "*", "the current cell holds no link"},
     {"Account2 > Links > Remove link", "*", "the current cell holds no link"},
+    {"Data > Rename...", "*", "the current cell holds no id that can be renamed"},
+    {"Data > Go to original row", "*", "the current row was not extracted from another table"},
     {"Account2 > Create transaction for exchange rate variation...",
      "income & expense, second currency",
      "a cash book has no exchange-rate differences to enter"},

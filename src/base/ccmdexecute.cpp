@@ -145,6 +145,12 @@ void CCmdExecute::EseguiComando(CmdExecute_param &p)
     if (!p.cmd_file.isEmpty())
         DocumentStep(p);
 
+    // The document's kind sees every command that names its document before it runs.
+    if (p.document) {
+        if (KivAction *action = p.document->GetAction())
+            action->HandleCommand(p);
+    }
+
     if (p.document && !p.cmd_table.isEmpty()) {
         p.table = p.useXmlNames ? p.document->FindDataUnitByXmlName(p.cmd_table, true)
                                 : p.document->FindDataUnitByName(p.cmd_table, false);

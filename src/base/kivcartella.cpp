@@ -86,6 +86,26 @@ int &NewDocumentCounter()
     return counter;
 }
 
+// A catalogue question with OK, Cancel and Help: Help opens the message's help page and asks
+// again, ten times at most; true when confirmed with OK.
+bool ConfirmWithHelp(const MsgBase &message)
+{
+    constexpr int MaxHelpRounds = 10;
+    const QString text = message.GetText();
+    for (int round = 0; round < MaxHelpRounds; ++round) {
+        const int answer = kiv::GetUserDialogs().Ask(
+            text, kiv::UserDialogs::Ok | kiv::UserDialogs::Cancel | kiv::UserDialogs::Help,
+            kiv::UserDialogs::Ok);
+        if (answer != kiv::UserDialogs::Help)
+            return answer == kiv::UserDialogs::Ok;
+        if (MsgMgr *manager = kiv::GetDocumentMsgMgr())
+            manager->ShowHelp(message.GetMsgId());
+        else
+            kiv::GetUserDialogs().Beep();
+    }
+    return false;
+}
+
 void Post(const MsgBase &message, KivCartella *document)
 {
     if (MsgMgr *manager = kiv::GetDocumentMsgMgr())
@@ -1418,13 +1438,8 @@ bool KivCartella::MergeFrom(KivCartella *other, int mode, bool askHeaders, int p
     }
     const IdApplicazione &mine = m_datiBase.tipoFile;
     const IdApplicazione &theirs = other->m_datiBase.tipoFile;
-    if (mine != theirs) {
-        const int answer = kiv::GetUserDialogs().Ask(
-            AppMsg(AppMsg::UINIONELIVELLIDIVERSI).GetText(),
-            kiv::UserDialogs::Ok | kiv::UserDialogs::Cancel, kiv::UserDialogs::Ok);
-        if (answer != kiv::UserDialogs::Ok)
-            return false;
-    }
+    if (mine != theirs && !ConfirmWithHelp(AppMsg(AppMsg::UINIONELIVELLIDIVERSI)))
+        return false;
     CommitMemorizedTable();
     other->CommitMemorizedTable();
     RecordDocumentForUndo(AppText(AppText::UNDO_MERGE), 0);

@@ -348,9 +348,13 @@ void MsgMgr::GetHelpOnMessage(int index)
         kiv::GetUserDialogs().Beep();
         return;
     }
-    const QString topic = m_messages[std::size_t(index)].message.msgId;
+    ShowHelp(m_messages[std::size_t(index)].message.msgId);
+}
+
+void MsgMgr::ShowHelp(const QString &topicId)
+{
     if (m_help)
-        m_help(topic);
+        m_help(topicId);
     else
         kiv::GetUserDialogs().Beep();
 }

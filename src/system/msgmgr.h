@@ -50,6 +50,9 @@ public:
     void SetClock(ClockFunction clock);
     // Without a help function the help request beeps, as the help does when it cannot be shown.
     void SetHelpFunction(HelpFunction help);
+    // Opens the help page of a message id through the help function (a beep without one);
+    // for the questions of the engine that offer a Help button.
+    void ShowHelp(const QString &topicId);
 
     void AddMessage(const MsgMgrMessage &m);
     // Into the list only, without a notice and without a beep: for what the program did on its

@@ -76,6 +76,7 @@ private slots:
     void refusedChangesAreErrors_data();
     void refusedChangesAreErrors();
     void fileInfo();
+    void kindSeesTheCommandFirst();
 };
 
 void TestCCmdExecute::readingCommands_data()
@@ -257,6 +258,36 @@ void TestCCmdExecute::fileInfo()
     const KDTabDati *info = doc.document.GetTabDati(kiv::tab::FileInfo);
     QVERIFY(info);
     QVERIFY(info->GetRowCount() > 0);
+}
+
+
+// The document's kind is handed every command that names the document, before the executor
+// runs it: for "deletelines" its entry comes before the row hooks of the deletion.
+void TestCCmdExecute::kindSeesTheCommandFirst()
+{
+    KivTestDocument doc;
+    QVERIFY(doc.created);
+    FillRows(doc);
+    doc.kind->log.clear();
+    CCmdExecute executor;
+    CmdExecute_param p(&doc.document, nullptr);
+    p.cmd = QStringLiteral("deletelines");
+    p.cmd_table = QStringLiteral("Transactions");
+    p.cmd_p1 = QStringLiteral("2");
+    executor.EseguiComando(p);
+    QCOMPARE(p.errorCode, 0);
+    QVERIFY(!doc.kind->log.isEmpty());
+    QCOMPARE(doc.kind->log.first(), QStringLiteral("command deletelines"));
+    QCOMPARE(doc.kind->log.count(QStringLiteral("command deletelines")), 1);
+    QVERIFY2(doc.kind->log.size() > 1, qPrintable(doc.kind->log.join(QLatin1Char('|'))));
+
+    // A command for a table the document does not have still names the document.
+    doc.kind->log.clear();
+    CmdExecute_param q(&doc.document, nullptr);
+    q.cmd = QStringLiteral("get_cell");
+    q.cmd_table = QStringLiteral("NoSuchTable");
+    executor.EseguiComando(q);
+    QCOMPARE(doc.kind->log, QStringList{QStringLiteral("command get_cell")});
 }
 
 QTEST_GUILESS_MAIN(TestCCmdExecute)

@@ -367,6 +367,38 @@ private slots:
         QCOMPARE(mine.GetStoriaUndo().UndoCaption(), AppText(AppText::UNDO_MERGE).GetText());
     }
 
+    // The question before merging another level is the catalogue question with Help: Help opens
+    // the message's help page and asks again; the answer after it decides.
+    void mergeQuestionOffersHelp()
+    {
+        KivCartella mine(ParametriNuovoFile(IdApplicazione(100, 100, 100)));
+        KivCartella other(ParametriNuovoFile(IdApplicazione(100, 120, 100)));
+        mine.EnsureSystemTable();
+        QStringList topics;
+        messages->manager.SetHelpFunction([&topics](const QString &topic) { topics << topic; });
+        {
+            ScriptedDialogs dialogs;
+            dialogs.ExpectAsk(kiv::UserDialogs::Help, QStringLiteral("not of exactly"));
+            dialogs.ExpectAsk(kiv::UserDialogs::Cancel, QStringLiteral("not of exactly"));
+            QVERIFY(!mine.MergeFrom(&other, 0, false, 0, false));
+            const auto asked = dialogs.Questions();
+            QCOMPARE(asked.size(), 2);
+            QCOMPARE(asked.at(0).buttons,
+                     int(kiv::UserDialogs::Ok | kiv::UserDialogs::Cancel | kiv::UserDialogs::Help));
+            QCOMPARE(asked.at(0).defaultButton, int(kiv::UserDialogs::Ok));
+            QVERIFY(dialogs.Errors().isEmpty());
+        }
+        QCOMPARE(topics, QStringList{QStringLiteral("AppMsg::UINIONELIVELLIDIVERSI")});
+        QCOMPARE(mine.GetStoriaUndo().GetUndoCount(), 0);
+
+        ScriptedDialogs dialogs;
+        dialogs.ExpectAsk(kiv::UserDialogs::Help, QStringLiteral("not of exactly"));
+        dialogs.ExpectAsk(kiv::UserDialogs::Ok, QStringLiteral("not of exactly"));
+        QVERIFY(mine.MergeFrom(&other, 0, false, 0, false));
+        QCOMPARE(topics.size(), 2);
+        QCOMPARE(mine.GetStoriaUndo().UndoCaption(), AppText(AppText::UNDO_MERGE).GetText());
+    }
+
     void mergeTakesTheOtherRowsAndUndoesAsOneStep()
     {
         KivTestDocument mine;

@@ -1,5 +1,7 @@
 #include "kivtestkind.h"
 
+#include "cmdexecute_param.h"
+
 bool KivTestKind::CreateDataUnits()
 {
     auto *mov = new KDTabDati(GetDocument(), TAB_MOV);
@@ -71,6 +73,11 @@ void KivTestKind::UpdateTotals(bool flag)
 void KivTestKind::NotifyRowChanged(int tableId, int row)
 {
     log << Entry("changed", tableId, row, 0);
+}
+
+void KivTestKind::HandleCommand(CmdExecute_param &command)
+{
+    log << QStringLiteral("command %1").arg(command.cmd);
 }
 
 QString KivTestKind::CellNow(int row, int column) const

@@ -40,6 +40,7 @@ public:
     bool ValidateCellInput(int tableId, int columnId, const QString &text) override;
     void UpdateTotals(bool flag) override;
     void NotifyRowChanged(int tableId, int row) override;
+    void HandleCommand(CmdExecute_param &command) override;
 
     // The text of a cell as a hook would read it at the moment it is called.
     QString CellNow(int row, int column) const;

@@ -1852,8 +1852,11 @@ bool ImportaEstrattoInCassa(KivCartella *cassa, const QString &nomeFile)
     }
     // The book is kept in the statement's currency before a row is posted into it.
     const ImportaMov_Parametri &facts = importer.parametri;
-    if (!facts.statementCurrency.isEmpty())
+    if (!facts.statementCurrency.isEmpty()) {
         logic->DatiBaseConta().DivisaBase = facts.statementCurrency;
+        // The headers that name the base currency name the statement's.
+        logic->AddUndoTableStructures(nullptr);
+    }
     (void)importer.ImportaRigheEstratto(false);
     DatiBaseCartella base = cassa->GetDatiBase();
     base.intestazione1 = facts.statementOwner;
@@ -1879,7 +1882,15 @@ bool ImportaEstrattoInCassa(KivCartella *cassa, const QString &nomeFile)
         cash.SetCampo(kiv::col::Accounts::Opening, opening);
         (void)accounts->SetRiga(row, cash);
     }
-    logic->UpdateTotals(true);
+    // A statement fills no category: the first view of the transactions does not show them.
+    if (KDTabDati *moves = logic->GetTabMovimenti()) {
+        StruTabella structure = moves->GetStruttura();
+        for (const int id :
+             {kiv::col::CashTransactions::Category, kiv::col::CashTransactions::CategoryDes})
+            structure.SetColumnAttributeInView(1, id, TipoDefCampo::AttrWidth, QStringLiteral("0"));
+        moves->SetStruttura(structure);
+    }
+    logic->RecheckAll();
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include "idapplicazione.h"
 #include "importamov.h"
 #include "kdtabdati.h"
+#include "strutabella.h"
+#include "struvista.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "kivclock.h"
@@ -209,6 +211,7 @@ private slots:
     void badAmountsRefusedWhole();
     void badAmountsRefusedIntoDoubleEntry();
     void invalidDocumentsStillRefused();
+    void statementBookShowsItsCurrency();
 
 private:
     QString Path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -860,6 +863,45 @@ void TestStatements::invalidDocumentsStillRefused()
         QVERIFY2(!manager->ApriFile(name, QString(), false, true, false, false, false), fixture);
         QCOMPARE(manager->GetDocuments().size(), open);
     }
+}
+
+// A statement in another currency than the settings' gives its currency to the new cash book,
+// and the headers that name the base currency say so; the first view of the transactions
+// hides the category columns, which a statement never fills.
+void TestStatements::statementBookShowsItsCurrency()
+{
+    const kiv::ScopedFixedClock clock(QDateTime(QDate(2025, 6, 15), QTime(12, 0)));
+    InstallaImportatoreEstratti();
+    const QString name = Path("euro.053.xml");
+    QVERIFY(WriteBytes(
+        name,
+        QByteArray("<?xml version=\"1.0\"?><Document xmlns=\"urn:iso:std:iso:20022:tech:"
+                   "xsd:camt.053.001.02\"><BkToCstmrStmt><Stmt><Acct><Id><IBAN>DE89</IBAN></Id>"
+                   "<Ccy>EUR</Ccy><Ownr><Nm>Muster GmbH</Nm></Ownr></Acct>"
+                   "<Bal><Tp><CdOrPrtry><Cd>CLBD</Cd></CdOrPrtry></Tp><Amt Ccy=\"EUR\">500.00"
+                   "</Amt><CdtDbtInd>CRDT</CdtDbtInd><Dt><Dt>2024-03-31</Dt></Dt></Bal>"
+                   "<Ntry><Amt Ccy=\"EUR\">50.00</Amt><CdtDbtInd>CRDT</CdtDbtInd><Sts>BOOK</Sts>"
+                   "<BookgDt><Dt>2024-03-02</Dt></BookgDt><AddtlNtryInf>X</AddtlNtryInf></Ntry>"
+                   "</Stmt></BkToCstmrStmt></Document>")));
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    KivCartella *document = manager->ApriFile(name, QString(), false, true, false, false, false);
+    QVERIFY(document);
+    const auto release = qScopeGuard([&] { manager->Release(document, false); });
+    auto *cassa = qobject_cast<ContCassa *>(document->GetAction());
+    QVERIFY(cassa);
+    QCOMPARE(cassa->GetDatiBaseConta().DivisaBase, QStringLiteral("EUR"));
+    const KDTabDati *moves = cassa->GetTabMovimenti();
+    QVERIFY(moves);
+    const StruVista &columns = moves->GetStruttura().GetColonne();
+    for (const int id : {CashTransactions::Income, CashTransactions::Expenses,
+                         CashTransactions::Balance})
+        QCOMPARE(columns.GetDefCampoById(id).Header2, QStringLiteral("EUR"));
+    StruVista first;
+    moves->GetStruttura().GetView(1, first);
+    QCOMPARE(first.Number, 1);
+    QCOMPARE(first.GetDefCampoById(CashTransactions::Category).Width, 0);
+    QCOMPARE(first.GetDefCampoById(CashTransactions::CategoryDes).Width, 0);
+    QVERIFY(first.GetDefCampoById(CashTransactions::Income).Width > 0);
 }
 
 QTEST_MAIN(TestStatements)

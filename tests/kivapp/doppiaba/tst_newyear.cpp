@@ -503,7 +503,8 @@ private slots:
         logic->RecheckAll();
         {
             ScriptedDialogs dialogs;
-            dialogs.ExpectAsk(kiv::UserDialogs::Cancel, QStringLiteral("exchange rate differences not entered"));
+            dialogs.ExpectAsk(kiv::UserDialogs::Cancel,
+                              QStringLiteral("exchange rate differences not entered"));
             QVERIFY(!logic->ConfirmNewYear());
         }
         // Agreed to, then an imbalance: 1000's opening no longer matches.

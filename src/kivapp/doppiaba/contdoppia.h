@@ -449,15 +449,17 @@ public:
     // This document keeps its data. Null when no copy could be made; the caller holds one
     // reference of the new document.
     ContDoppia *CreateNewYear(const CD_RiportaSaldi_Parametri &params);
+    // Opens the help page of a catalogue message's id; the window layer passes it.
+    using HelpOpener = std::function<void(const QString &msgId)>;
     // The questions of the new-year command before its parameters: exchange-rate differences
     // not yet entered, then imbalances. False when the user stops at one of them.
-    bool ConfirmNewYear();
+    bool ConfirmNewYear(const HelpOpener &openHelp = HelpOpener());
 
     // ---- Exchange-rate differences (contdoppia_newyear.cpp) ------------------------------
     // The checks of the exchange-difference command before it asks for the date: nothing to
     // record (a notice), imbalances and missing exchange accounts (questions), an exchange
     // account in another currency (a message at its row). False when the command stops.
-    bool ConfirmExchangeDifferences();
+    bool ConfirmExchangeDifferences(const HelpOpener &openHelp = HelpOpener());
     // One transaction row dated date per account of classes 1 to 4 with an exchange
     // difference, in Accounts order, against the profit or loss account. Always true.
     bool BuildExchangeDifferenceRows(const QString &date, ListaRighe &rows);

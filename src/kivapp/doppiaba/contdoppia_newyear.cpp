@@ -35,6 +35,26 @@ using namespace kiv::col;
 
 namespace {
 
+// A question that can stop a command: Ok, Cancel and Help on the catalogue message, only Ok
+// goes on; Cancel is preferred, so that an unattended run stops at a warning about the books.
+// Help shows the message's page and asks again, a bounded number of times.
+bool AgreesToGoOn(const KivCartella &document, const MsgBase &question,
+                  const ContDoppia::HelpOpener &openHelp)
+{
+    constexpr int maxHelpRounds = 10;
+    for (int round = 0; round < maxHelpRounds; ++round) {
+        const int answer = kiv::GetUserDialogs().Ask(
+            document.GetCatalogueText(question),
+            kiv::UserDialogs::Ok | kiv::UserDialogs::Cancel | kiv::UserDialogs::Help,
+            kiv::UserDialogs::Cancel);
+        if (answer != kiv::UserDialogs::Help)
+            return answer == kiv::UserDialogs::Ok;
+        if (openHelp)
+            openHelp(question.GetMsgId());
+    }
+    return false;
+}
+
 void Step()
 {
     if (WaitTool *tool = WaitTool::Instance())
@@ -312,15 +332,13 @@ ContDoppia *ContDoppia::CreateNewYear(const CD_RiportaSaldi_Parametri &params)
     return logic;
 }
 
-bool ContDoppia::ConfirmNewYear()
+bool ContDoppia::ConfirmNewYear(const HelpOpener &openHelp)
 {
     const KivCartella *document = GetDocument();
     if (!document)
         return false;
-    const auto agrees = [document](const MsgBase &question) {
-        return kiv::GetUserDialogs().Ask(document->GetCatalogueText(question),
-                                         kiv::UserDialogs::Yes | kiv::UserDialogs::No,
-                                         kiv::UserDialogs::No) == kiv::UserDialogs::Yes;
+    const auto agrees = [document, &openHelp](const MsgBase &question) {
+        return AgreesToGoOn(*document, question, openHelp);
     };
     if (HasExchangeDifferences() && !agrees(DoppiaMsg(DoppiaMsg::CHIUSURA_WRNDIFFCAMBI)))
         return false;
@@ -331,7 +349,7 @@ bool ContDoppia::ConfirmNewYear()
 
 // ---- Exchange-rate differences -------------------------------------------------------------
 
-bool ContDoppia::ConfirmExchangeDifferences()
+bool ContDoppia::ConfirmExchangeDifferences(const HelpOpener &openHelp)
 {
     const KivCartella *document = GetDocument();
     if (!document)
@@ -341,10 +359,8 @@ bool ContDoppia::ConfirmExchangeDifferences()
         (void)kiv::GetUserDialogs().ShowNotice(document->GetCatalogueText(none), none.GetMsgId());
         return false;
     }
-    const auto agrees = [document](const MsgBase &question) {
-        return kiv::GetUserDialogs().Ask(document->GetCatalogueText(question),
-                                         kiv::UserDialogs::Yes | kiv::UserDialogs::No,
-                                         kiv::UserDialogs::No) == kiv::UserDialogs::Yes;
+    const auto agrees = [document, &openHelp](const MsgBase &question) {
+        return AgreesToGoOn(*document, question, openHelp);
     };
     if (HasImbalances() && !agrees(DoppiaMsg(DoppiaMsg::CAMBI_CISONOSBILANCI)))
         return false;

@@ -56,6 +56,12 @@ QString InvertedResult(ContDoppia &cont)
     return QLatin1Char('-') + result;
 }
 
+// The Help button of the commands' questions opens the page of the message asked.
+void OpenMessageHelp(const QString &msgId)
+{
+    OpenHelpTopic(msgId);
+}
+
 } // namespace
 
 DoppiaBaseWindow::DoppiaBaseWindow(KivCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
@@ -304,7 +310,7 @@ void DoppiaBaseWindow::AggiornaSaldiApertura()
 void DoppiaBaseWindow::CreaMovimentiDifferenzeCambio()
 {
     ContDoppia *cont = GetContDoppia();
-    if (!cont || !cont->ConfirmExchangeDifferences())
+    if (!cont || !cont->ConfirmExchangeDifferences(OpenMessageHelp))
         return;
     QString date = kiv::CurrentDateTime().date().toString(QStringLiteral("yyyyMMdd"));
     const QString closing = cont->GetDatiBaseConta().DataFine;
@@ -323,7 +329,7 @@ KivCartella *DoppiaBaseWindow::CreaNuovoAnno()
 {
     ContDoppia *cont = GetContDoppia();
     KivCartella *document = GetCartella();
-    if (!cont || !document || !cont->ConfirmNewYear())
+    if (!cont || !document || !cont->ConfirmNewYear(OpenMessageHelp))
         return nullptr;
     const QString result = InvertedResult(*cont);
     CD_RiportaSaldi_Parametri loaded;

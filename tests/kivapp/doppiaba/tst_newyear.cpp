@@ -487,7 +487,7 @@ private slots:
     }
 
     // The questions before a year is closed: pending exchange differences, then imbalances;
-    // a "No" stops, a sound book asks nothing.
+    // only Ok goes on, a sound book asks nothing.
     void confirmNewYear()
     {
         Holder old(IdApplicazione(100, 130, 100));
@@ -503,7 +503,8 @@ private slots:
         logic->RecheckAll();
         {
             ScriptedDialogs dialogs;
-            dialogs.ExpectAsk(kiv::UserDialogs::No, QStringLiteral("exchange rate differences not entered"));
+            dialogs.ExpectAsk(kiv::UserDialogs::Cancel,
+                              QStringLiteral("exchange rate differences not entered"));
             QVERIFY(!logic->ConfirmNewYear());
         }
         // Agreed to, then an imbalance: 1000's opening no longer matches.
@@ -513,14 +514,63 @@ private slots:
         QVERIFY(logic->HasImbalances());
         {
             ScriptedDialogs dialogs;
-            dialogs.ExpectAsk(kiv::UserDialogs::Yes, QStringLiteral("exchange rate differences"))
-                .ExpectAsk(kiv::UserDialogs::No, QStringLiteral("there are imbalances"));
+            dialogs.ExpectAsk(kiv::UserDialogs::Ok, QStringLiteral("exchange rate differences"))
+                .ExpectAsk(kiv::UserDialogs::Cancel, QStringLiteral("there are imbalances"));
             QVERIFY(!logic->ConfirmNewYear());
         }
         {
             ScriptedDialogs dialogs;
-            dialogs.ExpectAsk(kiv::UserDialogs::Yes).ExpectAsk(kiv::UserDialogs::Yes);
+            dialogs.ExpectAsk(kiv::UserDialogs::Ok).ExpectAsk(kiv::UserDialogs::Ok);
             QVERIFY(logic->ConfirmNewYear());
+        }
+    }
+
+    // Every question of the two commands is an Ok/Cancel/Help box on its catalogue message,
+    // Cancel preferred: Help opens the message's help page and asks again.
+    void questionsAreOkCancelHelp_data()
+    {
+        QTest::addColumn<bool>("newYear");
+        QTest::addColumn<bool>("profitAccount");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("new year, differences not entered")
+            << true << true << QStringLiteral("DoppiaMsg::CHIUSURA_WRNDIFFCAMBI");
+        QTest::newRow("exchange differences, accounts missing")
+            << false << false << QStringLiteral("DoppiaMsg::CAMBI_MANCANOCONTIUTILI");
+    }
+    void questionsAreOkCancelHelp()
+    {
+        QFETCH(bool, newYear);
+        QFETCH(bool, profitAccount);
+        QFETCH(QString, topic);
+        Holder old(IdApplicazione(100, 130, 100));
+        ContDoppia *logic = FillDoubleEntry(old.As<ContDoppia>());
+        QVERIFY(logic);
+        QString rate = QStringLiteral("1.375");
+        QVERIFY(logic->GetTabCambi()->SetCampo(0, ExchangeRates::Rate, rate));
+        logic->RecheckAll();
+        if (!profitAccount)
+            logic->DatiBaseConta().ContoUtiliDiCambio.clear();
+        QStringList opened;
+        const ContDoppia::HelpOpener help = [&opened](const QString &id) { opened << id; };
+        const auto confirm = [&] {
+            return newYear ? logic->ConfirmNewYear(help) : logic->ConfirmExchangeDifferences(help);
+        };
+        {
+            ScriptedDialogs dialogs;
+            dialogs.ExpectAsk(kiv::UserDialogs::Help).ExpectAsk(kiv::UserDialogs::Ok);
+            QVERIFY(confirm());
+            QCOMPARE(dialogs.Questions().size(), 2);
+            for (const ScriptedDialogs::Question &question : dialogs.Questions()) {
+                QCOMPARE(question.buttons, int(kiv::UserDialogs::Ok | kiv::UserDialogs::Cancel |
+                                               kiv::UserDialogs::Help));
+                QCOMPARE(question.defaultButton, int(kiv::UserDialogs::Cancel));
+            }
+            QCOMPARE(opened, QStringList{topic});
+        }
+        {
+            ScriptedDialogs dialogs;
+            dialogs.ExpectAsk(kiv::UserDialogs::Cancel);
+            QVERIFY(!confirm());
         }
     }
 
@@ -546,7 +596,7 @@ private slots:
         logic->DatiBaseConta().ContoUtiliDiCambio.clear();
         {
             ScriptedDialogs dialogs;
-            dialogs.ExpectAsk(kiv::UserDialogs::No, QStringLiteral("are missing"));
+            dialogs.ExpectAsk(kiv::UserDialogs::Cancel, QStringLiteral("are missing"));
             QVERIFY(!logic->ConfirmExchangeDifferences());
         }
         // The loss account kept in euros: a message at its row, nothing recorded.

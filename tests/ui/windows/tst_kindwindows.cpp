@@ -26,6 +26,7 @@
 #include "datibasecartella.h"
 #include "contabaseeditors.h"
 #include "contbase.h"
+#include "contexthelp.h"
 #include "contprosp1.h"
 #include "dlgdoppiabaseprospetto.h"
 #include "dlgdoppiariportasaldi.h"
@@ -169,6 +170,7 @@ private slots:
     void exchangeDifferenceDate_data();
     void exchangeDifferenceDate();
     void exchangeAccountInAnotherCurrency();
+    void exchangeQuestionOpensItsHelp();
     void conversionList_data();
     void conversionList();
     void conversionRoundingWarning();
@@ -577,6 +579,40 @@ void TestKindWindows::exchangeAccountInAnotherCurrency()
                  QStringLiteral("Exchange rate differences account not in basic currency"));
     }
     QVERIFY(found);
+    QCOMPARE(cont->GetTabMovimenti()->GetRowCount(), rows);
+}
+
+// Help on the question about the missing exchange accounts opens that message's page and asks
+// again; Cancel then stops the command with nothing recorded.
+void TestKindWindows::exchangeQuestionOpensItsHelp()
+{
+    // Remembers the help topics asked for instead of opening a browser.
+    struct RecordingPortal final : kiv::HelpPortal
+    {
+        bool OpenHelpTopic(const QString &topic, const QString &) override
+        {
+            topics << topic;
+            return true;
+        }
+        bool OpenPage(int) override { return true; }
+        QStringList topics;
+    } portal;
+    kiv::HelpPortal *previous = kiv::SetHelpPortal(&portal);
+    Holder book(MultiKind);
+    auto *cont = FillDoubleEntry(book.As<ContDoppia>());
+    QVERIFY(cont);
+    QString rate = QStringLiteral("1.6");
+    QVERIFY(cont->GetTabCambi()->SetCampo(0, ExchangeRates::Rate, rate));
+    cont->DatiBaseConta().ContoPerditeDiCambio.clear();
+    cont->RecheckAll();
+    const int rows = cont->GetTabMovimenti()->GetRowCount();
+    DoppiaBaseWindow window(book.document);
+    m_dialogs->ExpectAsk(kiv::UserDialogs::Help, QStringLiteral("are missing"))
+        .ExpectAsk(kiv::UserDialogs::Cancel, QStringLiteral("are missing"));
+    window.GetDifferenzeCambioAction()->trigger();
+    kiv::SetHelpPortal(previous);
+    QCOMPARE(portal.topics, QStringList{QStringLiteral("DoppiaMsg::CAMBI_MANCANOCONTIUTILI")});
+    QCOMPARE(m_dialogs->Questions().size(), 2);
     QCOMPARE(cont->GetTabMovimenti()->GetRowCount(), rows);
 }
 

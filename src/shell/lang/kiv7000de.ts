@@ -1250,6 +1250,13 @@ Datenverlust ist möglich. Trotzdem fortfahren?</translation>
         </message>
     </context>
     <context>
+        <name>CCmdExecute</name>
+        <message>
+            <source>Valid formats: %1</source>
+            <translation>Gültige Formate: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>CDate</name>
         <message>
             <source>Day</source>
@@ -4140,6 +4147,38 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
     <context>
         <name>DlgAbout</name>
         <message>
+            <source>Copyright © the Kivano developers. All rights reserved.</source>
+            <translation>Copyright © die Entwickler von Kivano. Alle Rechte vorbehalten.</translation>
+        </message>
+        <message>
+            <source>Kivano is not covered by any patent held by its developers.</source>
+            <translation>Kivano ist durch kein Patent seiner Entwickler geschützt.</translation>
+        </message>
+        <message>
+            <source>The names of other products mentioned in this program and its documentation may be trademarks of their respective owners.</source>
+            <translation>Die Namen anderer Produkte, die in diesem Programm und seiner Dokumentation erwähnt werden, können Marken ihrer jeweiligen Inhaber sein.</translation>
+        </message>
+        <message>
+            <source>The Kivano development team</source>
+            <translation>Das Entwicklungsteam von Kivano</translation>
+        </message>
+        <message>
+            <source>the translators</source>
+            <translation>die Übersetzer</translation>
+        </message>
+        <message>
+            <source>the testers</source>
+            <translation>die Tester</translation>
+        </message>
+        <message>
+            <source>Qt Framework %1 under the terms of the GNU LGPL license version 2.1, copyright by its contributors.</source>
+            <translation>Qt Framework %1 unter den Bedingungen der Lizenz GNU LGPL Version 2.1, Copyright bei seinen Mitwirkenden.</translation>
+        </message>
+        <message>
+            <source>LibHaru %1 under the terms of the ZLIB/LIBPNG license, copyright by its contributors.</source>
+            <translation>LibHaru %1 unter den Bedingungen der Lizenz ZLIB/LIBPNG, Copyright bei seinen Mitwirkenden.</translation>
+        </message>
+        <message>
             <source>This software uses %1</source>
             <translation>Diese Software verwendet %1</translation>
         </message>
@@ -4162,6 +4201,10 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         <message>
             <source>Homepage %1</source>
             <translation>Homepage %1</translation>
+        </message>
+        <message>
+            <source>We would like to thank our employees and contributors, whose efforts make this software what it is. These people have helped by writing code and documentation, and by testing. They have created and maintained this product and our web sites.</source>
+            <translation>Wir danken unseren Mitarbeitenden und allen, die mitgewirkt haben: Ihr Einsatz macht diese Software zu dem, was sie ist. Sie haben Code und Dokumentation geschrieben und die Software getestet. Sie haben dieses Produkt und unsere Websites geschaffen und gepflegt.</translation>
         </message>
     </context>
     <context>
@@ -6571,6 +6614,13 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
     </context>
     <context>
+        <name>GruppiApplicazioni</name>
+        <message>
+            <source>New blank file (without data, without chart of accounts)</source>
+            <translation>Neue leere Datei (ohne Daten, ohne Kontenplan)</translation>
+        </message>
+    </context>
+    <context>
         <name>HelpShortcuts</name>
         <message>
             <source>Accounting Keys</source>
@@ -7278,7 +7328,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>The file is written, but no program to show it was found. Open it from its folder.</source>
-            <translation>Die Datei ist geschrieben, aber kein Programm zum Anzeigen wurde gefunden. Öffnen Sie sie aus ihrem Ordner.</translation>
+            <translation>Die Datei ist geschrieben, aber kein Programm zum Anzeigen wurde gefunden. Öffnen Sie sie aus dem Ordner, in dem sie gespeichert ist.</translation>
         </message>
     </context>
     <context>

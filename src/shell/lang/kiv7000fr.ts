@@ -1250,6 +1250,13 @@ Une perte de données est possible. Continuer quand même ?</translation>
         </message>
     </context>
     <context>
+        <name>CCmdExecute</name>
+        <message>
+            <source>Valid formats: %1</source>
+            <translation>Formats valides : %1</translation>
+        </message>
+    </context>
+    <context>
         <name>CDate</name>
         <message>
             <source>Day</source>
@@ -4140,6 +4147,38 @@ Vous devez corriger les cours de change manuellement.</translation>
     <context>
         <name>DlgAbout</name>
         <message>
+            <source>Copyright © the Kivano developers. All rights reserved.</source>
+            <translation>Copyright © les développeurs de Kivano. Tous droits réservés.</translation>
+        </message>
+        <message>
+            <source>Kivano is not covered by any patent held by its developers.</source>
+            <translation>Kivano n'est couvert par aucun brevet détenu par ses développeurs.</translation>
+        </message>
+        <message>
+            <source>The names of other products mentioned in this program and its documentation may be trademarks of their respective owners.</source>
+            <translation>Les noms d'autres produits mentionnés dans ce programme et sa documentation peuvent être des marques de leurs propriétaires respectifs.</translation>
+        </message>
+        <message>
+            <source>The Kivano development team</source>
+            <translation>L'équipe de développement de Kivano</translation>
+        </message>
+        <message>
+            <source>the translators</source>
+            <translation>les traducteurs</translation>
+        </message>
+        <message>
+            <source>the testers</source>
+            <translation>les testeurs</translation>
+        </message>
+        <message>
+            <source>Qt Framework %1 under the terms of the GNU LGPL license version 2.1, copyright by its contributors.</source>
+            <translation>Qt Framework %1 selon les termes de la licence GNU LGPL version 2.1, copyright de ses contributeurs.</translation>
+        </message>
+        <message>
+            <source>LibHaru %1 under the terms of the ZLIB/LIBPNG license, copyright by its contributors.</source>
+            <translation>LibHaru %1 selon les termes de la licence ZLIB/LIBPNG, copyright de ses contributeurs.</translation>
+        </message>
+        <message>
             <source>This software uses %1</source>
             <translation>Ce logiciel utilise %1</translation>
         </message>
@@ -4162,6 +4201,10 @@ Vous devez corriger les cours de change manuellement.</translation>
         <message>
             <source>Homepage %1</source>
             <translation>Page d'accueil %1</translation>
+        </message>
+        <message>
+            <source>We would like to thank our employees and contributors, whose efforts make this software what it is. These people have helped by writing code and documentation, and by testing. They have created and maintained this product and our web sites.</source>
+            <translation>Nous remercions nos collaborateurs et contributeurs, dont les efforts font de ce logiciel ce qu'il est. Ils ont aidé en écrivant le code et la documentation, et en testant. Ils ont créé et entretenu ce produit et nos sites web.</translation>
         </message>
     </context>
     <context>
@@ -6568,6 +6611,13 @@ Voulez-vous les ajouter automatiquement ?</translation>
         <message>
             <source>Import rows in table %1?</source>
             <translation>Importer des lignes dans le tableau %1 ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>GruppiApplicazioni</name>
+        <message>
+            <source>New blank file (without data, without chart of accounts)</source>
+            <translation>Nouveau fichier vide (sans données, sans plan comptable)</translation>
         </message>
     </context>
     <context>

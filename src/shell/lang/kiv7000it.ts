@@ -1250,6 +1250,13 @@ Data loss is possible. Continue anyway?</source>
         </message>
     </context>
     <context>
+        <name>CCmdExecute</name>
+        <message>
+            <source>Valid formats: %1</source>
+            <translation>Formati validi: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>CDate</name>
         <message>
             <source>Day</source>
@@ -4140,6 +4147,38 @@ Occorre correggere i cambi manualmente.</translation>
     <context>
         <name>DlgAbout</name>
         <message>
+            <source>Copyright © the Kivano developers. All rights reserved.</source>
+            <translation>Copyright © gli sviluppatori di Kivano. Tutti i diritti riservati.</translation>
+        </message>
+        <message>
+            <source>Kivano is not covered by any patent held by its developers.</source>
+            <translation>Kivano non è coperto da alcun brevetto detenuto dai suoi sviluppatori.</translation>
+        </message>
+        <message>
+            <source>The names of other products mentioned in this program and its documentation may be trademarks of their respective owners.</source>
+            <translation>I nomi di altri prodotti citati in questo programma e nella sua documentazione possono essere marchi dei rispettivi proprietari.</translation>
+        </message>
+        <message>
+            <source>The Kivano development team</source>
+            <translation>Il team di sviluppo di Kivano</translation>
+        </message>
+        <message>
+            <source>the translators</source>
+            <translation>i traduttori</translation>
+        </message>
+        <message>
+            <source>the testers</source>
+            <translation>i tester</translation>
+        </message>
+        <message>
+            <source>Qt Framework %1 under the terms of the GNU LGPL license version 2.1, copyright by its contributors.</source>
+            <translation>Qt Framework %1 secondo i termini della licenza GNU LGPL versione 2.1, copyright dei suoi contributori.</translation>
+        </message>
+        <message>
+            <source>LibHaru %1 under the terms of the ZLIB/LIBPNG license, copyright by its contributors.</source>
+            <translation>LibHaru %1 secondo i termini della licenza ZLIB/LIBPNG, copyright dei suoi contributori.</translation>
+        </message>
+        <message>
             <source>This software uses %1</source>
             <translation>Questo software usa %1</translation>
         </message>
@@ -4162,6 +4201,10 @@ Occorre correggere i cambi manualmente.</translation>
         <message>
             <source>Homepage %1</source>
             <translation>Pagina web %1</translation>
+        </message>
+        <message>
+            <source>We would like to thank our employees and contributors, whose efforts make this software what it is. These people have helped by writing code and documentation, and by testing. They have created and maintained this product and our web sites.</source>
+            <translation>Desideriamo ringraziare i nostri collaboratori e contributori, il cui impegno rende questo software ciò che è. Hanno aiutato scrivendo codice e documentazione e con i test. Hanno creato e curato questo prodotto e i nostri siti web.</translation>
         </message>
     </context>
     <context>
@@ -6568,6 +6611,13 @@ Aggiungerle automaticamente?</translation>
         <message>
             <source>Import rows in table %1?</source>
             <translation>Importare righe nella tabella %1?</translation>
+        </message>
+    </context>
+    <context>
+        <name>GruppiApplicazioni</name>
+        <message>
+            <source>New blank file (without data, without chart of accounts)</source>
+            <translation>Nuovo file vuoto (senza dati, senza piano dei conti)</translation>
         </message>
     </context>
     <context>

@@ -1614,7 +1614,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>E&amp;nhanced statement with groups...</source>
-            <translation>Rendiconto avanzato per &amp;gruppi...</translation>
+            <translation>Rendiconto avanzato &amp;per gruppi...</translation>
         </message>
     </context>
     <context>
@@ -1989,7 +1989,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>&amp;Links</source>
-            <translation>&amp;Collegamenti</translation>
+            <translation>Co&amp;llegamenti</translation>
         </message>
         <message>
             <source>L&amp;ock transactions</source>
@@ -2009,7 +2009,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>Recalculate &amp;group totals</source>
-            <translation>Ricalcola i totali dei &amp;gruppi</translation>
+            <translation>Ricalcola i &amp;totali dei gruppi</translation>
         </message>
         <message>
             <source>&amp;Recheck accounting</source>
@@ -2025,11 +2025,11 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>En&amp;hanced balance sheet with groups...</source>
-            <translation>Bilancio avanzato per &amp;gruppi...</translation>
+            <translation>&amp;Bilancio avanzato per gruppi...</translation>
         </message>
         <message>
             <source>&amp;Accounting reports...</source>
-            <translation>Rendiconti &amp;contabili...</translation>
+            <translation>R&amp;endiconti contabili...</translation>
         </message>
         <message>
             <source>&amp;VAT/Sales tax report...</source>
@@ -2045,7 +2045,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>&amp;Import to accounting...</source>
-            <translation>&amp;Importa nella contabilità...</translation>
+            <translation>Importa &amp;nella contabilità...</translation>
         </message>
         <message>
             <source>&amp;Sort transactions by date</source>
@@ -4352,7 +4352,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Sfoglia...</translation>
+            <translation>Sfo&amp;glia...</translation>
         </message>
         <message>
             <source>Fo&amp;rmat</source>
@@ -4368,11 +4368,11 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>&amp;Selected rows only</source>
-            <translation>Solo righe &amp;selezionate</translation>
+            <translation>Solo rig&amp;he selezionate</translation>
         </message>
         <message>
             <source>&amp;Visible columns only</source>
-            <translation>Solo colonne &amp;visibili</translation>
+            <translation>Solo &amp;colonne visibili</translation>
         </message>
         <message>
             <source>Co&amp;lumn header</source>
@@ -4395,7 +4395,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Sfoglia...</translation>
+            <translation>Sfo&amp;glia...</translation>
         </message>
         <message>
             <source>Fo&amp;rmat</source>
@@ -4821,7 +4821,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>&amp;Open folder...</source>
-            <translation>&amp;Apri cartella...</translation>
+            <translation>Apri &amp;cartella...</translation>
         </message>
         <message>
             <source>Can't have more than %1 files in the list</source>
@@ -4876,7 +4876,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>&amp;Find</source>
-            <translation>&amp;Trova</translation>
+            <translation>T&amp;rova</translation>
         </message>
     </context>
     <context>
@@ -5166,8 +5166,8 @@ Occorre correggere i cambi manualmente.</translation>
             <translation>&amp;Unicode (Utf-8)</translation>
         </message>
         <message>
-            <source>Manage &amp;filters...</source>
-            <translation>Gestisci &amp;filtri...</translation>
+            <source>&amp;Manage filters...</source>
+            <translation>&amp;Gestisci filtri...</translation>
         </message>
     </context>
     <context>
@@ -5465,7 +5465,7 @@ Occorre correggere i cambi manualmente.</translation>
             <translation>Intestazione&amp;2</translation>
         </message>
         <message>
-            <source>&amp;Description</source>
+            <source>Des&amp;cription</source>
             <translation>&amp;Descrizione</translation>
         </message>
         <message>
@@ -5478,11 +5478,11 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>Column &amp;style</source>
-            <translation>&amp;Stile colonna</translation>
+            <translation>Stile c&amp;olonna</translation>
         </message>
         <message>
-            <source>&amp;Alignment</source>
-            <translation>&amp;Allineamento</translation>
+            <source>Ali&amp;gnment</source>
+            <translation>Alli&amp;neamento</translation>
         </message>
         <message>
             <source>Wrap &amp;text</source>
@@ -5494,7 +5494,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>&amp;Exclude from printing</source>
-            <translation>&amp;Escludi dalla stampa</translation>
+            <translation>Es&amp;cludi dalla stampa</translation>
         </message>
         <message>
             <source>&amp;Visible</source>
@@ -5513,7 +5513,7 @@ Occorre correggere i cambi manualmente.</translation>
             <translation>Nome &amp;Xml</translation>
         </message>
         <message>
-            <source>&amp;Data type</source>
+            <source>Data t&amp;ype</source>
             <translation>Tipo di &amp;dati</translation>
         </message>
         <message>
@@ -5522,7 +5522,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>Min &amp;length</source>
-            <translation>Lunghezza mi&amp;n</translation>
+            <translation>&amp;Lunghezza min</translation>
         </message>
         <message>
             <source>Max &amp;value</source>
@@ -5534,14 +5534,14 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>D&amp;ecimal points</source>
-            <translation>D&amp;ecimali</translation>
+            <translation>De&amp;cimali</translation>
         </message>
         <message>
             <source>Column number</source>
             <translation>Numero colonna</translation>
         </message>
         <message>
-            <source>&amp;All caps</source>
+            <source>All &amp;caps</source>
             <translation>&amp;Tutto maiuscolo</translation>
         </message>
         <message>
@@ -5553,7 +5553,7 @@ Occorre correggere i cambi manualmente.</translation>
             <translation>Sposta &amp;su</translation>
         </message>
         <message>
-            <source>Move &amp;Down</source>
+            <source>Move D&amp;own</source>
             <translation>Sposta &amp;giù</translation>
         </message>
         <message>
@@ -5621,7 +5621,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>&amp;Page setup...</source>
-            <translation>Imposta &amp;pagina...</translation>
+            <translation>I&amp;mposta pagina...</translation>
         </message>
         <message>
             <source>Settings</source>
@@ -6019,7 +6019,7 @@ Selezionare almeno un conto.</translation>
             <translation>&amp;Colonna</translation>
         </message>
         <message>
-            <source>&amp;Condition</source>
+            <source>C&amp;ondition</source>
             <translation>C&amp;ondizione</translation>
         </message>
         <message>
@@ -6075,7 +6075,7 @@ Selezionare almeno un conto.</translation>
         </message>
         <message>
             <source>En&amp;hanced balance sheet with groups...</source>
-            <translation>Bilancio avanzato per &amp;gruppi...</translation>
+            <translation>&amp;Bilancio avanzato per gruppi...</translation>
         </message>
         <message>
             <source>Si&amp;ngle entry journal...</source>
@@ -8288,7 +8288,7 @@ Aggiungerle automaticamente?</translation>
             <translation>C&amp;onti/categorie per periodo</translation>
         </message>
         <message>
-            <source>&amp;VAT/Sales tax report</source>
+            <source>VAT/&amp;Sales tax report</source>
             <translation>Rendiconto &amp;IVA</translation>
         </message>
         <message>
@@ -8456,11 +8456,11 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Sfoglia...</translation>
+            <translation>Sfo&amp;glia...</translation>
         </message>
         <message>
             <source>&amp;Smart fill with transactions from previous year</source>
-            <translation>&amp;Smart Fill con le registrazioni dell'anno precedente</translation>
+            <translation>Smart &amp;Fill con le registrazioni dell'anno precedente</translation>
         </message>
         <message>
             <source>&amp;Use the minus sign (-) as segments separator</source>
@@ -8644,7 +8644,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Sfoglia...</translation>
+            <translation>Sfo&amp;glia...</translation>
         </message>
         <message>
             <source>&amp;Display file immediately</source>
@@ -8687,7 +8687,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Sfoglia...</translation>
+            <translation>Sfo&amp;glia...</translation>
         </message>
         <message>
             <source>&amp;Display file immediately</source>
@@ -8738,7 +8738,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Sfoglia...</translation>
+            <translation>Sfo&amp;glia...</translation>
         </message>
         <message>
             <source>Include s&amp;tylesheet within Html file</source>
@@ -8746,7 +8746,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>Export &amp;visible columns only</source>
-            <translation>Esporta solo le colonne &amp;visibili</translation>
+            <translation>Esporta solo &amp;le colonne visibili</translation>
         </message>
         <message>
             <source>Table wit&amp;h border</source>
@@ -8796,7 +8796,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Sfoglia...</translation>
+            <translation>Sfo&amp;glia...</translation>
         </message>
         <message>
             <source>&amp;Display file immediately</source>
@@ -8831,12 +8831,12 @@ Aggiungerle automaticamente?</translation>
             <translation>&amp;Ricomincia la numerazione per ogni sezione</translation>
         </message>
         <message>
-            <source>Include &amp;date</source>
+            <source>&amp;Include date</source>
             <translation>Includi la &amp;data</translation>
         </message>
         <message>
             <source>Page &amp;size</source>
-            <translation>&amp;Formato pagina</translation>
+            <translation>Formato &amp;pagina</translation>
         </message>
         <message>
             <source>&amp;Export selection only</source>
@@ -8855,7 +8855,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Sfoglia...</translation>
+            <translation>Sfo&amp;glia...</translation>
         </message>
         <message>
             <source>&amp;Display file immediately</source>
@@ -8863,11 +8863,11 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Stylesheet XSLT</source>
-            <translation>Foglio di &amp;stile XSLT</translation>
+            <translation>Foglio di stile &amp;XSLT</translation>
         </message>
         <message>
             <source>B&amp;rowse...</source>
-            <translation>Sfo&amp;glia...</translation>
+            <translation>Sf&amp;oglia...</translation>
         </message>
         <message>
             <source>Options</source>
@@ -8875,7 +8875,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>Export &amp;visible columns only</source>
-            <translation>Esporta solo le colonne &amp;visibili</translation>
+            <translation>Esporta solo &amp;le colonne visibili</translation>
         </message>
         <message>
             <source>&amp;Include view list</source>
@@ -9814,7 +9814,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>Include totals by Pe&amp;rcentage</source>
-            <translation>Includi i totali per pe&amp;rcentuale</translation>
+            <translation>&amp;Includi i totali per percentuale</translation>
         </message>
         <message>
             <source>Include un&amp;used codes</source>
@@ -9865,7 +9865,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>Top mar&amp;gin</source>
-            <translation>Margine su&amp;periore</translation>
+            <translation>Mar&amp;gine superiore</translation>
         </message>
         <message>
             <source>&amp;Bottom margin</source>
@@ -9893,7 +9893,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>L&amp;eft margin</source>
-            <translation>Margine s&amp;inistro</translation>
+            <translation>M&amp;argine sinistro</translation>
         </message>
         <message>
             <source>R&amp;ight margin</source>
@@ -9913,7 +9913,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>Center text verticall&amp;y</source>
-            <translation>Centra il testo vertica&amp;lmente</translation>
+            <translation>&amp;Centra il testo verticalmente</translation>
         </message>
         <message>
             <source>Font size</source>
@@ -9929,7 +9929,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Reduce to fit, but no less than</source>
-            <translation>&amp;Riduci per adattare, ma non meno di</translation>
+            <translation>Riduci per ada&amp;ttare, ma non meno di</translation>
         </message>
     </context>
     <context>
@@ -10081,7 +10081,7 @@ Aggiungerle automaticamente?</translation>
             <translation>Centri di c&amp;osto</translation>
         </message>
         <message>
-            <source>Select &amp;all</source>
+            <source>Se&amp;lect all</source>
             <translation>Seleziona &amp;tutto</translation>
         </message>
         <message>
@@ -10090,7 +10090,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>Alphabetic &amp;order</source>
-            <translation>&amp;Ordine alfabetico</translation>
+            <translation>Ordine &amp;alfabetico</translation>
         </message>
     </context>
     <context>
@@ -10113,7 +10113,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>Include &amp;accounts with no transactions</source>
-            <translation>Includi i &amp;conti senza registrazioni</translation>
+            <translation>&amp;Includi i conti senza registrazioni</translation>
         </message>
     </context>
     <context>
@@ -10232,11 +10232,11 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>No. c&amp;opies of each label</source>
-            <translation>Numero di c&amp;opie di ogni etichetta</translation>
+            <translation>&amp;Numero di copie di ogni etichetta</translation>
         </message>
         <message>
             <source>&amp;Selected lines only</source>
-            <translation>Solo righe &amp;selezionate</translation>
+            <translation>Solo rig&amp;he selezionate</translation>
         </message>
         <message>
             <source>&amp;Warn if text exceeds label</source>
@@ -10283,7 +10283,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Sfoglia...</translation>
+            <translation>Sfo&amp;glia...</translation>
         </message>
         <message>
             <source>&amp;Inline style</source>
@@ -10561,12 +10561,12 @@ Aggiungerle automaticamente?</translation>
             <translation>&amp;Chiudi</translation>
         </message>
         <message>
-            <source>Close &amp;all</source>
-            <translation>Chiudi &amp;tutto</translation>
+            <source>Close a&amp;ll</source>
+            <translation>Chiudi t&amp;utto</translation>
         </message>
         <message>
             <source>&amp;File and accounting properties...</source>
-            <translation>&amp;Proprietà file e contabilità...</translation>
+            <translation>Proprietà file e conta&amp;bilità...</translation>
         </message>
         <message>
             <source>&amp;Save</source>
@@ -10574,7 +10574,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>Save &amp;as...</source>
-            <translation>Salva &amp;con nome...</translation>
+            <translation>Salva con n&amp;ome...</translation>
         </message>
         <message>
             <source>Sa&amp;ve all</source>
@@ -10582,7 +10582,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>Page set&amp;up...</source>
-            <translation>Imposta &amp;pagina...</translation>
+            <translation>I&amp;mposta pagina...</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -10593,16 +10593,16 @@ Aggiungerle automaticamente?</translation>
             <translation>Crea P&amp;df...</translation>
         </message>
         <message>
-            <source>Print p&amp;review...</source>
+            <source>Print previe&amp;w...</source>
             <translation>Antep&amp;rima di stampa...</translation>
         </message>
         <message>
             <source>Send file via &amp;Email...</source>
-            <translation>Invia file per &amp;e-mail...</translation>
+            <translation>Invia fi&amp;le per e-mail...</translation>
         </message>
         <message>
-            <source>&amp;Open folder</source>
-            <translation>Apri &amp;cartella</translation>
+            <source>Open folde&amp;r</source>
+            <translation>A&amp;pri cartella</translation>
         </message>
         <message>
             <source>&amp;Clear list recent files</source>
@@ -10698,7 +10698,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>Ne&amp;xt window</source>
-            <translation>Finestra &amp;successiva</translation>
+            <translation>&amp;Finestra successiva</translation>
         </message>
         <message>
             <source>&amp;Previous window</source>
@@ -10710,11 +10710,11 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Acoustic signal</source>
-            <translation>Segnale &amp;acustico</translation>
+            <translation>S&amp;egnale acustico</translation>
         </message>
         <message>
             <source>C&amp;lear messages</source>
-            <translation>Ca&amp;ncella i messaggi</translation>
+            <translation>&amp;Cancella i messaggi</translation>
         </message>
         <message>
             <source>&amp;Start page</source>
@@ -10730,11 +10730,11 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Check for updates...</source>
-            <translation>Cerca a&amp;ggiornamenti...</translation>
+            <translation>&amp;Cerca aggiornamenti...</translation>
         </message>
         <message>
             <source>&amp;Support center</source>
-            <translation>Centro di &amp;supporto</translation>
+            <translation>Centro &amp;di supporto</translation>
         </message>
         <message>
             <source>Send feedback by &amp;e-mail...</source>
@@ -10753,8 +10753,8 @@ Aggiungerle automaticamente?</translation>
             <translation>File recenti</translation>
         </message>
         <message>
-            <source>&amp;Favorite files</source>
-            <translation>&amp;Preferiti</translation>
+            <source>Favori&amp;te files</source>
+            <translation>Pre&amp;feriti</translation>
         </message>
         <message>
             <source>&amp;Tools</source>
@@ -10762,7 +10762,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Window</source>
-            <translation>&amp;Finestra</translation>
+            <translation>F&amp;inestra</translation>
         </message>
         <message>
             <source>&amp;Help</source>

@@ -24,6 +24,7 @@
 #include "tipodatocampo.h"
 #include "tipodefcampo.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,6 +42,16 @@ int FindColumn(const KDTabDati &table, const QString &name, bool useXmlNames)
     const bool found = useXmlNames ? columns.FindColumnByXmlName(name, id, true)
                                    : columns.FindColumnByName(name, id, false);
     return found ? id : -1;
+}
+
+// A format name the export does not know: the error says which ones it knows, so that a
+// script's author need not look them up.
+void RefuseExportFormat(CmdExecute_param &p, const QString &format)
+{
+    p.SetErrore(2, format);
+    p.errorText += QLatin1String(". ") +
+                   QCoreApplication::translate("CCmdExecute", "Valid formats: %1")
+                       .arg(kiv::NomiFormatiExport().join(QLatin1String(", ")));
 }
 
 QString ColumnName(const TipoDefCampo &column, bool useXmlNames)
@@ -418,7 +429,7 @@ void CCmdExecute::ExportDocument(CmdExecute_param &p)
     }
     const QString format = factory->GetNomeFormato(p);
     if (kiv::TipoFormatoDaNome(format) == 0) {
-        p.SetErrore(2, format);
+        RefuseExportFormat(p, format);
         return;
     }
     // An export that refused its arguments has recorded why.
@@ -435,7 +446,7 @@ void CCmdExecute::ExportTable(CmdExecute_param &p)
         return;
     }
     if (format == 0) {
-        p.SetErrore(2, p.cmd_p2);
+        RefuseExportFormat(p, p.cmd_p2);
         return;
     }
     kiv::TableExporterFactory *factory = kiv::GetTableExporterFactory();

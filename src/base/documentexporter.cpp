@@ -102,6 +102,12 @@ int kiv::TipoFormatoDaNome(const QString &name)
     return 0;
 }
 
+QStringList kiv::NomiFormatiExport()
+{
+    return {QStringLiteral("html"), QStringLiteral("xml"), QStringLiteral("excel"),
+            QStringLiteral("pdf")};
+}
+
 kiv::DocumentExporterFactory *kiv::GetDocumentExporterFactory()
 {
     return InstalledFactory();

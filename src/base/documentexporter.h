@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -25,6 +26,8 @@ namespace kiv {
 // The export format of a format name: "excel" 3, "html" 1, "xml" 2, "pdf" 5; any other
 // name, compared exactly (case-sensitive), 0, which no exporter accepts.
 [[nodiscard]] int TipoFormatoDaNome(const QString &name);
+// The names TipoFormatoDaNome knows, in the order the command line's help lists them.
+[[nodiscard]] QStringList NomiFormatiExport();
 
 // One export of every table of one document in one format, with its options (the parameter
 // object): the output file name, the two header texts and the option to open the written

@@ -856,7 +856,7 @@ void kiv70::setActionTexts()
     newAct->setText(tr("&New..."));
     openAct->setText(tr("&Open..."));
     closeAct->setText(tr("&Close"));
-    closeAllAct->setText(tr("Close &all"));
+    closeAllAct->setText(tr("Close a&ll"));
     filePropertiesAct->setText(tr("&File and accounting properties..."));
     saveAct->setText(tr("&Save"));
     saveAsAct->setText(tr("Save &as..."));
@@ -865,9 +865,9 @@ void kiv70::setActionTexts()
     pageSetupAct->setText(tr("Page set&up..."));
     printAct->setText(tr("&Print..."));
     printAsPdfAct->setText(tr("Create P&df..."));
-    previewAct->setText(tr("Print p&review..."));
+    previewAct->setText(tr("Print previe&w..."));
     sendEmailAct->setText(tr("Send file via &Email..."));
-    openFolderAct->setText(tr("&Open folder"));
+    openFolderAct->setText(tr("Open folde&r"));
     clearRecentAct->setText(tr("&Clear list recent files"));
     addToFavoritesAct->setText(tr("&Add to favorites"));
     manageFavoritesAct->setText(tr("&Edit list favorites..."));
@@ -907,7 +907,7 @@ void kiv70::setActionTexts()
 
     fileMenu->setTitle(tr("&File"));
     recentFilesMenu->setTitle(tr("Recent files"));
-    favoriteFilesMenu->setTitle(tr("&Favorite files"));
+    favoriteFilesMenu->setTitle(tr("Favori&te files"));
     toolsMenu->setTitle(tr("&Tools"));
     windowMenu->setTitle(tr("&Window"));
     helpMenu->setTitle(tr("&Help"));

@@ -203,7 +203,7 @@ void TestCCmdExecute::refusedChangesAreErrors_data()
         << "014: COMMAND ERROR:Command not valid: export";
     QTest::newRow("export of a table, unknown format")
         << "export" << "Transactions" << "XML" << 0 << 2
-        << "002: COMMAND ERROR:Parameter not valid: XML";
+        << "002: COMMAND ERROR:Parameter not valid: XML. Valid formats: html, xml, excel, pdf";
     QTest::newRow("get_cell without a table")
         << "get_cell" << "" << "" << 0 << 6 << "006: COMMAND ERROR:Table not found: ";
     QTest::newRow("export of the document without exporter")

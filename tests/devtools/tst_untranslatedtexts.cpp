@@ -15,6 +15,7 @@
 #include "contamsg.h"
 #include "contatext.h"
 #include "doppiamsg.h"
+#include "dlgabout.h"
 #include "doppiatext.h"
 #include "langmoduleinfo.h"
 #include "languagedll.h"
@@ -30,6 +31,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -119,6 +121,11 @@ private slots:
     void onlyCompleteFilesAreOffered();
     void programLanguageReachesEveryText_data();
     void programLanguageReachesEveryText();
+    void germanSpelledOneWay();
+    void germanTexts_data();
+    void germanTexts();
+    void aboutBoxTranslated_data();
+    void aboutBoxTranslated();
 
 private:
     QList<Text> m_inventory;
@@ -134,8 +141,9 @@ void TestUntranslatedTexts::initTestCase()
 }
 
 // Joined literals, escapes, a comment, an entry without one, a file's own alias of
-// QT_TRANSLATE_NOOP and its own wrapper of the lookup: each read as the program looks the text
-// up; a wrapper's call with a variable has no text to list.
+// QT_TRANSLATE_NOOP and its own wrapper of the lookup, a mark inside a tr() call (which
+// lupdate skips) and a lookup with its context and comment written out: each read as the
+// program looks the text up; a wrapper's call with a variable has no text to list.
 void TestUntranslatedTexts::catalogueTablesAreRead()
 {
     QTemporaryDir dir;
@@ -154,6 +162,8 @@ QString TrView(const char *text)
     return QCoreApplication::translate("FixView", text);
 }
 void Menus() { menu->setTitle(TrView("&Edit")); other->setTitle(TrView(name)); }
+void Blank() { entry.SetString(1, tr(QT_TRANSLATE_NOOP("FixBlank", "New " "blank file"))); }
+QString Note() { return QCoreApplication::translate("FixNote", "Close", "button"); }
 )"));
     QStringList errors;
     const QList<Text> texts = CatalogueTexts(dir.path(), &errors);
@@ -165,6 +175,8 @@ void Menus() { menu->setTitle(TrView("&Edit")); other->setTitle(TrView(name)); }
                                 QStringLiteral("FixMsg|Line\nnext \"quoted\"|a comment"),
                                 QStringLiteral("FixColumns|Opening|"),
                                 QStringLiteral("FixColumns|% Previous|"),
+                                QStringLiteral("FixBlank|New blank file|"),
+                                QStringLiteral("FixNote|Close|button"),
                                 QStringLiteral("FixView|&Edit|")}));
 }
 
@@ -397,6 +409,104 @@ void TestUntranslatedTexts::programLanguageReachesEveryText()
     languages->SetProgramLanguage(QStringLiteral("en_US"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     LanguageDll::DestroyInstance();
+}
+
+// The German texts follow one spelling, the Swiss one of the whole translation ("ss", never
+// "ß"), the framework's own texts merged into the module (standard buttons, file dialog)
+// included: the About box's Close button read "Schließen" beside the menu's "Schliessen".
+void TestUntranslatedTexts::germanSpelledOneWay()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString compiled = QStringLiteral(KIV_LANG_QM_DIR "/kiv7000de.qm");
+    const QString lconvert =
+        QFileInfo(QStringLiteral(KIV_LANG_LRELEASE)).dir().filePath(QStringLiteral("lconvert"));
+    const QString ts = dir.filePath(QStringLiteral("de.ts"));
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(lconvert, {QStringLiteral("-i"), compiled, QStringLiteral("-o"), ts});
+    QVERIFY2(process.waitForFinished(60000) && process.exitCode() == 0,
+             qPrintable(lconvert + QLatin1Char(' ') + QString::fromLocal8Bit(process.readAll())));
+    TsFile file;
+    QString error;
+    QVERIFY2(ReadTs(ts, file, &error), qPrintable(error));
+    QVERIFY2(file.messages.size() > m_inventory.size(), "the framework's texts are missing");
+    QStringList sharpS;
+    for (const TsMessage &message : std::as_const(file.messages)) {
+        const QString shown = message.translation + message.numerusForms.join(QLatin1Char('|'));
+        if (shown.contains(QChar(0x00DF)))
+            sharpS.append(message.text.context + QStringLiteral(": ") + shown);
+    }
+    QVERIFY2(sharpS.isEmpty(), qPrintable(QStringLiteral("%1 texts with \"\u00DF\":\n%2")
+                                              .arg(sharpS.size())
+                                              .arg(sharpS.mid(0, 20).join(QLatin1Char('\n')))));
+}
+
+void TestUntranslatedTexts::germanTexts_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("german");
+    QTest::newRow("standard button") << "QPlatformTheme" << "Close" << "Schliessen";
+    // "ihrem Ordner" read as a wrong "Ihrem" (your folder): the file's folder said plainly.
+    QTest::newRow("file shown by no program")
+        << "LocalFileOpener"
+        << "The file is written, but no program to show it was found. Open it from its folder."
+        << "Die Datei ist geschrieben, aber kein Programm zum Anzeigen wurde gefunden. "
+           "\u00D6ffnen Sie sie aus dem Ordner, in dem sie gespeichert ist.";
+}
+
+void TestUntranslatedTexts::germanTexts()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, german);
+    LanguageDll *languages = LanguageDll::Instance();
+    QCOMPARE(languages->LoadCompleteModules(QStringLiteral(KIV_LANG_QM_DIR)), 3);
+    languages->SetProgramLanguage(QStringLiteral("de_CH"));
+    const QString shown = QCoreApplication::translate(context.toUtf8().constData(),
+                                                      source.toUtf8().constData());
+    languages->SetProgramLanguage(QStringLiteral("en_US"));
+    LanguageDll::DestroyInstance();
+    QCOMPARE(shown, german);
+}
+
+void TestUntranslatedTexts::aboutBoxTranslated_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::newRow("German") << "de_CH";
+    QTest::newRow("French") << "fr_CH";
+    QTest::newRow("Italian") << "it_CH";
+}
+
+// The About box's own texts come in the program's language: each differs from the English
+// one (no text of theirs stays as it is in these languages).
+void TestUntranslatedTexts::aboutBoxTranslated()
+{
+    QFETCH(QString, localeName);
+    const auto texts = [] {
+        return QStringList{DlgAbout::RightsNotice(), DlgAbout::PatentNotice(),
+                           DlgAbout::TrademarkNotice(), DlgAbout::ThanksNotice(),
+                           DlgAbout::Contributors().join(QLatin1String(", ")),
+                           DlgAbout::LibraryCredits()};
+    };
+    const QStringList english = texts();
+    LanguageDll *languages = LanguageDll::Instance();
+    QCOMPARE(languages->LoadCompleteModules(QStringLiteral(KIV_LANG_QM_DIR)), 3);
+    languages->SetProgramLanguage(localeName);
+    const QStringList translated = texts();
+    languages->SetProgramLanguage(QStringLiteral("en_US"));
+    LanguageDll::DestroyInstance();
+    QCOMPARE(translated.size(), english.size());
+    QStringList same;
+    for (int i = 0; i < english.size(); ++i) {
+        if (translated.at(i) == english.at(i))
+            same.append(english.at(i));
+    }
+    QVERIFY2(same.isEmpty(), qPrintable(same.join(QLatin1Char('\n'))));
+    // The libraries' names and versions stay as they are.
+    QVERIFY(translated.last().contains(QLatin1String(qVersion())));
+    QVERIFY(translated.last().contains(QLatin1String("LibHaru")));
 }
 
 QTEST_GUILESS_MAIN(TestUntranslatedTexts)

@@ -147,13 +147,13 @@ void TestMainMenus::noDocument_data()
     QTest::addColumn<QStringList>("fileMenu");
     QTest::newRow("recent list on")
         << true
-        << QStringList{"&New...",      "&Open...", "&Close", "Close &all",        "-",
+        << QStringList{"&New...",      "&Open...", "&Close", "Close a&ll",        "-",
                        "&Save",        "Save &as...", "Sa&ve all", "-",          "Recent files",
-                       "&Favorite files", "-",     "E&xit"};
+                       "Favori&te files", "-",     "E&xit"};
     QTest::newRow("recent list off")
         << false
-        << QStringList{"&New...", "&Open...",    "&Close",    "Close &all",      "-",
-                       "&Save",   "Save &as...", "Sa&ve all", "-", "&Favorite files", "-",
+        << QStringList{"&New...", "&Open...",    "&Close",    "Close a&ll",      "-",
+                       "&Save",   "Save &as...", "Sa&ve all", "-", "Favori&te files", "-",
                        "E&xit"};
 }
 
@@ -208,7 +208,7 @@ void TestMainMenus::documentMenus()
                           "Account&2", "JavaScripts", "&Window", "&Help"}));
     const QStringList file = Entries(window->GetFileMenu());
     QVERIFY(file.contains("&File and accounting properties..."));
-    QVERIFY(file.contains("Print p&review..."));
+    QVERIFY(file.contains("Print previe&w..."));
     QVERIFY(file.contains("Send file via &Email..."));
     QCOMPARE(Entries(window->GetToolsMenu()),
              (QStringList{"File &info", "-", "Add ne&w functionalities...",

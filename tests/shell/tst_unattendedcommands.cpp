@@ -306,8 +306,12 @@ void TestUnattendedCommands::everyCommand_data()
     row("export of a table", {"-cmd=export", cash, "-cmd_table=Accounts", "-cmd_p2=xml",
                               "-cmd_p1=accounts.xml"},
         0, QString(), "accounts.xml");
-    row("export, unknown format", {"-cmd=export", cash, "-cmd_p2=word", "-cmd_p1=cash.doc"},
-        NotZero, QString(), "!cash.doc");
+    // A format the command does not know names the ones it knows (README's command line).
+    row("export, unknown format", {"-cmd=export", cash, "-cmd_p2=txt", "-cmd_p1=cash.txt"}, 2,
+        "Parameter not valid: txt. Valid formats: html, xml, excel, pdf", "!cash.txt");
+    row("export of a table, unknown format", {"-cmd=export", cash, "-cmd_table=Accounts",
+                                              "-cmd_p2=txt", "-cmd_p1=accounts.out"},
+        2, "Parameter not valid: txt. Valid formats: html, xml, excel, pdf", "!accounts.out");
     // The enhanced statement asks whether to go on; its default, Ok, writes the archive.
     row("archive with the enhanced statement", {"-cmd=export", cash, "-cmd_p2=pdf",
                                                 "-cmd_p1=cash.pdf", "-export_include=O"},

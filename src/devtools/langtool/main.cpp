@@ -6,6 +6,8 @@
 //   kivlangtool stage <lupdate> <source folder> <in.ts> <out.ts>
 //       the file for lrelease: the source's texts, plus the completeness marker when it has
 //       no gap (the program offers only the languages that carry it)
+//   kivlangtool spell <in.ts> <out.ts>
+//       the framework's translation (converted from Qt's .qm) in the spelling of ours
 #include "translationinventory.h"
 
 #include <QCoreApplication>
@@ -28,6 +30,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("spell")) {
+        QString error;
+        return WriteInOwnSpelling(arguments.at(2), arguments.at(3), &error) ? 0 : Fail(error);
+    }
     if (arguments.size() < 5)
         return Fail(QStringLiteral("usage: kivlangtool update|check|stage <lupdate> <sources> <ts>..."));
     const QString command = arguments.at(1);

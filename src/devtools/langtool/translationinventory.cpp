@@ -214,6 +214,33 @@ QList<Text> WrappedTexts(const QByteArray &source)
     return texts;
 }
 
+// The texts marked with their context written out: QT_TRANSLATE_NOOP("Ctx", "text"),
+// QT_TRANSLATE_NOOP3("Ctx", "text", "comment") and translate("Ctx", "text"[, "comment"]).
+// lupdate lists most of them, but not all: a mark inside the call of a class's own tr(),
+// "tr(QT_TRANSLATE_NOOP("Ctx", "text"))", is skipped with the call it stands in, and such a
+// text then went unchecked though the program looks it up.
+QList<Text> ExplicitTexts(const QByteArray &source)
+{
+    QList<Text> texts;
+    static const QRegularExpression mark(
+        QStringLiteral("\\b(QT_TRANSLATE_NOOP3?|translate)\\s*\\(\\s*\"(\\w+)\"\\s*,"));
+    const QString asText = QString::fromLatin1(source);
+    auto it = mark.globalMatch(asText);
+    while (it.hasNext()) {
+        const auto match = it.next();
+        SourceReader reader(source, match.capturedEnd());
+        Text text;
+        text.context = match.captured(2);
+        if (!reader.Literal(text.source))
+            continue; // a variable: the literal is marked where it stands
+        if (match.captured(1) != QLatin1String("QT_TRANSLATE_NOOP") && reader.Take(',') &&
+            !reader.Literal(text.comment))
+            continue; // a comment or count that is no literal: lupdate's to read
+        texts.append(text);
+    }
+    return texts;
+}
+
 QString ElementText(const QDomElement &parent, const QString &name)
 {
     return parent.firstChildElement(name).text();
@@ -335,6 +362,10 @@ QList<Text> CatalogueTexts(const QString &sourceDir, QStringList *errors)
         }
         if (source.contains("QT_TRANSLATE_NOOP")) {
             for (const Text &text : AliasedTexts(source))
+                AppendUnique(texts, seen, text);
+        }
+        if (source.contains("QT_TRANSLATE_NOOP") || source.contains("translate(")) {
+            for (const Text &text : ExplicitTexts(source))
                 AppendUnique(texts, seen, text);
         }
         if (source.contains("ranslate(")) {
@@ -521,6 +552,50 @@ bool WriteTs(const QString &fileName, const QString &language, const QList<Text>
     xml.writeEndDocument();
     if (!output.flush() || xml.hasError()) {
         *error = fileName + QStringLiteral(": write failed");
+        return false;
+    }
+    return true;
+}
+
+bool WriteInOwnSpelling(const QString &input, const QString &output, QString *error)
+{
+    QFile in(input);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = input + QStringLiteral(": cannot read");
+        return false;
+    }
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    if (!document.setContent(&in, &message, &line)) {
+        *error = QStringLiteral("%1:%2: %3").arg(input).arg(line).arg(message);
+        return false;
+    }
+    const QDomElement root = document.documentElement();
+    if (root.attribute(QStringLiteral("language")).startsWith(QLatin1String("de"))) {
+        // Only the translations: the sources are the keys of the lookup.
+        const QDomNodeList translations =
+            document.elementsByTagName(QStringLiteral("translation"));
+        for (int i = 0; i < translations.size(); ++i) {
+            QList<QDomElement> holders{translations.at(i).toElement()};
+            const QDomNodeList forms =
+                holders.first().elementsByTagName(QStringLiteral("numerusform"));
+            for (int f = 0; f < forms.size(); ++f)
+                holders.append(forms.at(f).toElement());
+            for (const QDomElement &holder : std::as_const(holders)) {
+                for (QDomNode node = holder.firstChild(); !node.isNull();
+                     node = node.nextSibling()) {
+                    if (node.isText())
+                        node.setNodeValue(
+                            node.nodeValue().replace(QChar(0x00DF), QLatin1String("ss")));
+                }
+            }
+        }
+    }
+    QFile out(output);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        out.write(document.toByteArray(4)) < 0 || !out.flush()) {
+        *error = output + QStringLiteral(": cannot write");
         return false;
     }
     return true;

@@ -59,7 +59,8 @@ Text CompletenessMarker();
 
 // The entries of every numbered catalogue under sourceDir (".cpp" files holding a table of
 // catalogue entries), with the catalogue name as their context; also the literals of a file
-// that names QT_TRANSLATE_NOOP under a macro of its own, which lupdate passes over.
+// that names QT_TRANSLATE_NOOP under a macro of its own, and every text marked with its
+// context written out (QT_TRANSLATE_NOOP, translate()), which lupdate may pass over.
 QList<Text> CatalogueTexts(const QString &sourceDir, QStringList *errors = nullptr);
 // The texts lupdate finds under sourceDir (the developer tools' folder left out, no user
 // reaches them); empty with the reason in error when it fails.
@@ -74,6 +75,12 @@ bool ReadTs(const QString &fileName, TsFile &file, QString *error);
 // are unfinished. extra is appended as finished messages (the build's marker).
 bool WriteTs(const QString &fileName, const QString &language, const QList<Text> &inventory,
              const TsFile &old, QString *error, const QList<TsMessage> &extra = {});
+
+// The framework's own translation (Qt's, read with lconvert) in the spelling of ours: the
+// German texts are written without "ß" ("Schliessen", as every German text of the program),
+// so that a standard button does not read "Schließen" beside our "Schliessen". Other
+// languages are copied as they are. False with the reason in error.
+bool WriteInOwnSpelling(const QString &input, const QString &output, QString *error);
 
 // What the file lacks of the inventory or translates wrongly: missing, unfinished or empty
 // texts, and translations whose markers "%1".."%99", "%n", accelerators, HTML tags or trailing

@@ -430,7 +430,10 @@ void StruTotaliGruppi::TotalizzaTabella(KDTabDati *table)
         return;
     ListaRighe rows = table->GetRighe();
     Totalizza(rows, table);
-    table->SetRighe(rows);
+    // Totals that were right already leave the table as it is: a recalculation that changes
+    // nothing must not mark the book modified.
+    if (!(rows == table->GetRighe()))
+        table->SetRighe(rows);
 }
 
 void StruTotaliGruppi::SortByGroups(ListaRighe &rows) const
@@ -475,7 +478,8 @@ void SetDifferenceColumn(KDTabDati *table, int a, int b, int c, int decimals,
             rows.SetCampoNumero(i, c, subtracted, decimals, rounding.method, 2);
         }
     }
-    table->SetRighe(rows);
+    if (!(rows == table->GetRighe()))
+        table->SetRighe(rows);
 }
 
 int FindRowInGroupChain(KDTabDati *table, int row, const QString &id, int keyColumn,

@@ -1250,6 +1250,13 @@ Datenverlust ist möglich. Trotzdem fortfahren?</translation>
         </message>
     </context>
     <context>
+        <name>CCmdExecute</name>
+        <message>
+            <source>Valid formats: %1</source>
+            <translation>Gültige Formate: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>CDate</name>
         <message>
             <source>Day</source>
@@ -1607,7 +1614,7 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         </message>
         <message>
             <source>E&amp;nhanced statement with groups...</source>
-            <translation>Erweiterter Bericht nach &amp;Gruppen...</translation>
+            <translation>Er&amp;weiterter Bericht nach Gruppen...</translation>
         </message>
     </context>
     <context>
@@ -2018,7 +2025,7 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         </message>
         <message>
             <source>En&amp;hanced balance sheet with groups...</source>
-            <translation>Erweiterte Bilanz nach &amp;Gruppen...</translation>
+            <translation>E&amp;rweiterte Bilanz nach Gruppen...</translation>
         </message>
         <message>
             <source>&amp;Accounting reports...</source>
@@ -4140,6 +4147,38 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
     <context>
         <name>DlgAbout</name>
         <message>
+            <source>Copyright © the Kivano developers. All rights reserved.</source>
+            <translation>Copyright © die Entwickler von Kivano. Alle Rechte vorbehalten.</translation>
+        </message>
+        <message>
+            <source>Kivano is not covered by any patent held by its developers.</source>
+            <translation>Kivano ist durch kein Patent seiner Entwickler geschützt.</translation>
+        </message>
+        <message>
+            <source>The names of other products mentioned in this program and its documentation may be trademarks of their respective owners.</source>
+            <translation>Die Namen anderer Produkte, die in diesem Programm und seiner Dokumentation erwähnt werden, können Marken ihrer jeweiligen Inhaber sein.</translation>
+        </message>
+        <message>
+            <source>The Kivano development team</source>
+            <translation>Das Entwicklungsteam von Kivano</translation>
+        </message>
+        <message>
+            <source>the translators</source>
+            <translation>die Übersetzer</translation>
+        </message>
+        <message>
+            <source>the testers</source>
+            <translation>die Tester</translation>
+        </message>
+        <message>
+            <source>Qt Framework %1 under the terms of the GNU LGPL license version 2.1, copyright by its contributors.</source>
+            <translation>Qt Framework %1 unter den Bedingungen der Lizenz GNU LGPL Version 2.1, Copyright bei seinen Mitwirkenden.</translation>
+        </message>
+        <message>
+            <source>LibHaru %1 under the terms of the ZLIB/LIBPNG license, copyright by its contributors.</source>
+            <translation>LibHaru %1 unter den Bedingungen der Lizenz ZLIB/LIBPNG, Copyright bei seinen Mitwirkenden.</translation>
+        </message>
+        <message>
             <source>This software uses %1</source>
             <translation>Diese Software verwendet %1</translation>
         </message>
@@ -4162,6 +4201,10 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         <message>
             <source>Homepage %1</source>
             <translation>Homepage %1</translation>
+        </message>
+        <message>
+            <source>We would like to thank our employees and contributors, whose efforts make this software what it is. These people have helped by writing code and documentation, and by testing. They have created and maintained this product and our web sites.</source>
+            <translation>Wir danken unseren Mitarbeitenden und allen, die mitgewirkt haben: Ihr Einsatz macht diese Software zu dem, was sie ist. Sie haben Code und Dokumentation geschrieben und die Software getestet. Sie haben dieses Produkt und unsere Websites geschaffen und gepflegt.</translation>
         </message>
     </context>
     <context>
@@ -4274,7 +4317,7 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         </message>
         <message>
             <source>&amp;Selected emails</source>
-            <translation>&amp;Ausgewählte E-Mails</translation>
+            <translation>Ausgewählte &amp;E-Mails</translation>
         </message>
         <message>
             <source>&amp;Delimiter</source>
@@ -4309,7 +4352,7 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Durchsuchen...</translation>
+            <translation>Dur&amp;chsuchen...</translation>
         </message>
         <message>
             <source>Fo&amp;rmat</source>
@@ -4325,7 +4368,7 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         </message>
         <message>
             <source>&amp;Selected rows only</source>
-            <translation>Nur &amp;ausgewählte Zeilen</translation>
+            <translation>&amp;Nur ausgewählte Zeilen</translation>
         </message>
         <message>
             <source>&amp;Visible columns only</source>
@@ -4352,7 +4395,7 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Durchsuchen...</translation>
+            <translation>Dur&amp;chsuchen...</translation>
         </message>
         <message>
             <source>Fo&amp;rmat</source>
@@ -4778,7 +4821,7 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         </message>
         <message>
             <source>&amp;Open folder...</source>
-            <translation>&amp;Ordner öffnen...</translation>
+            <translation>Ordner &amp;öffnen...</translation>
         </message>
         <message>
             <source>Can't have more than %1 files in the list</source>
@@ -5100,7 +5143,7 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         </message>
         <message>
             <source>Import VAT Co&amp;des</source>
-            <translation>MWST-Co&amp;des importieren</translation>
+            <translation>&amp;MWST-Codes importieren</translation>
         </message>
         <message>
             <source>I&amp;mport exchange rates</source>
@@ -5112,7 +5155,7 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         </message>
         <message>
             <source>&amp;Browse</source>
-            <translation>&amp;Durchsuchen</translation>
+            <translation>D&amp;urchsuchen</translation>
         </message>
         <message>
             <source>Im&amp;port data from clipboard</source>
@@ -5123,7 +5166,7 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
             <translation>&amp;Unicode (Utf-8)</translation>
         </message>
         <message>
-            <source>Manage &amp;filters...</source>
+            <source>&amp;Manage filters...</source>
             <translation>&amp;Filter verwalten...</translation>
         </message>
     </context>
@@ -5422,7 +5465,7 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
             <translation>Überschrift&amp;2</translation>
         </message>
         <message>
-            <source>&amp;Description</source>
+            <source>Des&amp;cription</source>
             <translation>&amp;Beschreibung</translation>
         </message>
         <message>
@@ -5431,14 +5474,14 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         </message>
         <message>
             <source>&amp;Width</source>
-            <translation>&amp;Breite</translation>
+            <translation>Br&amp;eite</translation>
         </message>
         <message>
             <source>Column &amp;style</source>
             <translation>Spalten&amp;stil</translation>
         </message>
         <message>
-            <source>&amp;Alignment</source>
+            <source>Ali&amp;gnment</source>
             <translation>&amp;Ausrichtung</translation>
         </message>
         <message>
@@ -5451,11 +5494,11 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         </message>
         <message>
             <source>&amp;Exclude from printing</source>
-            <translation>Vom Druck a&amp;usschliessen</translation>
+            <translation>&amp;Vom Druck ausschliessen</translation>
         </message>
         <message>
             <source>&amp;Visible</source>
-            <translation>&amp;Sichtbar</translation>
+            <translation>S&amp;ichtbar</translation>
         </message>
         <message>
             <source>Display</source>
@@ -5470,7 +5513,7 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
             <translation>Name &amp;Xml</translation>
         </message>
         <message>
-            <source>&amp;Data type</source>
+            <source>Data t&amp;ype</source>
             <translation>&amp;Datentyp</translation>
         </message>
         <message>
@@ -5479,7 +5522,7 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         </message>
         <message>
             <source>Min &amp;length</source>
-            <translation>Min. &amp;Länge</translation>
+            <translation>Min. L&amp;änge</translation>
         </message>
         <message>
             <source>Max &amp;value</source>
@@ -5498,7 +5541,7 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
             <translation>Spaltennummer</translation>
         </message>
         <message>
-            <source>&amp;All caps</source>
+            <source>All &amp;caps</source>
             <translation>&amp;Alles in Grossbuchstaben</translation>
         </message>
         <message>
@@ -5510,7 +5553,7 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
             <translation>Nach &amp;oben</translation>
         </message>
         <message>
-            <source>Move &amp;Down</source>
+            <source>Move D&amp;own</source>
             <translation>Nach &amp;unten</translation>
         </message>
         <message>
@@ -5566,7 +5609,7 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         </message>
         <message>
             <source>&amp;Visible</source>
-            <translation>&amp;Sichtbar</translation>
+            <translation>S&amp;ichtbar</translation>
         </message>
         <message>
             <source>S&amp;ystem</source>
@@ -5574,7 +5617,7 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         </message>
         <message>
             <source>&amp;Columns setup...</source>
-            <translation>&amp;Spalten einrichten...</translation>
+            <translation>S&amp;palten einrichten...</translation>
         </message>
         <message>
             <source>&amp;Page setup...</source>
@@ -5772,7 +5815,7 @@ Sie müssen die Wechselkurse von Hand korrigieren.</translation>
         </message>
         <message>
             <source>Create P&amp;df...</source>
-            <translation>P&amp;DF erstellen...</translation>
+            <translation>&amp;PDF erstellen...</translation>
         </message>
         <message>
             <source>&amp;Html</source>
@@ -5976,7 +6019,7 @@ Wählen Sie mindestens ein Konto aus.</translation>
             <translation>&amp;Spalte</translation>
         </message>
         <message>
-            <source>&amp;Condition</source>
+            <source>C&amp;ondition</source>
             <translation>&amp;Bedingung</translation>
         </message>
         <message>
@@ -5989,7 +6032,7 @@ Wählen Sie mindestens ein Konto aus.</translation>
         </message>
         <message>
             <source>&amp;Invert result</source>
-            <translation>Ergebnis &amp;umkehren</translation>
+            <translation>&amp;Ergebnis umkehren</translation>
         </message>
     </context>
     <context>
@@ -6014,7 +6057,7 @@ Wählen Sie mindestens ein Konto aus.</translation>
         </message>
         <message>
             <source>Create P&amp;df...</source>
-            <translation>P&amp;DF erstellen...</translation>
+            <translation>&amp;PDF erstellen...</translation>
         </message>
     </context>
     <context>
@@ -6032,7 +6075,7 @@ Wählen Sie mindestens ein Konto aus.</translation>
         </message>
         <message>
             <source>En&amp;hanced balance sheet with groups...</source>
-            <translation>Erweiterte Bilanz nach &amp;Gruppen...</translation>
+            <translation>E&amp;rweiterte Bilanz nach Gruppen...</translation>
         </message>
         <message>
             <source>Si&amp;ngle entry journal...</source>
@@ -6568,6 +6611,13 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         <message>
             <source>Import rows in table %1?</source>
             <translation>Zeilen in Tabelle %1 importieren?</translation>
+        </message>
+    </context>
+    <context>
+        <name>GruppiApplicazioni</name>
+        <message>
+            <source>New blank file (without data, without chart of accounts)</source>
+            <translation>Neue leere Datei (ohne Daten, ohne Kontenplan)</translation>
         </message>
     </context>
     <context>
@@ -7176,7 +7226,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>&amp;Browse</source>
-            <translation>&amp;Durchsuchen</translation>
+            <translation>D&amp;urchsuchen</translation>
         </message>
     </context>
     <context>
@@ -7278,7 +7328,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>The file is written, but no program to show it was found. Open it from its folder.</source>
-            <translation>Die Datei ist geschrieben, aber kein Programm zum Anzeigen wurde gefunden. Öffnen Sie sie aus ihrem Ordner.</translation>
+            <translation>Die Datei ist geschrieben, aber kein Programm zum Anzeigen wurde gefunden. Öffnen Sie sie aus dem Ordner, in dem sie gespeichert ist.</translation>
         </message>
     </context>
     <context>
@@ -8238,7 +8288,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
             <translation>K&amp;onten/Kategorien nach Periode</translation>
         </message>
         <message>
-            <source>&amp;VAT/Sales tax report</source>
+            <source>VAT/&amp;Sales tax report</source>
             <translation>&amp;MWST-Bericht</translation>
         </message>
         <message>
@@ -8406,7 +8456,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Durchsuchen...</translation>
+            <translation>Dur&amp;chsuchen...</translation>
         </message>
         <message>
             <source>&amp;Smart fill with transactions from previous year</source>
@@ -8594,7 +8644,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Durchsuchen...</translation>
+            <translation>Dur&amp;chsuchen...</translation>
         </message>
         <message>
             <source>&amp;Display file immediately</source>
@@ -8622,7 +8672,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>&amp;Export selection only</source>
-            <translation>Nur Auswahl &amp;exportieren</translation>
+            <translation>Nur Aus&amp;wahl exportieren</translation>
         </message>
     </context>
     <context>
@@ -8637,7 +8687,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Durchsuchen...</translation>
+            <translation>Dur&amp;chsuchen...</translation>
         </message>
         <message>
             <source>&amp;Display file immediately</source>
@@ -8661,7 +8711,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>&amp;Export selection only</source>
-            <translation>Nur Auswahl &amp;exportieren</translation>
+            <translation>Nur Aus&amp;wahl exportieren</translation>
         </message>
     </context>
     <context>
@@ -8688,7 +8738,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Durchsuchen...</translation>
+            <translation>Dur&amp;chsuchen...</translation>
         </message>
         <message>
             <source>Include s&amp;tylesheet within Html file</source>
@@ -8704,15 +8754,15 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>Colu&amp;mns with headers</source>
-            <translation>Spalten mit Über&amp;schriften</translation>
+            <translation>Spalten &amp;mit Überschriften</translation>
         </message>
         <message>
             <source>Preserve &amp;page breaks within the table</source>
-            <translation>&amp;Seitenumbrüche in der Tabelle beibehalten</translation>
+            <translation>Seitenumbrüche in der Tabelle &amp;beibehalten</translation>
         </message>
         <message>
             <source>Export as &amp;data</source>
-            <translation>Als &amp;Daten exportieren</translation>
+            <translation>A&amp;ls Daten exportieren</translation>
         </message>
     </context>
     <context>
@@ -8746,7 +8796,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Durchsuchen...</translation>
+            <translation>Dur&amp;chsuchen...</translation>
         </message>
         <message>
             <source>&amp;Display file immediately</source>
@@ -8781,8 +8831,8 @@ Sollen sie automatisch hinzugefügt werden?</translation>
             <translation>Nummerierung für jeden Abschnitt neu &amp;beginnen</translation>
         </message>
         <message>
-            <source>Include &amp;date</source>
-            <translation>&amp;Datum einschliessen</translation>
+            <source>&amp;Include date</source>
+            <translation>Da&amp;tum einschliessen</translation>
         </message>
         <message>
             <source>Page &amp;size</source>
@@ -8790,7 +8840,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>&amp;Export selection only</source>
-            <translation>Nur Auswahl &amp;exportieren</translation>
+            <translation>Nur Aus&amp;wahl exportieren</translation>
         </message>
     </context>
     <context>
@@ -8805,7 +8855,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Durchsuchen...</translation>
+            <translation>Dur&amp;chsuchen...</translation>
         </message>
         <message>
             <source>&amp;Display file immediately</source>
@@ -8833,11 +8883,11 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>Export &amp;as data</source>
-            <translation>&amp;Als Daten exportieren</translation>
+            <translation>A&amp;ls Daten exportieren</translation>
         </message>
         <message>
             <source>&amp;Export selection only</source>
-            <translation>Nur Auswahl &amp;exportieren</translation>
+            <translation>Nur Aus&amp;wahl exportieren</translation>
         </message>
     </context>
     <context>
@@ -9080,7 +9130,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>&amp;Data</source>
-            <translation>&amp;Daten</translation>
+            <translation>D&amp;aten</translation>
         </message>
         <message>
             <source>&amp;Export rows</source>
@@ -9185,7 +9235,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>&amp;Browse</source>
-            <translation>&amp;Durchsuchen</translation>
+            <translation>D&amp;urchsuchen</translation>
         </message>
         <message>
             <source>Grouping co&amp;lumn</source>
@@ -9446,7 +9496,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>&amp;Visible</source>
-            <translation>&amp;Sichtbar</translation>
+            <translation>S&amp;ichtbar</translation>
         </message>
         <message>
             <source>&amp;Display as a total column</source>
@@ -9855,15 +9905,15 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>Bo&amp;ttom margin</source>
-            <translation>Un&amp;terer Rand</translation>
+            <translation>Unterer Ran&amp;d</translation>
         </message>
         <message>
             <source>Center text &amp;horizontally</source>
-            <translation>Text &amp;horizontal zentrieren</translation>
+            <translation>Text horizontal &amp;zentrieren</translation>
         </message>
         <message>
             <source>Center text verticall&amp;y</source>
-            <translation>Text verti&amp;kal zentrieren</translation>
+            <translation>Te&amp;xt vertikal zentrieren</translation>
         </message>
         <message>
             <source>Font size</source>
@@ -9879,7 +9929,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>&amp;Reduce to fit, but no less than</source>
-            <translation>&amp;Anpassend verkleinern, aber nicht unter</translation>
+            <translation>Anpassend verkleinern, aber &amp;nicht unter</translation>
         </message>
     </context>
     <context>
@@ -10031,7 +10081,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
             <translation>Kosten&amp;stellen</translation>
         </message>
         <message>
-            <source>Select &amp;all</source>
+            <source>Se&amp;lect all</source>
             <translation>&amp;Alle auswählen</translation>
         </message>
         <message>
@@ -10059,7 +10109,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>Repeat &amp;column's headers</source>
-            <translation>&amp;Spaltenüberschriften wiederholen</translation>
+            <translation>Spaltenüberschriften &amp;wiederholen</translation>
         </message>
         <message>
             <source>Include &amp;accounts with no transactions</source>
@@ -10233,7 +10283,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Durchsuchen...</translation>
+            <translation>Dur&amp;chsuchen...</translation>
         </message>
         <message>
             <source>&amp;Inline style</source>
@@ -10511,7 +10561,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
             <translation>&amp;Schliessen</translation>
         </message>
         <message>
-            <source>Close &amp;all</source>
+            <source>Close a&amp;ll</source>
             <translation>&amp;Alle schliessen</translation>
         </message>
         <message>
@@ -10520,7 +10570,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>&amp;Save</source>
-            <translation>&amp;Speichern</translation>
+            <translation>Spei&amp;chern</translation>
         </message>
         <message>
             <source>Save &amp;as...</source>
@@ -10536,22 +10586,22 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
-            <translation>&amp;Drucken...</translation>
+            <translation>D&amp;rucken...</translation>
         </message>
         <message>
             <source>Create P&amp;df...</source>
-            <translation>P&amp;DF erstellen...</translation>
+            <translation>&amp;PDF erstellen...</translation>
         </message>
         <message>
-            <source>Print p&amp;review...</source>
+            <source>Print previe&amp;w...</source>
             <translation>Druck&amp;vorschau...</translation>
         </message>
         <message>
             <source>Send file via &amp;Email...</source>
-            <translation>Datei per &amp;E-Mail senden...</translation>
+            <translation>Datei per E-&amp;Mail senden...</translation>
         </message>
         <message>
-            <source>&amp;Open folder</source>
+            <source>Open folde&amp;r</source>
             <translation>&amp;Ordner öffnen</translation>
         </message>
         <message>
@@ -10624,7 +10674,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>C&amp;onvert to new file...</source>
-            <translation>In neue Datei &amp;konvertieren...</translation>
+            <translation>In &amp;neue Datei konvertieren...</translation>
         </message>
         <message>
             <source>Merge &amp;file...</source>
@@ -10640,7 +10690,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>&amp;Tile</source>
-            <translation>&amp;Nebeneinander</translation>
+            <translation>N&amp;ebeneinander</translation>
         </message>
         <message>
             <source>&amp;Cascade</source>
@@ -10648,7 +10698,7 @@ Sollen sie automatisch hinzugefügt werden?</translation>
         </message>
         <message>
             <source>Ne&amp;xt window</source>
-            <translation>&amp;Nächstes Fenster</translation>
+            <translation>Nächstes &amp;Fenster</translation>
         </message>
         <message>
             <source>&amp;Previous window</source>
@@ -10703,8 +10753,8 @@ Sollen sie automatisch hinzugefügt werden?</translation>
             <translation>Zuletzt verwendete Dateien</translation>
         </message>
         <message>
-            <source>&amp;Favorite files</source>
-            <translation>&amp;Favoriten</translation>
+            <source>Favori&amp;te files</source>
+            <translation>Favor&amp;iten</translation>
         </message>
         <message>
             <source>&amp;Tools</source>

@@ -1250,6 +1250,13 @@ Une perte de données est possible. Continuer quand même ?</translation>
         </message>
     </context>
     <context>
+        <name>CCmdExecute</name>
+        <message>
+            <source>Valid formats: %1</source>
+            <translation>Formats valides : %1</translation>
+        </message>
+    </context>
+    <context>
         <name>CDate</name>
         <message>
             <source>Day</source>
@@ -1607,7 +1614,7 @@ Vous devez corriger les cours de change manuellement.</translation>
         </message>
         <message>
             <source>E&amp;nhanced statement with groups...</source>
-            <translation>Rapport amélioré par &amp;groupes...</translation>
+            <translation>Rapp&amp;ort amélioré par groupes...</translation>
         </message>
     </context>
     <context>
@@ -2018,11 +2025,11 @@ Vous devez corriger les cours de change manuellement.</translation>
         </message>
         <message>
             <source>En&amp;hanced balance sheet with groups...</source>
-            <translation>Bilan amélioré par &amp;groupes...</translation>
+            <translation>&amp;Bilan amélioré par groupes...</translation>
         </message>
         <message>
             <source>&amp;Accounting reports...</source>
-            <translation>Rapports &amp;comptables...</translation>
+            <translation>Ra&amp;pports comptables...</translation>
         </message>
         <message>
             <source>&amp;VAT/Sales tax report...</source>
@@ -2050,7 +2057,7 @@ Vous devez corriger les cours de change manuellement.</translation>
         </message>
         <message>
             <source>Re&amp;curring transactions</source>
-            <translation>Écritures ré&amp;currentes</translation>
+            <translation>&amp;Écritures récurrentes</translation>
         </message>
         <message>
             <source>&amp;Add link...</source>
@@ -2078,7 +2085,7 @@ Vous devez corriger les cours de change manuellement.</translation>
         </message>
         <message>
             <source>Create &amp;transaction for exchange rate variation...</source>
-            <translation>Créer l'é&amp;criture pour la variation de change...</translation>
+            <translation>Créer l'écriture &amp;pour la variation de change...</translation>
         </message>
         <message>
             <source>Create &amp;New Year...</source>
@@ -4140,6 +4147,38 @@ Vous devez corriger les cours de change manuellement.</translation>
     <context>
         <name>DlgAbout</name>
         <message>
+            <source>Copyright © the Kivano developers. All rights reserved.</source>
+            <translation>Copyright © les développeurs de Kivano. Tous droits réservés.</translation>
+        </message>
+        <message>
+            <source>Kivano is not covered by any patent held by its developers.</source>
+            <translation>Kivano n'est couvert par aucun brevet détenu par ses développeurs.</translation>
+        </message>
+        <message>
+            <source>The names of other products mentioned in this program and its documentation may be trademarks of their respective owners.</source>
+            <translation>Les noms d'autres produits mentionnés dans ce programme et sa documentation peuvent être des marques de leurs propriétaires respectifs.</translation>
+        </message>
+        <message>
+            <source>The Kivano development team</source>
+            <translation>L'équipe de développement de Kivano</translation>
+        </message>
+        <message>
+            <source>the translators</source>
+            <translation>les traducteurs</translation>
+        </message>
+        <message>
+            <source>the testers</source>
+            <translation>les testeurs</translation>
+        </message>
+        <message>
+            <source>Qt Framework %1 under the terms of the GNU LGPL license version 2.1, copyright by its contributors.</source>
+            <translation>Qt Framework %1 selon les termes de la licence GNU LGPL version 2.1, copyright de ses contributeurs.</translation>
+        </message>
+        <message>
+            <source>LibHaru %1 under the terms of the ZLIB/LIBPNG license, copyright by its contributors.</source>
+            <translation>LibHaru %1 selon les termes de la licence ZLIB/LIBPNG, copyright de ses contributeurs.</translation>
+        </message>
+        <message>
             <source>This software uses %1</source>
             <translation>Ce logiciel utilise %1</translation>
         </message>
@@ -4162,6 +4201,10 @@ Vous devez corriger les cours de change manuellement.</translation>
         <message>
             <source>Homepage %1</source>
             <translation>Page d'accueil %1</translation>
+        </message>
+        <message>
+            <source>We would like to thank our employees and contributors, whose efforts make this software what it is. These people have helped by writing code and documentation, and by testing. They have created and maintained this product and our web sites.</source>
+            <translation>Nous remercions nos collaborateurs et contributeurs, dont les efforts font de ce logiciel ce qu'il est. Ils ont aidé en écrivant le code et la documentation, et en testant. Ils ont créé et entretenu ce produit et nos sites web.</translation>
         </message>
     </context>
     <context>
@@ -4278,7 +4321,7 @@ Vous devez corriger les cours de change manuellement.</translation>
         </message>
         <message>
             <source>&amp;Delimiter</source>
-            <translation>&amp;Séparateur</translation>
+            <translation>S&amp;éparateur</translation>
         </message>
         <message>
             <source>Semicolon</source>
@@ -4813,7 +4856,7 @@ Vous devez corriger les cours de change manuellement.</translation>
         </message>
         <message>
             <source>Selected area onl&amp;y</source>
-            <translation>Zone sélectionnée seulemen&amp;t</translation>
+            <translation>&amp;Zone sélectionnée seulement</translation>
         </message>
         <message>
             <source>Replace &amp;all</source>
@@ -5123,8 +5166,8 @@ Vous devez corriger les cours de change manuellement.</translation>
             <translation>&amp;Unicode (Utf-8)</translation>
         </message>
         <message>
-            <source>Manage &amp;filters...</source>
-            <translation>Gérer les &amp;filtres...</translation>
+            <source>&amp;Manage filters...</source>
+            <translation>&amp;Gérer les filtres...</translation>
         </message>
     </context>
     <context>
@@ -5422,7 +5465,7 @@ Vous devez corriger les cours de change manuellement.</translation>
             <translation>En-tête&amp;2</translation>
         </message>
         <message>
-            <source>&amp;Description</source>
+            <source>Des&amp;cription</source>
             <translation>&amp;Description</translation>
         </message>
         <message>
@@ -5435,11 +5478,11 @@ Vous devez corriger les cours de change manuellement.</translation>
         </message>
         <message>
             <source>Column &amp;style</source>
-            <translation>&amp;Style de colonne</translation>
+            <translation>Style de &amp;colonne</translation>
         </message>
         <message>
-            <source>&amp;Alignment</source>
-            <translation>&amp;Alignement</translation>
+            <source>Ali&amp;gnment</source>
+            <translation>Al&amp;ignement</translation>
         </message>
         <message>
             <source>Wrap &amp;text</source>
@@ -5470,7 +5513,7 @@ Vous devez corriger les cours de change manuellement.</translation>
             <translation>Nom &amp;Xml</translation>
         </message>
         <message>
-            <source>&amp;Data type</source>
+            <source>Data t&amp;ype</source>
             <translation>Type de &amp;données</translation>
         </message>
         <message>
@@ -5491,14 +5534,14 @@ Vous devez corriger les cours de change manuellement.</translation>
         </message>
         <message>
             <source>D&amp;ecimal points</source>
-            <translation>Déc&amp;imales</translation>
+            <translation>D&amp;écimales</translation>
         </message>
         <message>
             <source>Column number</source>
             <translation>Numéro de colonne</translation>
         </message>
         <message>
-            <source>&amp;All caps</source>
+            <source>All &amp;caps</source>
             <translation>&amp;Tout en majuscules</translation>
         </message>
         <message>
@@ -5510,7 +5553,7 @@ Vous devez corriger les cours de change manuellement.</translation>
             <translation>Monter (&amp;haut)</translation>
         </message>
         <message>
-            <source>Move &amp;Down</source>
+            <source>Move D&amp;own</source>
             <translation>Descendre (&amp;bas)</translation>
         </message>
         <message>
@@ -5594,7 +5637,7 @@ Vous devez corriger les cours de change manuellement.</translation>
         </message>
         <message>
             <source>&amp;Select view</source>
-            <translation>&amp;Sélectionner la vue</translation>
+            <translation>Sélectionner &amp;la vue</translation>
         </message>
         <message>
             <source>Views setup</source>
@@ -5976,7 +6019,7 @@ Sélectionnez au moins un compte.</translation>
             <translation>&amp;Colonne</translation>
         </message>
         <message>
-            <source>&amp;Condition</source>
+            <source>C&amp;ondition</source>
             <translation>C&amp;ondition</translation>
         </message>
         <message>
@@ -6032,7 +6075,7 @@ Sélectionnez au moins un compte.</translation>
         </message>
         <message>
             <source>En&amp;hanced balance sheet with groups...</source>
-            <translation>Bilan amélioré par &amp;groupes...</translation>
+            <translation>&amp;Bilan amélioré par groupes...</translation>
         </message>
         <message>
             <source>Si&amp;ngle entry journal...</source>
@@ -6568,6 +6611,13 @@ Voulez-vous les ajouter automatiquement ?</translation>
         <message>
             <source>Import rows in table %1?</source>
             <translation>Importer des lignes dans le tableau %1 ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>GruppiApplicazioni</name>
+        <message>
+            <source>New blank file (without data, without chart of accounts)</source>
+            <translation>Nouveau fichier vide (sans données, sans plan comptable)</translation>
         </message>
     </context>
     <context>
@@ -8238,7 +8288,7 @@ Voulez-vous les ajouter automatiquement ?</translation>
             <translation>C&amp;omptes/catégories par période</translation>
         </message>
         <message>
-            <source>&amp;VAT/Sales tax report</source>
+            <source>VAT/&amp;Sales tax report</source>
             <translation>Rapport &amp;TVA</translation>
         </message>
         <message>
@@ -8418,7 +8468,7 @@ Voulez-vous les ajouter automatiquement ?</translation>
         </message>
         <message>
             <source>&amp;Records (+/-) cost centers according to the category</source>
-            <translation>&amp;Enregistrer les centres de coûts (+/-) selon la catégorie</translation>
+            <translation>Enregistrer &amp;les centres de coûts (+/-) selon la catégorie</translation>
         </message>
     </context>
     <context>
@@ -8618,7 +8668,7 @@ Voulez-vous les ajouter automatiquement ?</translation>
         </message>
         <message>
             <source>&amp;Protect tables</source>
-            <translation>&amp;Protéger les tableaux</translation>
+            <translation>Protéger &amp;les tableaux</translation>
         </message>
         <message>
             <source>&amp;Export selection only</source>
@@ -8704,11 +8754,11 @@ Voulez-vous les ajouter automatiquement ?</translation>
         </message>
         <message>
             <source>Colu&amp;mns with headers</source>
-            <translation>Colonnes avec en-tê&amp;tes</translation>
+            <translation>Colonnes &amp;avec en-têtes</translation>
         </message>
         <message>
             <source>Preserve &amp;page breaks within the table</source>
-            <translation>Conserver les sauts de &amp;page dans le tableau</translation>
+            <translation>&amp;Conserver les sauts de page dans le tableau</translation>
         </message>
         <message>
             <source>Export as &amp;data</source>
@@ -8781,7 +8831,7 @@ Voulez-vous les ajouter automatiquement ?</translation>
             <translation>&amp;Recommencer la numérotation à chaque section</translation>
         </message>
         <message>
-            <source>Include &amp;date</source>
+            <source>&amp;Include date</source>
             <translation>Inclure la &amp;date</translation>
         </message>
         <message>
@@ -9080,7 +9130,7 @@ Voulez-vous les ajouter automatiquement ?</translation>
         </message>
         <message>
             <source>&amp;Data</source>
-            <translation>&amp;Données</translation>
+            <translation>Donn&amp;ées</translation>
         </message>
         <message>
             <source>&amp;Export rows</source>
@@ -9119,7 +9169,7 @@ Voulez-vous les ajouter automatiquement ?</translation>
         </message>
         <message>
             <source>Add &amp;Field</source>
-            <translation>Ajouter un &amp;champ</translation>
+            <translation>&amp;Ajouter un champ</translation>
         </message>
         <message>
             <source>View labels</source>
@@ -9827,7 +9877,7 @@ Voulez-vous les ajouter automatiquement ?</translation>
         </message>
         <message>
             <source>N&amp;umber vertical labels</source>
-            <translation>No&amp;mbre d'étiquettes verticales</translation>
+            <translation>Nombre d'&amp;étiquettes verticales</translation>
         </message>
         <message>
             <source>Print Lan&amp;dscape</source>
@@ -9855,7 +9905,7 @@ Voulez-vous les ajouter automatiquement ?</translation>
         </message>
         <message>
             <source>Bo&amp;ttom margin</source>
-            <translation>Marge inférieu&amp;re</translation>
+            <translation>Marge in&amp;férieure</translation>
         </message>
         <message>
             <source>Center text &amp;horizontally</source>
@@ -9879,7 +9929,7 @@ Voulez-vous les ajouter automatiquement ?</translation>
         </message>
         <message>
             <source>&amp;Reduce to fit, but no less than</source>
-            <translation>&amp;Réduire pour ajuster, mais pas en dessous de</translation>
+            <translation>Réd&amp;uire pour ajuster, mais pas en dessous de</translation>
         </message>
     </context>
     <context>
@@ -10031,7 +10081,7 @@ Voulez-vous les ajouter automatiquement ?</translation>
             <translation>C&amp;entres de coûts</translation>
         </message>
         <message>
-            <source>Select &amp;all</source>
+            <source>Se&amp;lect all</source>
             <translation>&amp;Tout sélectionner</translation>
         </message>
         <message>
@@ -10063,7 +10113,7 @@ Voulez-vous les ajouter automatiquement ?</translation>
         </message>
         <message>
             <source>Include &amp;accounts with no transactions</source>
-            <translation>Inclure les &amp;comptes sans écritures</translation>
+            <translation>&amp;Inclure les comptes sans écritures</translation>
         </message>
     </context>
     <context>
@@ -10511,7 +10561,7 @@ Voulez-vous les ajouter automatiquement ?</translation>
             <translation>&amp;Fermer</translation>
         </message>
         <message>
-            <source>Close &amp;all</source>
+            <source>Close a&amp;ll</source>
             <translation>Fermer &amp;tout</translation>
         </message>
         <message>
@@ -10528,7 +10578,7 @@ Voulez-vous les ajouter automatiquement ?</translation>
         </message>
         <message>
             <source>Sa&amp;ve all</source>
-            <translation>Enregistrer t&amp;out</translation>
+            <translation>Enregistrer to&amp;ut</translation>
         </message>
         <message>
             <source>Page set&amp;up...</source>
@@ -10536,23 +10586,23 @@ Voulez-vous les ajouter automatiquement ?</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
-            <translation>&amp;Imprimer...</translation>
+            <translation>Imp&amp;rimer...</translation>
         </message>
         <message>
             <source>Create P&amp;df...</source>
             <translation>Créer un P&amp;df...</translation>
         </message>
         <message>
-            <source>Print p&amp;review...</source>
+            <source>Print previe&amp;w...</source>
             <translation>Aperçu a&amp;vant impression...</translation>
         </message>
         <message>
             <source>Send file via &amp;Email...</source>
-            <translation>Envoyer le fichier par &amp;e-mail...</translation>
+            <translation>Envoyer le fichier par e-&amp;mail...</translation>
         </message>
         <message>
-            <source>&amp;Open folder</source>
-            <translation>Ouvrir le &amp;dossier</translation>
+            <source>Open folde&amp;r</source>
+            <translation>Ouvrir &amp;le dossier</translation>
         </message>
         <message>
             <source>&amp;Clear list recent files</source>
@@ -10628,7 +10678,7 @@ Voulez-vous les ajouter automatiquement ?</translation>
         </message>
         <message>
             <source>Merge &amp;file...</source>
-            <translation>&amp;Fusionner un fichier...</translation>
+            <translation>Fusionner &amp;un fichier...</translation>
         </message>
         <message>
             <source>&amp;Program options...</source>
@@ -10660,11 +10710,11 @@ Voulez-vous les ajouter automatiquement ?</translation>
         </message>
         <message>
             <source>&amp;Acoustic signal</source>
-            <translation>Signal &amp;sonore</translation>
+            <translation>S&amp;ignal sonore</translation>
         </message>
         <message>
             <source>C&amp;lear messages</source>
-            <translation>Effa&amp;cer les messages</translation>
+            <translation>&amp;Effacer les messages</translation>
         </message>
         <message>
             <source>&amp;Start page</source>
@@ -10703,12 +10753,12 @@ Voulez-vous les ajouter automatiquement ?</translation>
             <translation>Fichiers récents</translation>
         </message>
         <message>
-            <source>&amp;Favorite files</source>
-            <translation>&amp;Favoris</translation>
+            <source>Favori&amp;te files</source>
+            <translation>F&amp;avoris</translation>
         </message>
         <message>
             <source>&amp;Tools</source>
-            <translation>&amp;Outils</translation>
+            <translation>O&amp;utils</translation>
         </message>
         <message>
             <source>&amp;Window</source>

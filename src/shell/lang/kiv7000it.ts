@@ -1250,6 +1250,13 @@ Data loss is possible. Continue anyway?</source>
         </message>
     </context>
     <context>
+        <name>CCmdExecute</name>
+        <message>
+            <source>Valid formats: %1</source>
+            <translation>Formati validi: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>CDate</name>
         <message>
             <source>Day</source>
@@ -1607,7 +1614,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>E&amp;nhanced statement with groups...</source>
-            <translation>Rendiconto avanzato per &amp;gruppi...</translation>
+            <translation>Rendiconto avanzato &amp;per gruppi...</translation>
         </message>
     </context>
     <context>
@@ -1982,7 +1989,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>&amp;Links</source>
-            <translation>&amp;Collegamenti</translation>
+            <translation>Co&amp;llegamenti</translation>
         </message>
         <message>
             <source>L&amp;ock transactions</source>
@@ -2002,7 +2009,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>Recalculate &amp;group totals</source>
-            <translation>Ricalcola i totali dei &amp;gruppi</translation>
+            <translation>Ricalcola i &amp;totali dei gruppi</translation>
         </message>
         <message>
             <source>&amp;Recheck accounting</source>
@@ -2018,11 +2025,11 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>En&amp;hanced balance sheet with groups...</source>
-            <translation>Bilancio avanzato per &amp;gruppi...</translation>
+            <translation>&amp;Bilancio avanzato per gruppi...</translation>
         </message>
         <message>
             <source>&amp;Accounting reports...</source>
-            <translation>Rendiconti &amp;contabili...</translation>
+            <translation>R&amp;endiconti contabili...</translation>
         </message>
         <message>
             <source>&amp;VAT/Sales tax report...</source>
@@ -2038,7 +2045,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>&amp;Import to accounting...</source>
-            <translation>&amp;Importa nella contabilità...</translation>
+            <translation>Importa &amp;nella contabilità...</translation>
         </message>
         <message>
             <source>&amp;Sort transactions by date</source>
@@ -4140,6 +4147,38 @@ Occorre correggere i cambi manualmente.</translation>
     <context>
         <name>DlgAbout</name>
         <message>
+            <source>Copyright © the Kivano developers. All rights reserved.</source>
+            <translation>Copyright © gli sviluppatori di Kivano. Tutti i diritti riservati.</translation>
+        </message>
+        <message>
+            <source>Kivano is not covered by any patent held by its developers.</source>
+            <translation>Kivano non è coperto da alcun brevetto detenuto dai suoi sviluppatori.</translation>
+        </message>
+        <message>
+            <source>The names of other products mentioned in this program and its documentation may be trademarks of their respective owners.</source>
+            <translation>I nomi di altri prodotti citati in questo programma e nella sua documentazione possono essere marchi dei rispettivi proprietari.</translation>
+        </message>
+        <message>
+            <source>The Kivano development team</source>
+            <translation>Il team di sviluppo di Kivano</translation>
+        </message>
+        <message>
+            <source>the translators</source>
+            <translation>i traduttori</translation>
+        </message>
+        <message>
+            <source>the testers</source>
+            <translation>i tester</translation>
+        </message>
+        <message>
+            <source>Qt Framework %1 under the terms of the GNU LGPL license version 2.1, copyright by its contributors.</source>
+            <translation>Qt Framework %1 secondo i termini della licenza GNU LGPL versione 2.1, copyright dei suoi contributori.</translation>
+        </message>
+        <message>
+            <source>LibHaru %1 under the terms of the ZLIB/LIBPNG license, copyright by its contributors.</source>
+            <translation>LibHaru %1 secondo i termini della licenza ZLIB/LIBPNG, copyright dei suoi contributori.</translation>
+        </message>
+        <message>
             <source>This software uses %1</source>
             <translation>Questo software usa %1</translation>
         </message>
@@ -4162,6 +4201,10 @@ Occorre correggere i cambi manualmente.</translation>
         <message>
             <source>Homepage %1</source>
             <translation>Pagina web %1</translation>
+        </message>
+        <message>
+            <source>We would like to thank our employees and contributors, whose efforts make this software what it is. These people have helped by writing code and documentation, and by testing. They have created and maintained this product and our web sites.</source>
+            <translation>Desideriamo ringraziare i nostri collaboratori e contributori, il cui impegno rende questo software ciò che è. Hanno aiutato scrivendo codice e documentazione e con i test. Hanno creato e curato questo prodotto e i nostri siti web.</translation>
         </message>
     </context>
     <context>
@@ -4309,7 +4352,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Sfoglia...</translation>
+            <translation>Sfo&amp;glia...</translation>
         </message>
         <message>
             <source>Fo&amp;rmat</source>
@@ -4325,11 +4368,11 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>&amp;Selected rows only</source>
-            <translation>Solo righe &amp;selezionate</translation>
+            <translation>Solo rig&amp;he selezionate</translation>
         </message>
         <message>
             <source>&amp;Visible columns only</source>
-            <translation>Solo colonne &amp;visibili</translation>
+            <translation>Solo &amp;colonne visibili</translation>
         </message>
         <message>
             <source>Co&amp;lumn header</source>
@@ -4352,7 +4395,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Sfoglia...</translation>
+            <translation>Sfo&amp;glia...</translation>
         </message>
         <message>
             <source>Fo&amp;rmat</source>
@@ -4778,7 +4821,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>&amp;Open folder...</source>
-            <translation>&amp;Apri cartella...</translation>
+            <translation>Apri &amp;cartella...</translation>
         </message>
         <message>
             <source>Can't have more than %1 files in the list</source>
@@ -4833,7 +4876,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>&amp;Find</source>
-            <translation>&amp;Trova</translation>
+            <translation>T&amp;rova</translation>
         </message>
     </context>
     <context>
@@ -5123,8 +5166,8 @@ Occorre correggere i cambi manualmente.</translation>
             <translation>&amp;Unicode (Utf-8)</translation>
         </message>
         <message>
-            <source>Manage &amp;filters...</source>
-            <translation>Gestisci &amp;filtri...</translation>
+            <source>&amp;Manage filters...</source>
+            <translation>&amp;Gestisci filtri...</translation>
         </message>
     </context>
     <context>
@@ -5422,7 +5465,7 @@ Occorre correggere i cambi manualmente.</translation>
             <translation>Intestazione&amp;2</translation>
         </message>
         <message>
-            <source>&amp;Description</source>
+            <source>Des&amp;cription</source>
             <translation>&amp;Descrizione</translation>
         </message>
         <message>
@@ -5435,11 +5478,11 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>Column &amp;style</source>
-            <translation>&amp;Stile colonna</translation>
+            <translation>Stile c&amp;olonna</translation>
         </message>
         <message>
-            <source>&amp;Alignment</source>
-            <translation>&amp;Allineamento</translation>
+            <source>Ali&amp;gnment</source>
+            <translation>Alli&amp;neamento</translation>
         </message>
         <message>
             <source>Wrap &amp;text</source>
@@ -5451,7 +5494,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>&amp;Exclude from printing</source>
-            <translation>&amp;Escludi dalla stampa</translation>
+            <translation>Es&amp;cludi dalla stampa</translation>
         </message>
         <message>
             <source>&amp;Visible</source>
@@ -5470,7 +5513,7 @@ Occorre correggere i cambi manualmente.</translation>
             <translation>Nome &amp;Xml</translation>
         </message>
         <message>
-            <source>&amp;Data type</source>
+            <source>Data t&amp;ype</source>
             <translation>Tipo di &amp;dati</translation>
         </message>
         <message>
@@ -5479,7 +5522,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>Min &amp;length</source>
-            <translation>Lunghezza mi&amp;n</translation>
+            <translation>&amp;Lunghezza min</translation>
         </message>
         <message>
             <source>Max &amp;value</source>
@@ -5491,14 +5534,14 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>D&amp;ecimal points</source>
-            <translation>D&amp;ecimali</translation>
+            <translation>De&amp;cimali</translation>
         </message>
         <message>
             <source>Column number</source>
             <translation>Numero colonna</translation>
         </message>
         <message>
-            <source>&amp;All caps</source>
+            <source>All &amp;caps</source>
             <translation>&amp;Tutto maiuscolo</translation>
         </message>
         <message>
@@ -5510,7 +5553,7 @@ Occorre correggere i cambi manualmente.</translation>
             <translation>Sposta &amp;su</translation>
         </message>
         <message>
-            <source>Move &amp;Down</source>
+            <source>Move D&amp;own</source>
             <translation>Sposta &amp;giù</translation>
         </message>
         <message>
@@ -5578,7 +5621,7 @@ Occorre correggere i cambi manualmente.</translation>
         </message>
         <message>
             <source>&amp;Page setup...</source>
-            <translation>Imposta &amp;pagina...</translation>
+            <translation>I&amp;mposta pagina...</translation>
         </message>
         <message>
             <source>Settings</source>
@@ -5976,7 +6019,7 @@ Selezionare almeno un conto.</translation>
             <translation>&amp;Colonna</translation>
         </message>
         <message>
-            <source>&amp;Condition</source>
+            <source>C&amp;ondition</source>
             <translation>C&amp;ondizione</translation>
         </message>
         <message>
@@ -6032,7 +6075,7 @@ Selezionare almeno un conto.</translation>
         </message>
         <message>
             <source>En&amp;hanced balance sheet with groups...</source>
-            <translation>Bilancio avanzato per &amp;gruppi...</translation>
+            <translation>&amp;Bilancio avanzato per gruppi...</translation>
         </message>
         <message>
             <source>Si&amp;ngle entry journal...</source>
@@ -6568,6 +6611,13 @@ Aggiungerle automaticamente?</translation>
         <message>
             <source>Import rows in table %1?</source>
             <translation>Importare righe nella tabella %1?</translation>
+        </message>
+    </context>
+    <context>
+        <name>GruppiApplicazioni</name>
+        <message>
+            <source>New blank file (without data, without chart of accounts)</source>
+            <translation>Nuovo file vuoto (senza dati, senza piano dei conti)</translation>
         </message>
     </context>
     <context>
@@ -8238,7 +8288,7 @@ Aggiungerle automaticamente?</translation>
             <translation>C&amp;onti/categorie per periodo</translation>
         </message>
         <message>
-            <source>&amp;VAT/Sales tax report</source>
+            <source>VAT/&amp;Sales tax report</source>
             <translation>Rendiconto &amp;IVA</translation>
         </message>
         <message>
@@ -8406,11 +8456,11 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Sfoglia...</translation>
+            <translation>Sfo&amp;glia...</translation>
         </message>
         <message>
             <source>&amp;Smart fill with transactions from previous year</source>
-            <translation>&amp;Smart Fill con le registrazioni dell'anno precedente</translation>
+            <translation>Smart &amp;Fill con le registrazioni dell'anno precedente</translation>
         </message>
         <message>
             <source>&amp;Use the minus sign (-) as segments separator</source>
@@ -8594,7 +8644,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Sfoglia...</translation>
+            <translation>Sfo&amp;glia...</translation>
         </message>
         <message>
             <source>&amp;Display file immediately</source>
@@ -8637,7 +8687,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Sfoglia...</translation>
+            <translation>Sfo&amp;glia...</translation>
         </message>
         <message>
             <source>&amp;Display file immediately</source>
@@ -8688,7 +8738,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Sfoglia...</translation>
+            <translation>Sfo&amp;glia...</translation>
         </message>
         <message>
             <source>Include s&amp;tylesheet within Html file</source>
@@ -8696,7 +8746,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>Export &amp;visible columns only</source>
-            <translation>Esporta solo le colonne &amp;visibili</translation>
+            <translation>Esporta solo &amp;le colonne visibili</translation>
         </message>
         <message>
             <source>Table wit&amp;h border</source>
@@ -8746,7 +8796,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Sfoglia...</translation>
+            <translation>Sfo&amp;glia...</translation>
         </message>
         <message>
             <source>&amp;Display file immediately</source>
@@ -8781,12 +8831,12 @@ Aggiungerle automaticamente?</translation>
             <translation>&amp;Ricomincia la numerazione per ogni sezione</translation>
         </message>
         <message>
-            <source>Include &amp;date</source>
+            <source>&amp;Include date</source>
             <translation>Includi la &amp;data</translation>
         </message>
         <message>
             <source>Page &amp;size</source>
-            <translation>&amp;Formato pagina</translation>
+            <translation>Formato &amp;pagina</translation>
         </message>
         <message>
             <source>&amp;Export selection only</source>
@@ -8805,7 +8855,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Sfoglia...</translation>
+            <translation>Sfo&amp;glia...</translation>
         </message>
         <message>
             <source>&amp;Display file immediately</source>
@@ -8813,11 +8863,11 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Stylesheet XSLT</source>
-            <translation>Foglio di &amp;stile XSLT</translation>
+            <translation>Foglio di stile &amp;XSLT</translation>
         </message>
         <message>
             <source>B&amp;rowse...</source>
-            <translation>Sfo&amp;glia...</translation>
+            <translation>Sf&amp;oglia...</translation>
         </message>
         <message>
             <source>Options</source>
@@ -8825,7 +8875,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>Export &amp;visible columns only</source>
-            <translation>Esporta solo le colonne &amp;visibili</translation>
+            <translation>Esporta solo &amp;le colonne visibili</translation>
         </message>
         <message>
             <source>&amp;Include view list</source>
@@ -9764,7 +9814,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>Include totals by Pe&amp;rcentage</source>
-            <translation>Includi i totali per pe&amp;rcentuale</translation>
+            <translation>&amp;Includi i totali per percentuale</translation>
         </message>
         <message>
             <source>Include un&amp;used codes</source>
@@ -9815,7 +9865,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>Top mar&amp;gin</source>
-            <translation>Margine su&amp;periore</translation>
+            <translation>Mar&amp;gine superiore</translation>
         </message>
         <message>
             <source>&amp;Bottom margin</source>
@@ -9843,7 +9893,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>L&amp;eft margin</source>
-            <translation>Margine s&amp;inistro</translation>
+            <translation>M&amp;argine sinistro</translation>
         </message>
         <message>
             <source>R&amp;ight margin</source>
@@ -9863,7 +9913,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>Center text verticall&amp;y</source>
-            <translation>Centra il testo vertica&amp;lmente</translation>
+            <translation>&amp;Centra il testo verticalmente</translation>
         </message>
         <message>
             <source>Font size</source>
@@ -9879,7 +9929,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Reduce to fit, but no less than</source>
-            <translation>&amp;Riduci per adattare, ma non meno di</translation>
+            <translation>Riduci per ada&amp;ttare, ma non meno di</translation>
         </message>
     </context>
     <context>
@@ -10031,7 +10081,7 @@ Aggiungerle automaticamente?</translation>
             <translation>Centri di c&amp;osto</translation>
         </message>
         <message>
-            <source>Select &amp;all</source>
+            <source>Se&amp;lect all</source>
             <translation>Seleziona &amp;tutto</translation>
         </message>
         <message>
@@ -10040,7 +10090,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>Alphabetic &amp;order</source>
-            <translation>&amp;Ordine alfabetico</translation>
+            <translation>Ordine &amp;alfabetico</translation>
         </message>
     </context>
     <context>
@@ -10063,7 +10113,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>Include &amp;accounts with no transactions</source>
-            <translation>Includi i &amp;conti senza registrazioni</translation>
+            <translation>&amp;Includi i conti senza registrazioni</translation>
         </message>
     </context>
     <context>
@@ -10182,11 +10232,11 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>No. c&amp;opies of each label</source>
-            <translation>Numero di c&amp;opie di ogni etichetta</translation>
+            <translation>&amp;Numero di copie di ogni etichetta</translation>
         </message>
         <message>
             <source>&amp;Selected lines only</source>
-            <translation>Solo righe &amp;selezionate</translation>
+            <translation>Solo rig&amp;he selezionate</translation>
         </message>
         <message>
             <source>&amp;Warn if text exceeds label</source>
@@ -10233,7 +10283,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation>&amp;Sfoglia...</translation>
+            <translation>Sfo&amp;glia...</translation>
         </message>
         <message>
             <source>&amp;Inline style</source>
@@ -10511,12 +10561,12 @@ Aggiungerle automaticamente?</translation>
             <translation>&amp;Chiudi</translation>
         </message>
         <message>
-            <source>Close &amp;all</source>
-            <translation>Chiudi &amp;tutto</translation>
+            <source>Close a&amp;ll</source>
+            <translation>Chiudi t&amp;utto</translation>
         </message>
         <message>
             <source>&amp;File and accounting properties...</source>
-            <translation>&amp;Proprietà file e contabilità...</translation>
+            <translation>Proprietà file e conta&amp;bilità...</translation>
         </message>
         <message>
             <source>&amp;Save</source>
@@ -10524,7 +10574,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>Save &amp;as...</source>
-            <translation>Salva &amp;con nome...</translation>
+            <translation>Salva con n&amp;ome...</translation>
         </message>
         <message>
             <source>Sa&amp;ve all</source>
@@ -10532,7 +10582,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>Page set&amp;up...</source>
-            <translation>Imposta &amp;pagina...</translation>
+            <translation>I&amp;mposta pagina...</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -10543,16 +10593,16 @@ Aggiungerle automaticamente?</translation>
             <translation>Crea P&amp;df...</translation>
         </message>
         <message>
-            <source>Print p&amp;review...</source>
+            <source>Print previe&amp;w...</source>
             <translation>Antep&amp;rima di stampa...</translation>
         </message>
         <message>
             <source>Send file via &amp;Email...</source>
-            <translation>Invia file per &amp;e-mail...</translation>
+            <translation>Invia fi&amp;le per e-mail...</translation>
         </message>
         <message>
-            <source>&amp;Open folder</source>
-            <translation>Apri &amp;cartella</translation>
+            <source>Open folde&amp;r</source>
+            <translation>A&amp;pri cartella</translation>
         </message>
         <message>
             <source>&amp;Clear list recent files</source>
@@ -10648,7 +10698,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>Ne&amp;xt window</source>
-            <translation>Finestra &amp;successiva</translation>
+            <translation>&amp;Finestra successiva</translation>
         </message>
         <message>
             <source>&amp;Previous window</source>
@@ -10660,11 +10710,11 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Acoustic signal</source>
-            <translation>Segnale &amp;acustico</translation>
+            <translation>S&amp;egnale acustico</translation>
         </message>
         <message>
             <source>C&amp;lear messages</source>
-            <translation>Ca&amp;ncella i messaggi</translation>
+            <translation>&amp;Cancella i messaggi</translation>
         </message>
         <message>
             <source>&amp;Start page</source>
@@ -10680,11 +10730,11 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Check for updates...</source>
-            <translation>Cerca a&amp;ggiornamenti...</translation>
+            <translation>&amp;Cerca aggiornamenti...</translation>
         </message>
         <message>
             <source>&amp;Support center</source>
-            <translation>Centro di &amp;supporto</translation>
+            <translation>Centro &amp;di supporto</translation>
         </message>
         <message>
             <source>Send feedback by &amp;e-mail...</source>
@@ -10703,8 +10753,8 @@ Aggiungerle automaticamente?</translation>
             <translation>File recenti</translation>
         </message>
         <message>
-            <source>&amp;Favorite files</source>
-            <translation>&amp;Preferiti</translation>
+            <source>Favori&amp;te files</source>
+            <translation>Pre&amp;feriti</translation>
         </message>
         <message>
             <source>&amp;Tools</source>
@@ -10712,7 +10762,7 @@ Aggiungerle automaticamente?</translation>
         </message>
         <message>
             <source>&amp;Window</source>
-            <translation>&amp;Finestra</translation>
+            <translation>F&amp;inestra</translation>
         </message>
         <message>
             <source>&amp;Help</source>

@@ -171,7 +171,7 @@ void DlgListaCampi::BuildForm()
     m_header = AddField<QLineEdit>(grid, tr("&Header"), QStringLiteral("headerLineEdit"), display);
     m_header2 =
         AddField<QLineEdit>(grid, tr("Header&2"), QStringLiteral("header2LineEdit"), display);
-    m_description = AddField<QLineEdit>(grid, tr("&Description"),
+    m_description = AddField<QLineEdit>(grid, tr("Des&cription"),
                                         QStringLiteral("descriptionLineEdit"), display);
     m_format = AddField<QLineEdit>(grid, tr("Fo&rmat"), QStringLiteral("formatLineEdit"), display);
     m_width = AddField<QDoubleSpinBox>(grid, tr("&Width"), QStringLiteral("widthDoubleSpinBox"),
@@ -182,7 +182,7 @@ void DlgListaCampi::BuildForm()
     m_style = AddField<KivComboBox>(grid, tr("Column &style"),
                                     QStringLiteral("columnStyleComboBox"), display);
     m_alignment =
-        AddField<KivComboBox>(grid, tr("&Alignment"), QStringLiteral("alignmentComboBox"), display);
+        AddField<KivComboBox>(grid, tr("Ali&gnment"), QStringLiteral("alignmentComboBox"), display);
     m_wrap = AddCheck(grid, tr("Wrap &text"), QStringLiteral("wrapTextCheckBox"), display);
     m_protected = AddCheck(grid, tr("&Protected"), QStringLiteral("protectedCheckBox"), display);
     m_excludePrint =
@@ -198,7 +198,7 @@ void DlgListaCampi::BuildForm()
     m_name = AddField<QLineEdit>(grid, tr("&Name"), QStringLiteral("nameLineEdit"), m_settingsPage);
     m_xmlName =
         AddField<QLineEdit>(grid, tr("Name &Xml"), QStringLiteral("xmlNameLineEdit"), m_settingsPage);
-    m_type = AddField<KivComboBox>(grid, tr("&Data type"), QStringLiteral("dataTypeComboBox"),
+    m_type = AddField<KivComboBox>(grid, tr("Data t&ype"), QStringLiteral("dataTypeComboBox"),
                                    m_settingsPage);
     m_maxLength = AddField<QSpinBox>(grid, tr("&Max length"), QStringLiteral("maxLengthSpinBox"),
                                      m_settingsPage);
@@ -214,14 +214,14 @@ void DlgListaCampi::BuildForm()
         box->setRange(0, 65536);
     m_number = AddField<QLabel>(grid, tr("Column number"), QStringLiteral("ncdLabelValue"),
                                 m_settingsPage);
-    m_allCaps = AddCheck(grid, tr("&All caps"), QStringLiteral("allCampsCheckBox"), m_settingsPage);
+    m_allCaps = AddCheck(grid, tr("All &caps"), QStringLiteral("allCampsCheckBox"), m_settingsPage);
     grid->setRowStretch(grid->rowCount(), 1);
     m_tabs->addTab(m_settingsPage, tr("Settings"));
     m_tabs->setCurrentIndex(0);
 
     auto *buttonRow = new QHBoxLayout;
     m_up = AddButton(buttonRow, tr("Move &Up"), QStringLiteral("moveUpButton"), this);
-    m_down = AddButton(buttonRow, tr("Move &Down"), QStringLiteral("moveDownButton"), this);
+    m_down = AddButton(buttonRow, tr("Move D&own"), QStringLiteral("moveDownButton"), this);
     m_add = AddButton(buttonRow, tr("&Add"), QStringLiteral("addFieldButton"), this);
     m_delete = AddButton(buttonRow, tr("&Delete"), QStringLiteral("deleteFieldButton"), this);
     layout->addLayout(buttonRow);

@@ -38,37 +38,35 @@ QString DlgAbout::HomePage()
 
 QString DlgAbout::RightsNotice()
 {
-    return QStringLiteral("Copyright \u00a9 the Kivano developers. All rights reserved.");
+    return tr("Copyright © the Kivano developers. All rights reserved.");
 }
 
 QString DlgAbout::PatentNotice()
 {
-    return QStringLiteral("Kivano is not covered by any patent held by its developers.");
+    return tr("Kivano is not covered by any patent held by its developers.");
 }
 
 QString DlgAbout::TrademarkNotice()
 {
-    return QStringLiteral("The names of other products mentioned in this program and its "
-                          "documentation may be trademarks of their respective owners.");
+    return tr("The names of other products mentioned in this program and its documentation "
+              "may be trademarks of their respective owners.");
 }
 
 QStringList DlgAbout::Contributors()
 {
-    return {QStringLiteral("The Kivano development team"),
-            QStringLiteral("the translators"), QStringLiteral("the testers")};
+    return {tr("The Kivano development team"), tr("the translators"), tr("the testers")};
 }
 
 QString DlgAbout::LibraryCredits()
 {
-    // Library names and licences are facts that stay as they are in every language.
-    const QString qt =
-        QStringLiteral("Qt Framework %1 under the terms of the GNU LGPL license version 2.1, "
-                       "copyright by its contributors.")
-            .arg(QString::fromLatin1(qVersion()));
-    const QString haru =
-        QStringLiteral("LibHaru %1 under the terms of the ZLIB/LIBPNG license, "
-                       "copyright by its contributors.")
-            .arg(QString::fromLatin1(HPDF_GetVersion()));
+    // The libraries' names, versions and licences stay as they are in every language; the
+    // words around them are translated.
+    const QString qt = tr("Qt Framework %1 under the terms of the GNU LGPL license version 2.1, "
+                          "copyright by its contributors.")
+                           .arg(QString::fromLatin1(qVersion()));
+    const QString haru = tr("LibHaru %1 under the terms of the ZLIB/LIBPNG license, copyright by "
+                            "its contributors.")
+                             .arg(QString::fromLatin1(HPDF_GetVersion()));
     return QLatin1String("<p style=\"font-size:small;\">") + tr("This software uses %1").arg(qt) +
            QLatin1String("<br />") + tr("This software uses %1").arg(haru) +
            QLatin1String("</p>");
@@ -154,14 +152,17 @@ void DlgAbout::Patents()
     KivMessageBox::InformationButton(text, QMessageBox::Close, this);
 }
 
+QString DlgAbout::ThanksNotice()
+{
+    return tr("We would like to thank our employees and contributors, whose efforts make this "
+              "software what it is. These people have helped by writing code and documentation, "
+              "and by testing. They have created and maintained this product and our web sites.");
+}
+
 void DlgAbout::Credits()
 {
     const QString text =
-        Paragraph(QStringLiteral(
-            "We would like to thank our employees and contributors, whose efforts make this "
-            "software what it is. These people have helped by writing code and documentation, "
-            "and by testing. They have created and maintained this product and our web sites.")) +
-        Paragraph(Contributors().join(QLatin1String(", ")));
+        Paragraph(ThanksNotice()) + Paragraph(Contributors().join(QLatin1String(", ")));
     KivMessageBox::InformationButton(text, QMessageBox::Close, this);
 }
 

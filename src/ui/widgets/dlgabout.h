@@ -23,6 +23,8 @@ public:
     static QString PatentNotice();
     static QString TrademarkNotice();
     static QStringList Contributors();
+    // The thanks above the contributors in the credits.
+    static QString ThanksNotice();
     // The paragraph naming the libraries with their run-time versions.
     static QString LibraryCredits();
 

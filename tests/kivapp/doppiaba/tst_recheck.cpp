@@ -6,12 +6,17 @@
 #include "readerfixture.h"
 
 #include "appmsg.h"
+#include "contamsg.h"
 #include "doppiamsg.h"
+#include "filecartella.h"
+#include "infomessages.h"
 #include "kdtabdati.h"
+#include "kivtablemodel.h"
 #include "tiporiga.h"
 #include "waittool.h"
 
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -182,6 +187,7 @@ private slots:
     void cellEditorQueries();
     void formatPartsText();
     void pastedRowTakesVatCodeOfItsAccount();
+    void typedAndSavedBookHasNoStaleTotals();
 
 private:
     void RunRandomEdits();
@@ -985,5 +991,79 @@ void TestRecheck::pastedRowTakesVatCodeOfItsAccount()
     QCOMPARE(Cell(moves, 0, Transactions::VatCode), QStringLiteral("V9"));
 }
 
+// A user types transactions into a book whose totals follow each change (through the table
+// model, as the cell editor does), then saves it and opens it again: the group totals are
+// right all along, the Accounts table's information never asks to recalculate them, and a
+// recalculation (F9) of totals that are right leaves the saved book unmodified.
+void TestRecheck::typedAndSavedBookHasNoStaleTotals()
+{
+    QVERIFY(m_globals->ok);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("typed.ac2"));
+    const QString stale = ContaMsg(ContaMsg::TOTALINONAGG_RICALC).AddArg(QString()).GetText();
+    const auto staleShown = [&stale](ContDoppia *logic) {
+        InfoMessages info;
+        logic->CollectRowInfo(info, kiv::tab::Accounts, 0, Accounts::Description);
+        return info.GetHtml().contains(stale.left(stale.indexOf(QLatin1Char(':'))));
+    };
+    {
+        Book book(100);
+        QVERIFY(book.logic);
+        StartWithOneTransaction(book);
+        QVERIFY(!book.logic->GetDatiBaseConta().RicalcoloManuale);
+        QVERIFY(!book.logic->GetDatiBaseConta().DeveRicalcolareTotali);
+        KDTabDati *accounts = book.logic->GetTabConti();
+        KivTableModel model(book.logic->GetTabMovimenti());
+        const auto type = [&model](int row, int column, const char *text) {
+            const QModelIndex cell = model.index(row, model.IndexOfColumnId(0, column).column());
+            return model.setData(cell, QString::fromLatin1(text), Qt::EditRole);
+        };
+        // The panel's check itself: it shows the message while the flag is set.
+        book.logic->DatiBaseConta().DeveRicalcolareTotali = true;
+        QVERIFY(staleShown(book.logic));
+        book.logic->DatiBaseConta().DeveRicalcolareTotali = false;
+        // Two rows typed cell by cell, each into the row the model appends below the last.
+        QVERIFY(model.HasAppendRow());
+        const struct
+        {
+            const char *date, *debit, *credit, *amount;
+        } typed[] = {{"07.01.2026", "1010", "1000", "30.00"},
+                     {"08.01.2026", "3000", "1010", "5.00"}};
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(type(1 + i, Transactions::Date, typed[i].date));
+            QVERIFY(type(1 + i, Transactions::Description, "Typed"));
+            QVERIFY(type(1 + i, Transactions::AccountDebit, typed[i].debit));
+            QVERIFY(type(1 + i, Transactions::AccountCredit, typed[i].credit));
+            QVERIFY(type(1 + i, Transactions::Amount, typed[i].amount));
+            QVERIFY(!book.logic->GetDatiBaseConta().DeveRicalcolareTotali);
+        }
+        // 1000: +100 -30 = 70; 1010: +30 -5 = 25; group 11 = 95; TA 95 - 100; 3 = 5.
+        QCOMPARE(Cell(accounts, 2, Accounts::Balance), QStringLiteral("95.00"));
+        QCOMPARE(Cell(accounts, 7, Accounts::Balance), QStringLiteral("-5.00"));
+        QCOMPARE(Cell(accounts, 9, Accounts::Balance), QStringLiteral("5.00"));
+        QVERIFY(!staleShown(book.logic));
+        QVERIFY(FileCartella::SaveAs(*book.document, path, false, false));
+        QVERIFY(!book.logic->GetDatiBaseConta().DeveRicalcolareTotali);
+        QVERIFY(!staleShown(book.logic));
+        QVERIFY(!book.document->IsModified());
+        // Recalculating totals that are right changes nothing, so the book stays as saved.
+        book.logic->Recalculate();
+        QCOMPARE(Cell(accounts, 2, Accounts::Balance), QStringLiteral("95.00"));
+        QVERIFY(!book.document->IsModified());
+    }
+    KivCartella *opened =
+        ToolMgr::GetCartMgr()->ApriFile(path, QString(), false, false, false, false, true);
+    QVERIFY(opened);
+    auto *logic = qobject_cast<ContDoppia *>(opened->GetAction());
+    QVERIFY(logic);
+    QVERIFY(!logic->GetDatiBaseConta().DeveRicalcolareTotali);
+    QVERIFY(!staleShown(logic));
+    QVERIFY(!opened->IsModified());
+    QCOMPARE(Cell(logic->GetTabConti(), 2, Accounts::Balance), QStringLiteral("95.00"));
+    ToolMgr::GetCartMgr()->Release(opened, false);
+}
+
 QTEST_GUILESS_MAIN(TestRecheck)
+
 #include "tst_recheck.moc"

@@ -156,6 +156,15 @@ bool KDTabDati::CheckCampoUtente(int row, int ncd, QString &text)
                                      TipoDefCampo::InvalidDateText(), QString(), this, row, ncd);
         return false;
     }
+    if (error == TipoDatoCampo::ErrNotNumeric) {
+        // A number the program cannot read as written ("1.234,5.6") is refused with the text
+        // and the form the program reads, so that the user knows what to type.
+        if (MsgMgr *manager = kiv::GetDocumentMsgMgr())
+            manager->AddMsgTextRowId(TipoDefCampo::ErrorMessage(error).GetMsgId(),
+                                     TipoDefCampo::NotNumericText(text), QString(), this, row,
+                                     ncd);
+        return false;
+    }
     if (error != TipoDatoCampo::ErrNone) {
         PostCellMessage(TipoDefCampo::ErrorMessage(error), row, ncd);
         return false;

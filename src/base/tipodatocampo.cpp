@@ -36,6 +36,20 @@ QString ParseBool(const QString &typed, const LangModuleInfo *language)
     return CStringW::FromBool(true);
 }
 
+// Digits, signs, the point (once) and exponent letters only.
+bool PlainNumberText(const QString &text)
+{
+    int points = 0;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u == '.')
+            ++points;
+        else if (!(u >= '0' && u <= '9') && u != '-' && u != '+' && u != 'e' && u != 'E')
+            return false;
+    }
+    return points <= 1;
+}
+
 } // namespace
 
 TipoDatoCampo::TipoDatoCampo(int datatype)
@@ -245,6 +259,11 @@ int TipoDatoCampo::CheckText(QString &value) const
 
 int TipoDatoCampo::CheckNumber(QString &value) const
 {
+    // Only a number written out plainly: the decimal reading stops at a character it cannot
+    // hold ("1’5", a group never read as the decimal point, would be 1) and after 47
+    // characters, so a text that is no number could read as part of itself.
+    if (!PlainNumberText(value))
+        return ErrNotNumeric;
     const CDecimal number(value);
     // Refuse instead of emptying the cell: an import or a script would otherwise lose what
     // it wrote without a word. Infinity is no amount either.

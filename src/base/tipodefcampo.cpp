@@ -139,6 +139,20 @@ QString TipoDefCampo::InvalidDateText()
            QCoreApplication::translate("TipoDefCampo", "type it as %1").arg(example);
 }
 
+QString TipoDefCampo::NotNumericText(const QString &text)
+{
+    constexpr int kShownChars = 60;
+    const QString shown = text.size() > kShownChars
+                              ? text.left(kShownChars) + QChar(0x2026)
+                              : text;
+    // Grouping and decimals both: the example shows the two separators the program reads.
+    CStringW example(QStringLiteral("1234567.89"));
+    example.ConvSNumToNum();
+    return AppMsg(AppMsg::ERR_VALNUMERICO).GetText() + QLatin1String(": \"") + shown +
+           QLatin1String("\", ") +
+           QCoreApplication::translate("TipoDefCampo", "type it as %1").arg(example);
+}
+
 void TipoDefCampo::SetName(const QString &text, bool alsoXmlName)
 {
     Name = CStringW::ToIdentifier(text);

@@ -72,6 +72,10 @@ public:
     // the program reads, as an example in the active date form: "Invalid date: type it as
     // 2024-01-31" without regional settings, "... as 31.01.2024" under a day-first one.
     static QString InvalidDateText();
+    // The text of a refused number: the message's own text, the text as it came (cut when
+    // long) and the form the program reads, as an example in the number settings: "Must be a
+    // numeric value: "1.234,5.6", type it as 1.234.567,89".
+    static QString NotNumericText(const QString &text);
 
     void SetName(const QString &text, bool alsoXmlName);
     void SetXmlName(const QString &text);

@@ -36,6 +36,39 @@ constexpr decContext MakeDecimal128Context(enum rounding round)
 // threads too (reading transactions for the journal and the recheck).
 thread_local decContext g_context = MakeDecimal128Context(DEC_ROUND_HALF_EVEN);
 
+// Whether the library can read the exponent of text safely. It counts the exponent's digits
+// into a 32-bit integer and checks the count only afterwards; up to 1999999999 it answers by
+// the context's limits (infinity, zero), a longer exponent overflows the counter on the way
+// (undefined behaviour). Leading zeros of the exponent do not count, as for the library.
+// Texts of another form are left to the library, which refuses them itself.
+bool ExponentReadable(const char *text)
+{
+    const char *c = text;
+    if (*c == '-' || *c == '+')
+        ++c;
+    while ((*c >= '0' && *c <= '9') || *c == '.')
+        ++c;
+    if (*c != 'e' && *c != 'E')
+        return true;
+    ++c;
+    if (*c == '-' || *c == '+')
+        ++c;
+    while (*c == '0')
+        ++c;
+    const char *first = c;
+    while (*c >= '0' && *c <= '9')
+        ++c;
+    const std::ptrdiff_t digits = c - first;
+    return digits < 10 || (digits == 10 && *first == '1');
+}
+
+// The library's reading of text, but a text whose exponent it cannot count reads as every
+// other text that is no number: the library's own answer to a text without digits.
+void FromText(decNumber *number, const char *text)
+{
+    decNumberFromString(number, ExponentReadable(text) ? text : "", &g_context);
+}
+
 // The value with exponent exactly `exponent`, discarded digits rounded by `round`;
 // NaN when the coefficient would need more than 34 digits. A context of its own keeps
 // the shared one's rounding fixed.
@@ -318,7 +351,7 @@ bool ReadPlainAmountText(const QString &text, quint64 &digits, int &decimals, bo
 
 CDecimal::CDecimal(const char *text)
 {
-    decNumberFromString(&m_num, text ? text : "", &g_context);
+    FromText(&m_num, text ? text : "");
 }
 
 void CDecimal::Uno()
@@ -345,7 +378,7 @@ void CDecimal::SetQString(const QString &text)
         bytes[length] = char(code);
     }
     bytes[length] = '\0';
-    decNumberFromString(&m_num, bytes, &g_context);
+    FromText(&m_num, bytes);
 }
 
 void CDecimal::SetDouble(double value)

@@ -6,6 +6,7 @@
 #include "carrotonda.h"
 #include "cdecimal.h"
 #include "cstringtesto.h"
+#include "formanumero.h"
 #include "kivclock.h"
 #include "langmoduleinfo.h"
 
@@ -28,6 +29,12 @@ constexpr QChar kRightSingleQuote = QChar(0x2019);
 bool IsAsciiDigit(QChar c)
 {
     return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+// The blanks numbers are grouped with: the space and the two no-break spaces.
+bool IsGroupingBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c.unicode() == 0x00A0 || c.unicode() == 0x202F;
 }
 
 bool AllAsciiDigits(const QString &text)
@@ -421,19 +428,47 @@ CStringW &CStringW::NormalizeNumber(QChar dp)
 
 CStringW &CStringW::ConvToSNum(QChar dp, QChar group)
 {
-    if (group != dp)
-        remove(group);
-    return NormalizeNumber(dp);
+    if (isEmpty())
+        return *this;
+    NormalizeFullWidth(dp);
+    *this = trimmed();
+    // The plain and the typographic apostrophe group alike: a number pasted from a Swiss text
+    // holds either.
+    QString groups;
+    if (group != dp && !group.isNull()) {
+        groups.append(group);
+        if (group == kApostrophe)
+            groups.append(kRightSingleQuote);
+        else if (group == kRightSingleQuote)
+            groups.append(kApostrophe);
+    }
+    // The number: a leading minus, then digits and separators (the decimal point, the group
+    // separator, any punctuation, a blank between digits); what follows it is no part of it
+    // ("12.50 CHF"), and neither are separators at its end ("100%", "12.-").
+    int end = startsWith(kMinus) ? 1 : 0;
+    for (; end < size(); ++end) {
+        const QChar c = at(end);
+        if (c.isNumber() || c == dp || groups.contains(c) || (c.isPunct() && c != kMinus))
+            continue;
+        if (IsGroupingBlank(c) && end > 0 && at(end - 1).isNumber() && end + 1 < size() &&
+            at(end + 1).isNumber())
+            continue;
+        break;
+    }
+    while (end > 0 && !at(end - 1).isNumber() && !(end == 1 && at(0) == kMinus))
+        --end;
+    QString stored;
+    // A text that is no number as written stays as it was typed: no stored number reads so,
+    // and the check of the value refuses it with the text the user sees.
+    if (kiv::LeggiSeparatori(QStringView(static_cast<const QString &>(*this)).left(end), dp,
+                                groups, stored))
+        *this = stored;
+    return *this;
 }
 
 CStringW &CStringW::ConvNumToSNum()
 {
-    const QChar group = LocaleGroupSeparator();
-    // Both apostrophes group digits where one of them does: a number pasted from a Swiss
-    // text would otherwise have its typographic apostrophe read as the decimal point.
-    if (group == kApostrophe && LocaleDecimalPoint() != kRightSingleQuote)
-        remove(kRightSingleQuote);
-    return ConvToSNum(LocaleDecimalPoint(), group);
+    return ConvToSNum(LocaleDecimalPoint(), LocaleGroupSeparator());
 }
 
 CStringW &CStringW::NormalizeNumberLocale()

@@ -139,9 +139,22 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
+        // The text and the form the program reads: without a locale record the point and
+        // the apostrophe.
         QTest::newRow("amount not a number") << int(K::COL_AMOUNT) << "12a"
                                              << "ERR_VALNUMERICO"
-                                             << "Must be a numeric value";
+                                             << "Must be a numeric value: \"12a\", type it as "
+                                                "1'234'567.89";
+        // A group separator the decimal reading would stop at: never read as the 1 before it.
+        QTest::newRow("amount with a typographic apostrophe")
+            << int(K::COL_AMOUNT) << QStringLiteral("1\u20195") << "ERR_VALNUMERICO"
+            << QStringLiteral("Must be a numeric value: \"1\u20195\", type it as 1'234'567.89");
+        // Cut after 47 characters, the second point would never be seen.
+        QTest::newRow("amount with a second point after 47 characters")
+            << int(K::COL_AMOUNT) << (QString(48, QLatin1Char('1')) + QStringLiteral(".5.5"))
+            << "ERR_VALNUMERICO"
+            << (QStringLiteral("Must be a numeric value: \"") + QString(48, QLatin1Char('1')) +
+                QStringLiteral(".5.5\", type it as 1'234'567.89"));
         // Without a locale record the form is day first: "dd.mm.yy", the year in full.
         QTest::newRow("date 31 February") << int(K::COL_DATE) << "20240231"
                                           << "ERR_DATAINESATTA"

@@ -495,6 +495,59 @@ private slots:
         QVERIFY(positive > CDecimal("9.999999999999999999999999999999999E+6144"));
     }
 
+    // The library counts an exponent in a 32-bit integer and copes with up to 1999999999;
+    // beyond that its counter overflows before it looks (undefined behaviour, seen on an
+    // imported description "1E12345678901"). Such a text is no number, like "abc", by every
+    // way a text becomes a value; up to the bound the context's limits decide as ever.
+    void exponentBeyondTheCounter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("noNumber");
+        QTest::addColumn<QString>("printed"); // zero forced; for a number only
+
+        QTest::newRow("eleven digits") << "1E12345678901" << true << "";
+        QTest::newRow("eleven digits, plus") << "-1E+12345678901" << true << "";
+        QTest::newRow("eleven digits, negative") << "1E-12345678901" << true << "";
+        QTest::newRow("ten digits from 2") << "1E2000000000" << true << "";
+        QTest::newRow("ten digits, negative from 2") << "1.5e-2147483648" << true << "";
+        QTest::newRow("twenty digits") << "7E99999999999999999999" << true << "";
+        QTest::newRow("zeros then eleven digits") << "1E+00000012345678901" << true << "";
+        QTest::newRow("decimals then eleven digits") << "0.25E98765432101" << true << "";
+        QTest::newRow("at the bound: overflow") << "1E1999999999" << false << "";
+        QTest::newRow("at the bound: underflow") << "1E-1999999999" << false << "0E-6176";
+        QTest::newRow("leading zeros: exponent 1") << "1E0000000000001" << false << "1E+1";
+        QTest::newRow("leading zeros: exponent -1") << "1E-0000000000001" << false << "0.1";
+        QTest::newRow("zeros only") << "12.5E000000000000000" << false << "12.5";
+        QTest::newRow("leading zeros, then the bound") << "5E-0001999999999" << false
+                                                       << "0E-6176";
+    }
+
+    void exponentBeyondTheCounter()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, noNumber);
+        QFETCH(QString, printed);
+        const CDecimal other(QStringLiteral("abc"));
+        const QByteArray latin1 = text.toLatin1();
+        CDecimal set(QStringLiteral("99"));
+        set.SetQString(text);
+        CDecimal added(QStringLiteral("2"));
+        added.ImportoAddiziona(text);
+        const CDecimal values[] = {CDecimal(text), set, CDecimal(latin1.constData()),
+                                   CDecimalAmount(text).Value(), added};
+        for (const CDecimal &value : values) {
+            if (noNumber) {
+                QVERIFY2(value.IsNaN(), qPrintable(value.ToQString(true)));
+                QCOMPARE(value.Segno(), other.Segno());
+                QCOMPARE(value.ToQString(true), other.ToQString(true));
+            } else {
+                QVERIFY(!value.IsNaN());
+            }
+        }
+        if (!noNumber)
+            QCOMPARE(CDecimal(text).ToQString(true), printed);
+    }
+
     void cTextHasNoLengthLimit()
     {
         // Not cut at 47 characters, unlike SetQString; 51 digits round to 34.

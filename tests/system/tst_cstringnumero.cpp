@@ -7,6 +7,7 @@
 #include "cstringw.h"
 #include "kivclock.h"
 #include "langmoduleinfo.h"
+#include "numberforms.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -313,6 +314,78 @@ private slots:
         CStringW cs = typed;
         QCOMPARE(cs.ConvNumToSNum(), CStringW("1000.5"));
         QCOMPARE(cs.ConvSNumToNum(), CStringW("1'000.5"));
+    }
+
+    // A group separator is taken out only where it groups; a point or comma that cannot group
+    // is the decimal point the user typed; any other form is no number and stays as typed
+    // (no stored number reads so, and the cell's check refuses it with this text).
+    void groupingOnlyWhereItGroups_data()
+    {
+        QTest::addColumn<QChar>("dp");
+        QTest::addColumn<QChar>("group");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        for (const kivtest::NumberForm &form : kivtest::NumberForms()) {
+            QTest::newRow(form.name) << form.decimalPoint << form.groupSeparator << form.typed
+                                     << (form.stored.isEmpty() ? form.typed : form.stored);
+        }
+        const QChar comma(QLatin1Char(','));
+        const QChar point(QLatin1Char('.'));
+        const QChar apostrophe(QLatin1Char('\''));
+        QTest::newRow("German, zero then a point") << comma << point << "0.500" << "0.500";
+        QTest::newRow("German, negative") << comma << point << "-1.234,5" << "-1234.5";
+        QTest::newRow("German, leading decimal comma") << comma << point << ",5" << "0.5";
+        QTest::newRow("German, leading point") << comma << point << ".5" << "0.5";
+        QTest::newRow("German, apostrophe groups before the comma") << comma << point
+                                                                    << "1'234,5" << "1234.5";
+        QTest::newRow("German, apostrophe groups") << comma << point << "1'234" << "1234";
+        QTest::newRow("German, grouping of two kinds") << comma << point << "1'234.567,5"
+                                                       << "1'234.567,5";
+        QTest::newRow("German, two decimal commas") << comma << point << "1,2,3" << "1,2,3";
+        QTest::newRow("German, two separators in a row") << comma << point << "1..5" << "1..5";
+        QTest::newRow("German, refused text kept whole") << comma << point << " 1.234,5.6 EUR "
+                                                         << "1.234,5.6 EUR";
+        // A blank between digits belongs to the number: it groups, or the text is refused
+        // (read up to the blank, "1 234,56" was 1).
+        QTest::newRow("German, blank groups") << comma << point << "1 234,56" << "1234.56";
+        QTest::newRow("German, blank that cannot group") << comma << point << "12 34"
+                                                         << "12 34";
+        QTest::newRow("German, blank before a word ends") << comma << point << "12 EUR" << "12";
+        QTest::newRow("German, text after the number") << comma << point << "1.234,50 EUR"
+                                                       << "1234.50";
+        QTest::newRow("Swiss, comma behind grouping") << point << apostrophe << "1'234,56"
+                                                      << "1234.56";
+        QTest::newRow("Swiss, comma that could group, as ever") << point << apostrophe
+                                                                << "1,234" << "1.234";
+        QTest::newRow("Swiss, commas that group") << point << apostrophe << "1,234,567"
+                                                  << "1234567";
+        QTest::newRow("Swiss, typographic apostrophe")
+            << point << apostrophe << QStringLiteral("1\u2019234.5") << "1234.5";
+        QTest::newRow("Swiss, typographic apostrophe is no decimal point")
+            << point << apostrophe << QStringLiteral("1\u20195") << QStringLiteral("1\u20195");
+        QTest::newRow("Swiss, comma that could group behind grouping") << point << apostrophe
+                                                                       << "1'234,567"
+                                                                       << "1'234,567";
+        QTest::newRow("Swiss, amount with a dash") << point << apostrophe << "12.-" << "12";
+        QTest::newRow("Swiss, per cent") << point << apostrophe << "100%" << "100";
+        QTest::newRow("English, first group of four") << point << comma << "1234,567"
+                                                      << "1234.567";
+        QTest::newRow("letters only") << point << comma << "abc" << "";
+    }
+    void groupingOnlyWhereItGroups()
+    {
+        QFETCH(QChar, dp);
+        QFETCH(QChar, group);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        CStringW cs = typed;
+        QCOMPARE(cs.ConvToSNum(dp, group), CStringW(expected));
+        // The program's number settings read the same through the locale record.
+        const ScopedLocaleRecord record(QLocale::c());
+        GetAppLocaleInfo()->decimalPoint = dp;
+        GetAppLocaleInfo()->groupSeparator = group;
+        cs = typed;
+        QCOMPARE(cs.ConvNumToSNum(), CStringW(expected));
     }
 
     void cLibraryReadings()

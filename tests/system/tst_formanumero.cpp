@@ -77,7 +77,12 @@ void TestFormaNumero::leggi_data()
     const QString point = QStringLiteral(".");
     QTest::newRow("decimal comma") << comma << point << "1.234,56" << true << "1234.56";
     QTest::newRow("decimal comma, no groups") << comma << point << "-0,5" << true << "-0.5";
-    QTest::newRow("point as decimals") << comma << point << "1234.56" << false << "";
+    // A point that cannot group is the decimal point the text means.
+    QTest::newRow("point as decimals") << comma << point << "1234.56" << true << "1234.56";
+    QTest::newRow("point with one decimal") << comma << point << "1.5" << true << "1.5";
+    QTest::newRow("zero, point, three decimals") << comma << point << "0.500" << true << "0.500";
+    QTest::newRow("point after the comma") << comma << point << "1.234,5.6" << false << "";
+    QTest::newRow("two points that cannot group") << comma << point << "1.2.3" << false << "";
     QTest::newRow("two decimal commas") << comma << point << "1,2,3" << false << "";
 }
 

@@ -4,6 +4,8 @@
 #include "kivtest.h"
 
 #include "appglobals.h"
+#include "carrotonda.h"
+#include "cdecimal.h"
 #include "applocaleinfo.h"
 #include "ccmdexecute.h"
 #include "cmdexecute_param.h"
@@ -23,6 +25,7 @@
 #include "listarighe.h"
 #include "msgmgr.h"
 #include "msgmgrmessage.h"
+#include "numberforms.h"
 #include "parametrinuovofile.h"
 #include "righetestoreader.h"
 #include "systemmsg.h"
@@ -96,6 +99,8 @@ private slots:
     void exportReadsBack();
     void numbersReadWhole_data();
     void numbersReadWhole();
+    void numberFormsAsTyped_data();
+    void numberFormsAsTyped();
     void fileRefusedUnread_data();
     void fileRefusedUnread();
     void fileAtTheSizeLimit_data();
@@ -351,8 +356,8 @@ void TestImportaRighe::numbersReadWhole_data()
     QTest::newRow("format 3, German numbers")
         << 3 << QStringLiteral("de_DE")
         << QByteArray("1;1.234,56\n2;1,5\n3;1,234.56\n4;1234.56\n5;\"1.234.567,8\"\n")
-        << QStringList{"1|1234.56||", "2|1.50||", "5|1234567.80||"}
-        << QStringList{"line 4, Amount: 1,234.56", "line 5, Amount: 1234.56"};
+        << QStringList{"1|1234.56||", "2|1.50||", "4|1234.56||", "5|1234567.80||"}
+        << QStringList{"line 4, Amount: 1,234.56"};
 }
 
 // Every number of an imported text is read whole in the form of its format, or its line
@@ -400,6 +405,62 @@ void TestImportaRighe::numbersReadWhole()
     if (!refused.isEmpty())
         QCOMPARE(p.errorText,
                  QStringLiteral("017: COMMAND ERROR:Must be a numeric value: ") + file);
+}
+
+void TestImportaRighe::numberFormsAsTyped_data()
+{
+    QTest::addColumn<QChar>("decimalPoint");
+    QTest::addColumn<QChar>("groupSeparator");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty: the line is refused
+    for (const kivtest::NumberForm &form : kivtest::NumberForms()) {
+        QTest::newRow(form.name) << form.decimalPoint << form.groupSeparator << form.typed
+                                 << (form.importAlike ? form.stored : QString());
+    }
+}
+
+// A text in the form of the program's number settings reads its numbers as they are typed
+// into a cell: a group separator groups only where it groups, a point or comma that cannot
+// group is the decimal point. Only a character the settings do not know stays refused (a
+// comma under the Swiss settings): a file is not guessed at.
+void TestImportaRighe::numberFormsAsTyped()
+{
+    QFETCH(QChar, decimalPoint);
+    QFETCH(QChar, groupSeparator);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QVERIFY(CreateAppLocaleInfo());
+    const auto dropLocale = qScopeGuard([]() { DeleteAppLocaleInfo(); });
+    GetAppLocaleInfo()->decimalPoint = decimalPoint;
+    GetAppLocaleInfo()->groupSeparator = groupSeparator;
+    GetAppLocaleInfo()->listSeparator = QLatin1Char(';');
+    const QString file = m_dir.filePath(QStringLiteral("typed numbers.txt"));
+    QVERIFY(WriteBytes(file, "Doc;Amount\n7;" + typed.toUtf8() + "\n"));
+    KivTestDocument doc;
+    QVERIFY(doc.created);
+    doc.mov->SetRighe(ListaRighe());
+    CCmdExecute executor;
+    CmdExecute_param p(&doc.document, doc.mov);
+    DefStrutDatiExport options;
+    options.csFileName = file;
+    options.formato = 3;
+    executor.ImportaRighe(p, options);
+    QStringList named;
+    MsgMgr *manager = ToolMgr::GetMsgMgr();
+    for (qulonglong id : manager->GetMessageIds()) {
+        const MsgMgrMessage message = manager->GetMessage(id);
+        if (message.msgId == QLatin1String("AppMsg::ERR_VALNUMERICO"))
+            named << message.extraText;
+    }
+    if (stored.isEmpty()) {
+        QCOMPARE(Rows(doc.mov), QStringList());
+        QCOMPARE(named, QStringList{file + QStringLiteral(", line 2, Amount: ") + typed});
+        return;
+    }
+    const QString amount = CDecimal(stored).GetAsQString(CArrotonda(2, CArrotonda::ARROT_HALF_UP));
+    QCOMPARE(Rows(doc.mov), QStringList{QStringLiteral("7|") + amount + QStringLiteral("||")});
+    QCOMPARE(named, QStringList());
+    QCOMPARE(p.errorCode, 0);
 }
 
 void TestImportaRighe::fileRefusedUnread_data()

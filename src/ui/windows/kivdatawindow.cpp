@@ -137,7 +137,8 @@ KivDataWindow::KivDataWindow(KivCartella *cartella, QWidget *parent, Qt::WindowF
       m_titleNotice(
           new kiv::CoalescedNotice(CoalesceIntervalMs, QStringLiteral("titleTimer"), this)),
       m_currentNotice(
-          new kiv::CoalescedNotice(CoalesceIntervalMs, QStringLiteral("currentTimer"), this))
+          new kiv::CoalescedNotice(CoalesceIntervalMs, QStringLiteral("currentTimer"), this)),
+      m_rowsNotice(new kiv::CoalescedNotice(CoalesceIntervalMs, QStringLiteral("rowsTimer"), this))
 {
     SetupForm();
     createWindowActions();
@@ -169,6 +170,8 @@ KivDataWindow::KivDataWindow(KivCartella *cartella, QWidget *parent, Qt::WindowF
     connect(m_currentNotice, &kiv::CoalescedNotice::due, this, &KivDataWindow::currentChanged);
     connect(m_currentNotice, &kiv::CoalescedNotice::due, this,
             &KivDataWindow::currentUnitChanged);
+    // The rows changed under the current cell: what is said of the cell, not the menus.
+    connect(m_rowsNotice, &kiv::CoalescedNotice::due, this, &KivDataWindow::currentChanged);
     if (cartella) {
         connect(cartella, &KivCartella::CartellaModified, m_titleNotice,
                 &kiv::CoalescedNotice::changed);
@@ -756,16 +759,16 @@ TabDatiView *KivDataWindow::ShowKivDataUnit(KDTabDati *tabDati, int row, int ncd
     // the row says) changes with the table's rows too, where the cell stays where it was and
     // the document was modified before.
     if (KivTableModel *rows = view->tableModel()) {
-        connect(rows, &KivTableModel::rowsInserted, m_currentNotice,
+        connect(rows, &KivTableModel::rowsInserted, m_rowsNotice,
                 &kiv::CoalescedNotice::changed);
-        connect(rows, &KivTableModel::rowsRemoved, m_currentNotice,
+        connect(rows, &KivTableModel::rowsRemoved, m_rowsNotice,
                 &kiv::CoalescedNotice::changed);
-        connect(rows, &KivTableModel::rowsMoved, m_currentNotice, &kiv::CoalescedNotice::changed);
-        connect(rows, &KivTableModel::dataChanged, m_currentNotice,
+        connect(rows, &KivTableModel::rowsMoved, m_rowsNotice, &kiv::CoalescedNotice::changed);
+        connect(rows, &KivTableModel::dataChanged, m_rowsNotice,
                 &kiv::CoalescedNotice::changed);
-        connect(rows, &KivTableModel::modelReset, m_currentNotice,
+        connect(rows, &KivTableModel::modelReset, m_rowsNotice,
                 &kiv::CoalescedNotice::changed);
-        connect(rows, &KivTableModel::layoutChanged, m_currentNotice,
+        connect(rows, &KivTableModel::layoutChanged, m_rowsNotice,
                 &kiv::CoalescedNotice::changed);
     }
     connect(view, &TabDatiView::currentChanged, this, [this] { AggiornaViewActions(); });

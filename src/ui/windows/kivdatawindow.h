@@ -282,4 +282,5 @@ private:
     int m_windowNumber = 0;
     kiv::CoalescedNotice *m_titleNotice = nullptr;
     kiv::CoalescedNotice *m_currentNotice = nullptr;
+    kiv::CoalescedNotice *m_rowsNotice = nullptr;
 };

@@ -947,7 +947,11 @@ int main(int argc, char *argv[])
                 view->tableView()->setFocus();
                 Settle();
                 finds.append(Painted([&] { QTest::keyClick(view->tableView(), Qt::Key_F3); }));
-                found = found && view->tableView()->currentIndex().row() == moves->GetRowCount() - 1;
+                // The rows typed before stand below the text's row.
+                QString text;
+                moves->GetCampo(view->tableView()->currentIndex().row(), Transactions::Description,
+                                text);
+                found = found && text == Needle;
                 continue;
             }
             // As the Find dialog's Find next: the cell found becomes the current one.

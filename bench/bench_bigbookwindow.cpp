@@ -21,12 +21,13 @@
 //   rows, each in a book opened anew), after a second of reading and at once, with the open.
 //
 // Each action is timed as the user sees it: from the input until the main window (table,
-// panel, bars) and any popup have painted its result. After the action the event loop runs until no update is pending, no paint came for
-// a frame and no timer of a window falls due within the next frame; the clock stops at the
-// end of the last paint. Then 200 ms more are watched: a paint there ("after") means the
-// figure stopped before the user saw the result. Each line gives the time to the last paint
-// (min / median / max of the later runs), the paints of a table's cells while timed (median
-// per run) and the paints of any widget in the 200 ms after (all runs); the first run of an
+// panel, bars) and any popup have painted its result. After the action the event loop runs
+// until no update is pending, no paint came for a frame and no timer of a window falls due
+// within the next frame; the clock stops at the end of the last paint. Then 200 ms more are
+// watched: a paint there ("after") means the figure stopped before the user saw the result.
+// Each line gives the time to the last paint (min / median / max of the later runs), the
+// paints of a table's cells while timed (median per run) and the paints of any widget in the
+// 200 ms after (all runs); the first run of an
 // action after the program started is shown apart, since it also pays what the program
 // prepares on first use.
 //
@@ -72,18 +73,18 @@
 #include "doppiabasewindow.h"
 #include "filecartella.h"
 #include "impostazionibase.h"
-#include "kiv70.h"
 #include "kdtabdati.h"
 #include "kdwindowmangager.h"
+#include "kiv70.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "kivclock.h"
+#include "kivdatawindow.h"
 #include "kivtablemodel.h"
 #include "kivtableview.h"
-#include "kivdatawindow.h"
 #include "msgmgr.h"
-#include "shortcutkeys.h"
 #include "schedaconto_parametri.h"
+#include "shortcutkeys.h"
 #include "strucampichiavisort.h"
 #include "strufindreplace.h"
 #include "tabdatiview.h"
@@ -488,8 +489,7 @@ QMenu *OpenMenuAt(QMenuBar *bar, QAction *action)
         QMenu *menu = title->menu();
         if (!menu || !title->isVisible() || !menu->actions().contains(action))
             continue;
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                          bar->actionGeometry(title).center());
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
         if (!QTest::qWaitForWindowExposed(menu))
             return nullptr;
         Settle();
@@ -689,8 +689,7 @@ int main(int argc, char *argv[])
         QVector<Shown> firstKey, wholeRow;
         for (int run = 0; run <= runs; ++run) {
             const int newRow = model->rowCount() - 1;
-            const QModelIndex description =
-                NewRowCell(model, newRow, Transactions::Description);
+            const QModelIndex description = NewRowCell(model, newRow, Transactions::Description);
             table->setFocus();
             table->setCurrentIndex(description);
             table->scrollTo(description);
@@ -872,9 +871,8 @@ int main(int argc, char *argv[])
             view->tableView()->setFocus();
             Settle();
             if (mainWindow) {
-                saved.append(Painted([&] {
-                    QTest::keyClick(view->tableView(), Qt::Key_S, Qt::ControlModifier);
-                }));
+                saved.append(Painted(
+                    [&] { QTest::keyClick(view->tableView(), Qt::Key_S, Qt::ControlModifier); }));
             } else {
                 saved.append(Painted([&] { window->SalvaFile(); }));
             }
@@ -896,8 +894,9 @@ int main(int argc, char *argv[])
             if (mainWindow) {
                 view->tableView()->setFocus();
                 Settle();
-                rechecked.append(Painted(
-                    [&] { QTest::keySequence(view->tableView(), GetShortcut(ShortcutGlobalRecheck)); }));
+                rechecked.append(Painted([&] {
+                    QTest::keySequence(view->tableView(), GetShortcut(ShortcutGlobalRecheck));
+                }));
             } else {
                 rechecked.append(Painted([&] { window->RicontrollaContabilita(); }));
             }

@@ -168,8 +168,7 @@ KivDataWindow::KivDataWindow(KivCartella *cartella, QWidget *parent, Qt::WindowF
     connect(m_titleNotice, &kiv::CoalescedNotice::due, this, &KivDataWindow::AggiornaWindowTitle);
     connect(m_titleNotice, &kiv::CoalescedNotice::due, this, &KivDataWindow::cartellaModified);
     connect(m_currentNotice, &kiv::CoalescedNotice::due, this, &KivDataWindow::currentChanged);
-    connect(m_currentNotice, &kiv::CoalescedNotice::due, this,
-            &KivDataWindow::currentUnitChanged);
+    connect(m_currentNotice, &kiv::CoalescedNotice::due, this, &KivDataWindow::currentUnitChanged);
     // The rows changed under the current cell: what is said of the cell, not the menus.
     connect(m_rowsNotice, &kiv::CoalescedNotice::due, this, &KivDataWindow::currentChanged);
     if (cartella) {
@@ -759,17 +758,12 @@ TabDatiView *KivDataWindow::ShowKivDataUnit(KDTabDati *tabDati, int row, int ncd
     // the row says) changes with the table's rows too, where the cell stays where it was and
     // the document was modified before.
     if (KivTableModel *rows = view->tableModel()) {
-        connect(rows, &KivTableModel::rowsInserted, m_rowsNotice,
-                &kiv::CoalescedNotice::changed);
-        connect(rows, &KivTableModel::rowsRemoved, m_rowsNotice,
-                &kiv::CoalescedNotice::changed);
+        connect(rows, &KivTableModel::rowsInserted, m_rowsNotice, &kiv::CoalescedNotice::changed);
+        connect(rows, &KivTableModel::rowsRemoved, m_rowsNotice, &kiv::CoalescedNotice::changed);
         connect(rows, &KivTableModel::rowsMoved, m_rowsNotice, &kiv::CoalescedNotice::changed);
-        connect(rows, &KivTableModel::dataChanged, m_rowsNotice,
-                &kiv::CoalescedNotice::changed);
-        connect(rows, &KivTableModel::modelReset, m_rowsNotice,
-                &kiv::CoalescedNotice::changed);
-        connect(rows, &KivTableModel::layoutChanged, m_rowsNotice,
-                &kiv::CoalescedNotice::changed);
+        connect(rows, &KivTableModel::dataChanged, m_rowsNotice, &kiv::CoalescedNotice::changed);
+        connect(rows, &KivTableModel::modelReset, m_rowsNotice, &kiv::CoalescedNotice::changed);
+        connect(rows, &KivTableModel::layoutChanged, m_rowsNotice, &kiv::CoalescedNotice::changed);
     }
     connect(view, &TabDatiView::currentChanged, this, [this] { AggiornaViewActions(); });
     connect(view, &TabDatiView::headerChanged, this, &KivDataWindow::AggiornaTabHeaders);

@@ -109,12 +109,13 @@ void TestMenuCommand::chosenInTheMenu()
     QRegion repainted;
     for (const QRegion &region : qAsConst(m_paintedAtRun))
         repainted += region;
-    const QRegion covered = QRegion(popup).intersected(
-        QRect(m_area->mapToGlobal(QPoint(0, 0)), m_area->size()));
+    const QRegion covered =
+        QRegion(popup).intersected(QRect(m_area->mapToGlobal(QPoint(0, 0)), m_area->size()));
     QVERIFY(!covered.isEmpty());
-    QVERIFY2((covered - repainted).isEmpty(),
-             qPrintable(QStringLiteral("%1 paints of the area before the command")
-                            .arg(m_paintedAtRun.size())));
+    QVERIFY2(
+        (covered - repainted).isEmpty(),
+        qPrintable(
+            QStringLiteral("%1 paints of the area before the command").arg(m_paintedAtRun.size())));
     // Once only, and nothing left behind for a later trigger.
     QTest::qWait(20);
     QCOMPARE(m_runs, 1);

@@ -1,7 +1,10 @@
 // The frequent actions of a user on the large book of bigledger.h (1,000 accounts, 100,000
-// transactions), through its document window, with the program's default settings: the
-// book is saved, opened through the document manager and shown in its window as a user
-// opens it, and then, each several times:
+// transactions), in the program's main window, with the program's default settings: the
+// book is saved, opened as File > Open opens it and shown in its document window inside the
+// main window's document area, beside the information panel, the tool bars and the status
+// bar; every action is real input sent to the widgets (keys and shortcuts, the Alt+click, the
+// click on a tab, a menu of the menu bar opened and its item clicked). Then, each several
+// times:
 // - the first key typed into the Description cell of a new row (the editor with its
 //   completion list of every description), and the row typed to its end and committed;
 // - a whole new row typed: date, description, both accounts and the amount;
@@ -17,13 +20,14 @@
 // - the first card of a book just opened (the busiest account, and the account of about 213
 //   rows, each in a book opened anew), after a second of reading and at once, with the open.
 //
-// Each action is timed as the user sees it: from the input until the window has painted its
-// result. After the action the event loop runs until no update is pending, no paint came for
-// a frame and no timer of a window falls due within the next frame; the clock stops at the
-// end of the last paint. Then 200 ms more are watched: a paint there ("after") means the
-// figure stopped before the user saw the result. Each line gives the time to the last paint
-// (min / median / max of the later runs), the paints of a table's cells while timed (median
-// per run) and the paints of any widget in the 200 ms after (all runs); the first run of an
+// Each action is timed as the user sees it: from the input until the main window (table,
+// panel, bars) and any popup have painted its result. After the action the event loop runs
+// until no update is pending, no paint came for a frame and no timer of a window falls due
+// within the next frame; the clock stops at the end of the last paint. Then 200 ms more are
+// watched: a paint there ("after") means the figure stopped before the user saw the result.
+// Each line gives the time to the last paint (min / median / max of the later runs), the
+// paints of a table's cells while timed (median per run) and the paints of any widget in the
+// 200 ms after (all runs); the first run of an
 // action after the program started is shown apart, since it also pays what the program
 // prepares on first use.
 //
@@ -36,11 +40,14 @@
 //
 // The line of processors says whether the two counts agree.
 //
-//   bench_bigbookwindow [--runs N] [--no-preview] [--only NAME]
+//   bench_bigbookwindow [--runs N] [--no-preview] [--only NAME[,NAME...]] [--document-window]
 //        --runs N: the later runs of each action (default 5), after its first
+//        --document-window: the document window alone in an area of its own, its commands
+//        called rather than chosen (Save, Recheck, Journal, Find next, Sort and the card's
+//        tab), as the figures were taken before, for comparison
 //        NAME (typing, row, idle, cards, refresh, save, recheck, journal, find, sort, preview,
 //        firstcard)
-//        runs that action alone, for a profiler; under valgrind --tool=callgrind
+//        runs those actions alone, for a profiler; under valgrind --tool=callgrind
 //        --instr-atstart=no only the timed steps are counted
 //   BENCH_PARTS=1 in the environment prints each idle part of the card index over 4 ms with
 //   its number (the parts of a run follow those of the run before)
@@ -68,13 +75,16 @@
 #include "impostazionibase.h"
 #include "kdtabdati.h"
 #include "kdwindowmangager.h"
+#include "kiv70.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "kivclock.h"
+#include "kivdatawindow.h"
 #include "kivtablemodel.h"
 #include "kivtableview.h"
 #include "msgmgr.h"
 #include "schedaconto_parametri.h"
+#include "shortcutkeys.h"
 #include "strucampichiavisort.h"
 #include "strufindreplace.h"
 #include "tabdatiview.h"
@@ -87,7 +97,11 @@
 #include <QFile>
 #include <QHash>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPaintEvent>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -448,6 +462,50 @@ void Report(const char *what, const QVector<Shown> &runs, int target)
     std::fflush(stdout);
 }
 
+// The cell of the empty row below the table's rows (the model's own lookup of a column takes a
+// row past the table's rows for its first).
+QModelIndex NewRowCell(const KivTableModel *model, int newRow, int columnId)
+{
+    return model->index(newRow, model->IndexOfColumnId(0, columnId).column());
+}
+
+// The first action of the window with the text.
+QAction *FindAction(QObject *window, const QString &text)
+{
+    const QList<QAction *> actions = window->findChildren<QAction *>();
+    for (QAction *action : actions) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+// The menu of the bar that holds the action, opened by a click on its title as a user opens
+// it, and the action's item pointed at; null when no menu of the bar holds it.
+QMenu *OpenMenuAt(QMenuBar *bar, QAction *action)
+{
+    const QList<QAction *> titles = bar->actions();
+    for (QAction *title : titles) {
+        QMenu *menu = title->menu();
+        if (!menu || !title->isVisible() || !menu->actions().contains(action))
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
+        if (!QTest::qWaitForWindowExposed(menu))
+            return nullptr;
+        Settle();
+        QTest::mouseMove(menu, menu->actionGeometry(action).center());
+        Settle();
+        return menu;
+    }
+    return nullptr;
+}
+
+// The item of the open menu clicked.
+void ClickItem(QMenu *menu, QAction *action)
+{
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -462,6 +520,7 @@ int main(int argc, char *argv[])
     int runs = 5;
     bool preview = true;
     QString only;
+    bool documentWindowOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--runs") && i + 1 < argc)
             runs = qMax(1, QString::fromLatin1(argv[++i]).toInt());
@@ -469,9 +528,12 @@ int main(int argc, char *argv[])
             preview = false;
         else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
             only = QString::fromLatin1(argv[++i]);
+        else if (!std::strcmp(argv[i], "--document-window"))
+            documentWindowOnly = true;
     }
-    const auto wanted = [&only](const char *name) {
-        return only.isEmpty() || only == QLatin1String(name);
+    const QStringList onlyNames = only.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const auto wanted = [&onlyNames](const char *name) {
+        return onlyNames.isEmpty() || onlyNames.contains(QLatin1String(name));
     };
     QTemporaryDir dir;
     if (!dir.isValid() || !CreateAppGlobals())
@@ -532,11 +594,35 @@ int main(int argc, char *argv[])
                 processors, get_nprocs(),
                 get_nprocs() == processors ? "" : ": preload libaffinity_nprocs.so to match",
                 qPrintable(Load()), runs);
+    std::printf("  %s\n", documentWindowOnly
+                              ? "the document window alone in an area of its own, the commands "
+                                "called (--document-window)"
+                              : "the main window with its document area, panel and bars; keys, "
+                                "clicks and menus");
 
-    QMdiArea area;
-    area.resize(1400, 900);
-    area.show();
-    KDWindowMangager windows(&area);
+    // The program's main window, as the program shows it; or, with --document-window, the
+    // document window alone, its commands called rather than chosen (the figures before).
+    std::unique_ptr<kiv70> mainWindow;
+    std::unique_ptr<QMdiArea> area;
+    std::unique_ptr<KDWindowMangager> ownManager;
+    KDWindowMangager *windowManager = nullptr;
+    if (documentWindowOnly) {
+        area = std::make_unique<QMdiArea>();
+        area->resize(1400, 900);
+        area->show();
+        ownManager = std::make_unique<KDWindowMangager>(area.get());
+        windowManager = ownManager.get();
+    } else {
+        mainWindow = std::make_unique<kiv70>();
+        mainWindow->initMainWindow();
+        mainWindow->setWindowState(Qt::WindowNoState);
+        mainWindow->setGeometry(0, 0, 1400, 900);
+        mainWindow->show();
+        if (!QTest::qWaitForWindowExposed(mainWindow.get()))
+            return 3;
+        windowManager = mainWindow->GetWindowManager();
+    }
+    KDWindowMangager &windows = *windowManager;
     KivCartella *opened = nullptr;
     ContaBaseWindow *window = nullptr;
     TabDatiView *view = nullptr;
@@ -545,16 +631,31 @@ int main(int argc, char *argv[])
     const auto openBook = [&]() -> double {
         QElapsedTimer timer;
         timer.start();
-        opened = manager->ApriFile(path, QString(), false, false, false, false, true);
-        window = opened ? qobject_cast<ContaBaseWindow *>(windows.showKivWindow(opened)) : nullptr;
-        if (!window)
-            return -1;
-        manager->Release(opened, false);
+        if (mainWindow) {
+            // As File > Open does once the file is chosen.
+            mainWindow->open(path);
+            window = qobject_cast<ContaBaseWindow *>(windows.currentKivWindow());
+            opened = window ? window->GetCartella() : nullptr;
+            if (!opened)
+                return -1;
+        } else {
+            opened = manager->ApriFile(path, QString(), false, false, false, false, true);
+            window =
+                opened ? qobject_cast<ContaBaseWindow *>(windows.showKivWindow(opened)) : nullptr;
+            if (!window)
+                return -1;
+            manager->Release(opened, false);
+        }
         view = qobject_cast<TabDatiView *>(
             window->ShowKivDataUnit(kiv::tab::Transactions, 0, Transactions::Date));
         if (!view)
             return -1;
-        window->showMaximized();
+        if (mainWindow) {
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+                sub->showMaximized();
+        } else {
+            window->showMaximized();
+        }
         if (!QTest::qWaitForWindowExposed(window))
             return -1;
         Settle();
@@ -588,8 +689,7 @@ int main(int argc, char *argv[])
         QVector<Shown> firstKey, wholeRow;
         for (int run = 0; run <= runs; ++run) {
             const int newRow = model->rowCount() - 1;
-            const QModelIndex description =
-                model->IndexOfColumnId(newRow, Transactions::Description);
+            const QModelIndex description = NewRowCell(model, newRow, Transactions::Description);
             table->setFocus();
             table->setCurrentIndex(description);
             table->scrollTo(description);
@@ -631,13 +731,13 @@ int main(int argc, char *argv[])
                               : model->IndexOfColumnId(sample, column).data().toString());
             }
             table->setFocus();
-            table->setCurrentIndex(model->IndexOfColumnId(newRow, Transactions::Date));
+            table->setCurrentIndex(NewRowCell(model, newRow, Transactions::Date));
             table->scrollTo(table->currentIndex());
             Settle();
             typedCells = 0;
             typedRows.append(Painted([&] {
                 for (int c = 0; c < int(std::size(columns)); ++c) {
-                    const QModelIndex cell = model->IndexOfColumnId(newRow, columns[c]);
+                    const QModelIndex cell = NewRowCell(model, newRow, columns[c]);
                     const QString &text = texts.at(c);
                     if (!cell.isValid() || text.isEmpty())
                         continue;
@@ -731,6 +831,9 @@ int main(int argc, char *argv[])
         // amount in the basic currency follows it (typing the basic amount alone into a row
         // kept in the basic currency leaves two different amounts, which the recheck reports).
         card(busiest);
+        // The card's tab, clicked as a user goes back to it.
+        QTabBar *tabBar = window->GetTabWidget()->tabBar();
+        const int cardTab = window->GetTabWidget()->currentIndex();
         const int row = FirstPostingRow(logic, busiest);
         QVector<Shown> refresh;
         for (int run = 0; run <= runs; ++run) {
@@ -741,8 +844,16 @@ int main(int argc, char *argv[])
             transactions->tableModel()->setData(amount, QStringLiteral("%1.00").arg(100 + run),
                                                 Qt::EditRole);
             Settle();
-            refresh.append(
-                Painted([&] { window->ShowKivDataUnit(logic->GetTabSchedaConto(), -1, 0); }));
+            if (mainWindow) {
+                const QPoint tab = tabBar->tabRect(cardTab).center();
+                refresh.append(Painted(
+                    [&] { QTest::mouseClick(tabBar, Qt::LeftButton, Qt::NoModifier, tab); }));
+            } else {
+                refresh.append(
+                    Painted([&] { window->ShowKivDataUnit(logic->GetTabSchedaConto(), -1, 0); }));
+            }
+            if (window->currentDataUnit() != logic->GetTabSchedaConto())
+                cardsShown = false;
         }
         Report("busiest card shown again after one of its amounts changed", refresh, 100);
         std::printf("  card index read over every row %d times so far\n",
@@ -757,8 +868,18 @@ int main(int argc, char *argv[])
         QVector<Shown> saved;
         for (int run = 0; run <= runs; ++run) {
             opened->SetModified(true);
+            view->tableView()->setFocus();
             Settle();
-            saved.append(Painted([&] { window->SalvaFile(); }));
+            if (mainWindow) {
+                saved.append(Painted(
+                    [&] { QTest::keyClick(view->tableView(), Qt::Key_S, Qt::ControlModifier); }));
+            } else {
+                saved.append(Painted([&] { window->SalvaFile(); }));
+            }
+            if (opened->IsModified()) {
+                std::printf("  Save did NOT SAVE the book\n");
+                return 8;
+            }
         }
         Report("Save", saved, 150);
     }
@@ -770,7 +891,15 @@ int main(int argc, char *argv[])
             ToolMgr::GetMsgMgr()->ClearList(false);
             Settle();
             const double start = ProcessCpuMs();
-            rechecked.append(Painted([&] { window->RicontrollaContabilita(); }));
+            if (mainWindow) {
+                view->tableView()->setFocus();
+                Settle();
+                rechecked.append(Painted([&] {
+                    QTest::keySequence(view->tableView(), GetShortcut(ShortcutGlobalRecheck));
+                }));
+            } else {
+                rechecked.append(Painted([&] { window->RicontrollaContabilita(); }));
+            }
             cpu.append(ProcessCpuMs() - start);
         }
         Report("Recheck", rechecked, 150);
@@ -779,8 +908,20 @@ int main(int argc, char *argv[])
     }
     if (wanted("journal")) {
         QVector<Shown> journal;
-        for (int run = 0; run <= runs; ++run)
-            journal.append(Painted([&] { window->GiornaleVisualizza(); }));
+        QAction *journalAction = FindAction(window, QStringLiteral("&Journal by period..."));
+        for (int run = 0; run <= runs; ++run) {
+            QMenu *menu = mainWindow && journalAction
+                              ? OpenMenuAt(mainWindow->menuBar(), journalAction)
+                              : nullptr;
+            if (mainWindow && !menu) {
+                std::printf("  the menu's \"Journal by period...\" was NOT FOUND\n");
+                return 6;
+            }
+            if (menu)
+                journal.append(Painted([&] { ClickItem(menu, journalAction); }));
+            else
+                journal.append(Painted([&] { window->GiornaleVisualizza(); }));
+        }
         Report("Journal", journal, 150);
     }
     view = qobject_cast<TabDatiView *>(
@@ -799,6 +940,19 @@ int main(int argc, char *argv[])
             state.cercaIn = 1;
             state.inizio = Posizione(0, 0);
             state.fine = Posizione(INT_MAX, INT_MAX);
+            if (mainWindow) {
+                // The text asked for in the Find dialog before; Find next's key.
+                SetGlobalFindReplace(state);
+                view->tableView()->setFocus();
+                Settle();
+                finds.append(Painted([&] { QTest::keyClick(view->tableView(), Qt::Key_F3); }));
+                // The rows typed before stand below the text's row.
+                QString text;
+                moves->GetCampo(view->tableView()->currentIndex().row(), Transactions::Description,
+                                text);
+                found = found && text == Needle;
+                continue;
+            }
             // As the Find dialog's Find next: the cell found becomes the current one.
             finds.append(Painted([&] {
                 const bool hit = view->TestoFindNext(state, false);
@@ -811,12 +965,7 @@ int main(int argc, char *argv[])
     }
     if (wanted("sort")) {
         // The menu's command, undone after each run.
-        QAction *sortByDate = nullptr;
-        const QList<QAction *> actions = window->findChildren<QAction *>();
-        for (QAction *action : actions) {
-            if (action->text() == QLatin1String("&Sort transactions by date"))
-                sortByDate = action;
-        }
+        QAction *sortByDate = FindAction(window, QStringLiteral("&Sort transactions by date"));
         if (!sortByDate) {
             std::printf("  the menu's \"Sort transactions by date\" was NOT FOUND\n");
             return 6;
@@ -826,7 +975,16 @@ int main(int argc, char *argv[])
             view = qobject_cast<TabDatiView *>(
                 window->ShowKivDataUnit(kiv::tab::Transactions, 0, Transactions::Date));
             Settle();
-            sorted.append(Painted([&] { sortByDate->trigger(); }));
+            if (mainWindow) {
+                QMenu *menu = OpenMenuAt(mainWindow->menuBar(), sortByDate);
+                if (!menu) {
+                    std::printf("  the menu's \"Sort transactions by date\" was NOT FOUND\n");
+                    return 6;
+                }
+                sorted.append(Painted([&] { ClickItem(menu, sortByDate); }));
+            } else {
+                sorted.append(Painted([&] { sortByDate->trigger(); }));
+            }
             window->Undo();
             Settle();
         }
@@ -952,6 +1110,11 @@ int main(int argc, char *argv[])
     opened->SetModified(false);
     SetContaBaseDialogs(nullptr);
     windows.closeAllSubWindows();
+    Settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    mainWindow.reset();
+    ownManager.reset();
+    area.reset();
     DeleteAppGlobals();
     if (!cardsShown)
         std::printf("  an Alt+click on an account's cell did NOT SHOW its card\n");

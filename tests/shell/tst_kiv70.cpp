@@ -1,27 +1,36 @@
 // The main window: its form, the placement it restores and keeps in the settings (also when
-// maximised), the closing rule with modified documents, the file-open events and the caption.
+// maximised), the closing rule with modified documents, the file-open events, the caption, and
+// the information panel and status bar painting the result of an edit with the table.
 #include "kiv70.h"
 
 #include "appglobals.h"
 #include "celleditbar.h"
+#include "coalescednotice.h"
+#include "columnids.h"
 #include "contdoppia.h"
 #include "cprogrversion.h"
 #include "impostazionibase.h"
+#include "infomessages.h"
+#include "kdtabdati.h"
 #include "kdwindowmangager.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "kivdatawindow.h"
 #include "kivlineedit.h"
+#include "kivtablemodel.h"
+#include "kivtableview.h"
 #include "kivtest.h"
 #include "msgmgr.h"
 #include "msgpanel.h"
 #include "scripteddialogs.h"
 #include "shelltestdocument.h"
+#include "tabdatiview.h"
 
 #include <QApplication>
 #include <QFileOpenEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -31,6 +40,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <functional>
 
 #include <memory>
 
@@ -54,6 +64,7 @@ private slots:
     void closeSavesOnYes();
     void fileOpenEventOpensDocument();
     void captionNamesCurrentWindow();
+    void panelAndStatusBarFollowAnEditAtOnce();
 
 private:
     std::unique_ptr<kiv70> NewWindow();
@@ -308,6 +319,113 @@ void TestKiv70::captionNamesCurrentWindow()
     QTRY_COMPARE(window->GetMdiArea()->currentSubWindow(), sub);
     QCOMPARE(window->windowTitle(),
              GetAppName() + QLatin1String(" - [") + sub->windowTitle() + QLatin1Char(']'));
+    QVERIFY(window->close());
+}
+
+namespace {
+
+// The paints of one widget, each with what the widget showed then.
+class PaintLog : public QObject
+{
+public:
+    PaintLog(QWidget *widget, std::function<QString()> shown)
+        : m_widget(widget), m_shown(std::move(shown))
+    {
+        widget->installEventFilter(this);
+    }
+    QStringList painted;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Paint)
+            painted.append(m_shown());
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_widget;
+    std::function<QString()> m_shown;
+};
+
+} // namespace
+
+void TestKiv70::panelAndStatusBarFollowAnEditAtOnce()
+{
+    const auto window = NewWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    KivCartella *document = shelltest::NewDoubleEntryDocument();
+    KivDataWindow *shown = window->showKivCartella(document);
+    ToolMgr::GetCartMgr()->Release(document, false);
+    QVERIFY(shown);
+    auto *logic = qobject_cast<ContDoppia *>(document->GetAction());
+    QVERIFY(logic);
+    KDTabDati *accounts = logic->GetTabConti();
+    TabDatiView *view = shown->ShowKivDataUnit(accounts);
+    QVERIFY(view);
+    KivTableView *table = view->tableView();
+    const int accountColumn =
+        view->tableModel()->IndexOfColumnId(0, kiv::col::Accounts::Account).column();
+    // The account typed into the empty row below the table's rows; the editor left open.
+    const auto typeAccount = [&]() -> QWidget * {
+        table->setFocus();
+        table->setCurrentIndex(view->tableModel()->index(accounts->GetRowCount(), accountColumn));
+        QTest::keyClick(table, Qt::Key_1);
+        QWidget *editor = QApplication::focusWidget();
+        if (editor && editor != table)
+            QTest::keyClicks(editor, QStringLiteral("020"));
+        return editor != table ? editor : nullptr;
+    };
+    // Account 1020 once, then the same account again: the panel names the second a double.
+    QWidget *editor = typeAccount();
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    const int newRow = accounts->GetRowCount();
+    editor = typeAccount();
+    QVERIFY(editor);
+    // The window at rest: what the opening and the move to the cell changed has been told.
+    const QList<kiv::CoalescedNotice *> notices = shown->findChildren<kiv::CoalescedNotice *>();
+    QVERIFY(!notices.isEmpty());
+    for (const kiv::CoalescedNotice *notice : notices)
+        QTRY_VERIFY(notice->isResting());
+
+    QStatusBar *status = window->statusBar();
+    QTextBrowser *info = window->GetInfoWidget();
+    const QString statusBefore = status->currentMessage();
+    const QString infoBefore = info->toPlainText();
+    PaintLog statusPaints(status, [status] { return status->currentMessage(); });
+    PaintLog infoPaints(info->viewport(), [info] { return info->toPlainText(); });
+    PaintLog tablePaints(table->viewport(), [] { return QString(); });
+
+    // The account committed: a new row of the table, and the cell of its account current.
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(accounts->GetRowCount(), newRow + 1);
+    // The posted events of the moment only, as the next turns of the event loop run them
+    // before any timer: the table's paint and what the edit announced.
+    for (int turn = 0; turn < 4; ++turn)
+        QCoreApplication::sendPostedEvents();
+    QVERIFY(!tablePaints.painted.isEmpty());
+
+    // The status bar: the current row among the table's rows, hand-counted from the row typed.
+    const int currentRow = table->currentIndex().row();
+    QVERIFY(currentRow == newRow || currentRow == newRow + 1);
+    const QString statusAfter = QStringLiteral("%1/%2").arg(currentRow + 1).arg(newRow + 1);
+    QVERIFY2(statusAfter != statusBefore, qPrintable(statusBefore));
+    QVERIFY2(statusPaints.painted.contains(statusAfter),
+             qPrintable(QStringLiteral("status bar painted [%1], now \"%2\", expected \"%3\"")
+                            .arg(statusPaints.painted.join(QStringLiteral(", ")),
+                                 status->currentMessage(), statusAfter)));
+    // The panel: what it says of the current cell now, painted.
+    InfoMessages now;
+    shown->RecuperaInfo(now);
+    QTextBrowser expected;
+    expected.setHtml(now.GetHtml());
+    QVERIFY2(expected.toPlainText() != infoBefore, qPrintable(infoBefore));
+    QVERIFY2(infoPaints.painted.contains(expected.toPlainText()),
+             qPrintable(QStringLiteral("panel painted %1 times, now \"%2\", expected \"%3\"")
+                            .arg(infoPaints.painted.size())
+                            .arg(info->toPlainText(), expected.toPlainText())));
+    shown->GetCartella()->SetModified(false);
     QVERIFY(window->close());
 }
 

@@ -12,6 +12,7 @@
 #include "schedaconto_parametri.h"
 #include "kdwindowmangager.h"
 #include "kivcartella.h"
+#include "menucommand.h"
 #include "menupreferitiapp.h"
 #include "msgmgr.h"
 #include "nomicampo.h"
@@ -245,7 +246,7 @@ void ContaBaseWindow::createWindowActions()
     m_importa = ImportAvailable() ? NewAction() : NewPendingAction();
     connect(m_importa, &QAction::triggered, this, [this] { ImportaFile(); });
     m_ordina = NewAction();
-    connect(m_ordina, &QAction::triggered, this, [this] { OrdinaMovimentiPerData(); });
+    kiv::ConnectMenuCommand(m_ordina, [this] { OrdinaMovimentiPerData(); });
     m_scadenze = NewAction();
     connect(m_scadenze, &QAction::triggered, this, [this] { ScadenzeVisualizza(); });
     m_ricorrenti = NewAction();

@@ -6,6 +6,7 @@
 #include "appicons.h"
 #include "appmsg.h"
 #include "apptext.h"
+#include "coalescednotice.h"
 #include "cstringw.h"
 #include "documentexporter.h"
 #include "filecartella.h"
@@ -17,6 +18,7 @@
 #include "kivcartmgr.h"
 #include "kivdataunit.h"
 #include "kivlineedit.h"
+#include "kivtablemodel.h"
 #include "kivtableview.h"
 #include "kivunitview.h"
 #include "menupreferitiapp.h"
@@ -131,8 +133,12 @@ void CloseTabButton::paintEvent(QPaintEvent * /*event*/)
 }
 
 KivDataWindow::KivDataWindow(KivCartella *cartella, QWidget *parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), m_cartella(cartella), m_titleTimer(new QTimer(this)),
-      m_currentTimer(new QTimer(this))
+    : QWidget(parent, flags), m_cartella(cartella),
+      m_titleNotice(
+          new kiv::CoalescedNotice(CoalesceIntervalMs, QStringLiteral("titleTimer"), this)),
+      m_currentNotice(
+          new kiv::CoalescedNotice(CoalesceIntervalMs, QStringLiteral("currentTimer"), this)),
+      m_rowsNotice(new kiv::CoalescedNotice(CoalesceIntervalMs, QStringLiteral("rowsTimer"), this))
 {
     SetupForm();
     createWindowActions();
@@ -159,19 +165,15 @@ KivDataWindow::KivDataWindow(KivCartella *cartella, QWidget *parent, Qt::WindowF
         }
     }
 
-    m_titleTimer->setObjectName(QStringLiteral("titleTimer"));
-    m_currentTimer->setObjectName(QStringLiteral("currentTimer"));
-    for (QTimer *timer : {m_titleTimer, m_currentTimer}) {
-        timer->setSingleShot(true);
-        timer->setInterval(CoalesceIntervalMs);
-    }
-    connect(m_titleTimer, &QTimer::timeout, this, &KivDataWindow::AggiornaWindowTitle);
-    connect(m_titleTimer, &QTimer::timeout, this, &KivDataWindow::cartellaModified);
-    connect(m_currentTimer, &QTimer::timeout, this, &KivDataWindow::currentChanged);
-    connect(m_currentTimer, &QTimer::timeout, this, &KivDataWindow::currentUnitChanged);
+    connect(m_titleNotice, &kiv::CoalescedNotice::due, this, &KivDataWindow::AggiornaWindowTitle);
+    connect(m_titleNotice, &kiv::CoalescedNotice::due, this, &KivDataWindow::cartellaModified);
+    connect(m_currentNotice, &kiv::CoalescedNotice::due, this, &KivDataWindow::currentChanged);
+    connect(m_currentNotice, &kiv::CoalescedNotice::due, this, &KivDataWindow::currentUnitChanged);
+    // The rows changed under the current cell: what is said of the cell, not the menus.
+    connect(m_rowsNotice, &kiv::CoalescedNotice::due, this, &KivDataWindow::currentChanged);
     if (cartella) {
-        connect(cartella, &KivCartella::CartellaModified, m_titleTimer,
-                QOverload<>::of(&QTimer::start));
+        connect(cartella, &KivCartella::CartellaModified, m_titleNotice,
+                &kiv::CoalescedNotice::changed);
         connect(cartella, &KivCartella::DefaultFontChanged, this,
                 &KivDataWindow::RifareVisualizzazione);
     }
@@ -222,7 +224,7 @@ KivDataWindow::~KivDataWindow()
     if (!cartella)
         return;
     disconnect(cartella, nullptr, this, nullptr);
-    disconnect(cartella, nullptr, m_titleTimer, nullptr);
+    disconnect(cartella, nullptr, m_titleNotice, nullptr);
     KivCartMgr *manager = ToolMgr::GetCartMgr();
     // A document the manager no longer lists has already been closed by it; only a listed
     // one may be given back.
@@ -751,7 +753,18 @@ TabDatiView *KivDataWindow::ShowKivDataUnit(KDTabDati *tabDati, int row, int ncd
     if (row >= 0)
         view->gotoRigaColonna(row, ncd);
 
-    connect(view, &TabDatiView::currentChanged, m_currentTimer, QOverload<>::of(&QTimer::start));
+    connect(view, &TabDatiView::currentChanged, m_currentNotice, &kiv::CoalescedNotice::changed);
+    // What the panel and the status bar tell of the current cell (its row among the rows, what
+    // the row says) changes with the table's rows too, where the cell stays where it was and
+    // the document was modified before.
+    if (KivTableModel *rows = view->tableModel()) {
+        connect(rows, &KivTableModel::rowsInserted, m_rowsNotice, &kiv::CoalescedNotice::changed);
+        connect(rows, &KivTableModel::rowsRemoved, m_rowsNotice, &kiv::CoalescedNotice::changed);
+        connect(rows, &KivTableModel::rowsMoved, m_rowsNotice, &kiv::CoalescedNotice::changed);
+        connect(rows, &KivTableModel::dataChanged, m_rowsNotice, &kiv::CoalescedNotice::changed);
+        connect(rows, &KivTableModel::modelReset, m_rowsNotice, &kiv::CoalescedNotice::changed);
+        connect(rows, &KivTableModel::layoutChanged, m_rowsNotice, &kiv::CoalescedNotice::changed);
+    }
     connect(view, &TabDatiView::currentChanged, this, [this] { AggiornaViewActions(); });
     connect(view, &TabDatiView::headerChanged, this, &KivDataWindow::AggiornaTabHeaders);
     connect(view, &TabDatiView::gotoTab, this, &KivDataWindow::handleGotoTab);

@@ -23,6 +23,9 @@ class QSignalMapper;
 class QTimer;
 class QVBoxLayout;
 class TabDatiView;
+namespace kiv {
+class CoalescedNotice;
+}
 
 // The tab widget of a document window: a tab's close button asks, through the mapper, for its
 // page to be removed and deleted.
@@ -60,9 +63,11 @@ protected:
 
 // The window of one open document inside the main window's MDI area: one tab per shown table,
 // each a TabDatiView. It receives the main window's document commands; table commands go to
-// the view of the current tab. Bursts of document changes reach the listeners once, 50 ms
-// after the last change (title refresh and cartellaModified()), and so do changes of the
-// current cell (currentChanged() and currentUnitChanged()).
+// the view of the current tab. A change of the document (title refresh and cartellaModified())
+// or of the current cell (currentChanged() and currentUnitChanged()) reaches the listeners
+// (the main window's panel, status bar and tool bars) once the work that made it is done, in
+// the same paint as the table; the changes that follow within 50 ms are gathered into one
+// notice at the interval's end.
 //
 // Holds one unit of the document's open count for its whole life. Owned by its MDI
 // sub-window (Qt parent); its views belong to the tab widget. GUI thread only.
@@ -74,7 +79,8 @@ public:
     // shown; bit 2: the view's stored state is restored after showing.
     using VisualizzaFlags = int;
 
-    // How long a burst of changes is gathered before the listeners hear of it.
+    // How long the changes that follow a notice are gathered before the listeners hear of
+    // them.
     static constexpr int CoalesceIntervalMs = 50;
 
     KivDataWindow(KivCartella *cartella, QWidget *parent = nullptr,
@@ -274,6 +280,7 @@ private:
     int m_hideTopBar = 0;
     QAction *m_windowAction = nullptr;
     int m_windowNumber = 0;
-    QTimer *m_titleTimer = nullptr;
-    QTimer *m_currentTimer = nullptr;
+    kiv::CoalescedNotice *m_titleNotice = nullptr;
+    kiv::CoalescedNotice *m_currentNotice = nullptr;
+    kiv::CoalescedNotice *m_rowsNotice = nullptr;
 };

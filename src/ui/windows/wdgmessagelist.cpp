@@ -1,6 +1,7 @@
 #include "wdgmessagelist.h"
 
 #include "appglobals.h"
+#include "coalescednotice.h"
 #include "contexthelp.h"
 #include "kdwindowmangager.h"
 #include "kivaction.h"
@@ -35,9 +36,8 @@ WdgMessageList::WdgMessageList(QWidget *parent)
     addAction(m_clearAll);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    m_countTimer.setSingleShot(true);
-    m_countTimer.setInterval(CountDelayMs);
-    connect(&m_countTimer, &QTimer::timeout, this, &WdgMessageList::messageCountChanged);
+    m_countNotice = new kiv::CoalescedNotice(CountDelayMs, QStringLiteral("countTimer"), this);
+    connect(m_countNotice, &kiv::CoalescedNotice::due, this, &WdgMessageList::messageCountChanged);
 
     connect(m_recheck, &QAction::triggered, this, &WdgMessageList::ricontrollaClicked);
     connect(m_copy, &QAction::triggered, this, &WdgMessageList::copyMessages);
@@ -90,7 +90,7 @@ qulonglong WdgMessageList::IdOf(const QListWidgetItem *item)
 void WdgMessageList::aggiorna()
 {
     clear();
-    m_countTimer.start();
+    m_countNotice->changed();
     if (!m_manager)
         return;
     for (qulonglong id : m_manager->GetMessageIds())
@@ -122,7 +122,7 @@ void WdgMessageList::addMessage(qulonglong id)
     auto *item = new QListWidgetItem(text);
     item->setData(Qt::UserRole, id);
     addItem(item);
-    m_countTimer.start();
+    m_countNotice->changed();
 }
 
 void WdgMessageList::deleteMessage(qulonglong id)
@@ -134,7 +134,7 @@ void WdgMessageList::deleteMessage(qulonglong id)
     while (row < count()) {
         if (IdOf(item(row)) == id) {
             delete takeItem(row);
-            m_countTimer.start();
+            m_countNotice->changed();
         } else {
             ++row;
         }

@@ -2,7 +2,10 @@
 
 #include <QListWidget>
 #include <QPointer>
-#include <QTimer>
+
+namespace kiv {
+class CoalescedNotice;
+}
 
 class KivCartella;
 class MsgMgr;
@@ -21,7 +24,8 @@ class WdgMessageList : public QListWidget
 {
     Q_OBJECT
 public:
-    // A burst of changes gives one messageCountChanged(), this long after the last one.
+    // A change of the count is told once the work that made it is done, with the paint of the
+    // moment; the changes that follow within this interval are told once at its end.
     static constexpr int CountDelayMs = 250;
 
     explicit WdgMessageList(QWidget *parent = nullptr);
@@ -68,6 +72,6 @@ private:
     QAction *m_clearAll = nullptr;
     QAction *m_viewHelp = nullptr;
     QPointer<KivCartella> m_filtro;
-    QTimer m_countTimer;
+    kiv::CoalescedNotice *m_countNotice = nullptr;
     QPointer<MsgMgr> m_manager;
 };

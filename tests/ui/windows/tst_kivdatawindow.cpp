@@ -6,6 +6,7 @@
 #include "kivtestkind.h"
 
 #include "appglobals.h"
+#include "coalescednotice.h"
 #include "datibasecartella.h"
 #include "documentexporter.h"
 #include "kdtabdati.h"
@@ -36,6 +37,7 @@
 #include <QStyle>
 #include <QTabBar>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -110,6 +112,15 @@ QList<int> TabIds(const KivDataWindow &window)
         ids << (view && view->GetUnit() ? view->GetUnit()->GetId() : -1);
     }
     return ids;
+}
+
+// Whether the window's gathering of changes rests: nothing waits to be told.
+bool Rested(KivDataWindow &window)
+{
+    const QList<kiv::CoalescedNotice *> notices = window.findChildren<kiv::CoalescedNotice *>();
+    return !notices.isEmpty() &&
+           std::all_of(notices.cbegin(), notices.cend(),
+                       [](const kiv::CoalescedNotice *notice) { return notice->isResting(); });
 }
 
 void GotoTab(KivDataWindow &window, bool next)
@@ -453,27 +464,35 @@ void TestKivDataWindow::burstOfChangesGivesOneSignal()
     KivDataWindow window(&shop.document);
     QSignalSpy modified(&window, &KivDataWindow::cartellaModified);
     QSignalSpy captions(&window, &KivDataWindow::captionChanged);
-    QElapsedTimer clock;
-    clock.start();
     for (int i = 0; i < 20; ++i)
         shop.document.SetModified(true);
-    // Nothing is refreshed within the burst.
+    // Nothing is refreshed within the change's own work...
     QCOMPARE(window.windowTitle(), QStringLiteral("Shop"));
     QCOMPARE(modified.count(), 0);
-    QVERIFY(modified.wait(SignalLimitMs));
-    // A coarse timer may fire up to 5 % early.
-    QVERIFY2(clock.elapsed() >= KivDataWindow::CoalesceIntervalMs * 9 / 10,
-             qPrintable(QStringLiteral("after %1 ms").arg(clock.elapsed())));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Shop (*)"));
-    QCOMPARE(captions.count(), 1);
-    QTest::qWait(3 * KivDataWindow::CoalesceIntervalMs);
+    // ...and all of it once the event loop turns, with the posted events of the moment (the
+    // paints among them) and before any timer.
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(modified.count(), 1);
+    QCOMPARE(captions.count(), 1);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Shop (*)"));
 
-    // A later change is a new burst; clearing the mark takes it from the title.
+    // Changes that follow within the interval are gathered into one notice at its end.
     shop.document.SetModified(false);
+    shop.document.SetModified(true);
+    shop.document.SetModified(false);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(modified.count(), 1);
     QVERIFY(modified.wait(SignalLimitMs));
     QCOMPARE(modified.count(), 2);
     QCOMPARE(window.windowTitle(), QStringLiteral("Shop"));
+    QTRY_VERIFY_WITH_TIMEOUT(Rested(window), SignalLimitMs);
+    QCOMPARE(modified.count(), 2);
+
+    // Once the window rested an interval, a change is told at once again.
+    shop.document.SetModified(true);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(modified.count(), 3);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Shop (*)"));
 }
 
 void TestKivDataWindow::currentCellChangesGathered()
@@ -481,6 +500,8 @@ void TestKivDataWindow::currentCellChangesGathered()
     ShopDocument shop;
     QVERIFY(shop.created);
     KivDataWindow window(&shop.document);
+    QCoreApplication::processEvents();
+    QTRY_VERIFY_WITH_TIMEOUT(Rested(window), SignalLimitMs);
     QSignalSpy current(&window, &KivDataWindow::currentChanged);
     QSignalSpy unit(&window, &KivDataWindow::currentUnitChanged);
     TabDatiView *view = window.currentTabDatiView();
@@ -488,15 +509,23 @@ void TestKivDataWindow::currentCellChangesGathered()
     for (int i = 0; i < 10; ++i)
         emit view->currentChanged();
     QCOMPARE(current.count(), 0);
-    QVERIFY(current.wait(SignalLimitMs));
-    QTest::qWait(3 * KivDataWindow::CoalesceIntervalMs);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(current.count(), 1);
     QCOMPARE(unit.count(), 1);
+    // Moves within the interval: one notice at its end.
+    emit view->currentChanged();
+    emit view->currentChanged();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(current.count(), 1);
+    QVERIFY(current.wait(SignalLimitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(Rested(window), SignalLimitMs);
+    QCOMPARE(current.count(), 2);
+    QCOMPARE(unit.count(), 2);
 
     // A change of tab is told at once.
     GotoTab(window, false);
-    QCOMPARE(current.count(), 2);
-    QCOMPARE(unit.count(), 2);
+    QCOMPARE(current.count(), 3);
+    QCOMPARE(unit.count(), 3);
 }
 
 void TestKivDataWindow::placementKeepsNormalEdgesWhileMaximised()

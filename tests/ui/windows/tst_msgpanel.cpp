@@ -2,6 +2,7 @@
 
 #include "appglobals.h"
 #include "celleditbar.h"
+#include "coalescednotice.h"
 #include "contexthelp.h"
 #include "infomessages.h"
 #include "kdtabdati.h"
@@ -33,6 +34,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -212,17 +214,29 @@ void TestMsgPanel::messageTabCountsTheMessages()
 {
     QCOMPARE(MessageTabText(), QStringLiteral("Messages"));
     QSignalSpy counted(List(), &WdgMessageList::messageCountChanged);
-    QTRY_COMPARE(counted.count(), 1); // the list's first filling
+    // The list's first filling told, and its gathering at rest.
+    const auto rested = [this] {
+        const auto notices = List()->findChildren<kiv::CoalescedNotice *>();
+        return !notices.isEmpty() &&
+               std::all_of(notices.cbegin(), notices.cend(),
+                           [](const kiv::CoalescedNotice *notice) { return notice->isResting(); });
+    };
+    QTRY_VERIFY(rested());
     counted.clear();
     m_messages->AddMessageText(QStringLiteral("first"));
     m_messages->AddMessageText(QStringLiteral("second"));
     m_messages->AddMessageText(QStringLiteral("third"));
     QCOMPARE(List()->count(), 3);
-    // One signal for the burst, a quarter of a second after its last message.
-    QTRY_COMPARE(MessageTabText(), QStringLiteral("Messages (3)"));
+    // Told with the posted events of the moment (the paints among them), before any timer.
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(MessageTabText(), QStringLiteral("Messages (3)"));
     QCOMPARE(counted.count(), 1);
+    // What follows within a quarter of a second: once, at its end.
     m_messages->ClearList(true);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(counted.count(), 1);
     QTRY_COMPARE(MessageTabText(), QStringLiteral("Messages"));
+    QCOMPARE(counted.count(), 2);
     QCOMPARE(List()->count(), 0);
 }
 

@@ -31,6 +31,9 @@ CDecimal ReadOrOne(const QString &text)
     return value;
 }
 
+// Every computed rate keeps 12 decimals, with the caller's rounding method only: rounded to the
+// decimals of amounts a cross rate such as 1 Y = 0.0063 X would become 0.01, a rate far off the
+// two it comes from.
 QString Write(const CDecimal &value, int method)
 {
     CStringW text;

@@ -111,7 +111,9 @@ std::optional<CDecimal> ReadConversionMultiplier(const QString &text)
     return value;
 }
 
-// The Rate of a conversion: empty, zero and non-numeric rates convert nothing.
+// The Rate of a conversion: empty, zero and non-numeric rates convert nothing, in both
+// directions a failure: an empty amount reported as a conversion into the reference currency
+// would let a foreign amount stand without its base amount, unnoticed by the caller.
 std::optional<CDecimal> ReadConversionRate(const TipoRiga &row)
 {
     const std::optional<CDecimal> rate = ReadNumber(row.GetCampo(SC::Rate));

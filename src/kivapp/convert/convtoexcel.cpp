@@ -323,7 +323,7 @@ void ConvToExcel::ScriviNomi(QTextStream &out) const
         if (written.contains(name.first))
             continue;
         written.insert(name.first);
-        text += QLatin1String("<NamedRange");
+        text += QLatin1String("<NamedRange ");
         Attributo(text, QLatin1String("ss:Name"), name.first, true);
         Attributo(text, QLatin1String("ss:RefersTo"), name.second, true);
         text += QLatin1String("/>\n");

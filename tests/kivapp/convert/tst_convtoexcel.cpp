@@ -150,7 +150,7 @@ private slots:
         QVERIFY(!text.contains(QLatin1String("<Styles>")));
         // The table's range: rows 1 to 1 + 12 = 13, columns 2 to 2 + 6 = 8.
         QVERIFY(text.contains(QLatin1String(
-            "<Names>\n<NamedRange ss:Name=\"DB_Tab\" ss:RefersTo=\"&apos;Tab&apos;!R1C2:R13C8\"/>\n"
+            "<Names>\n<NamedRange  ss:Name=\"DB_Tab\" ss:RefersTo=\"&apos;Tab&apos;!R1C2:R13C8\"/>\n"
             "</Names>\n<Worksheet  ss:Protected=\"1\" ss:Name=\"Tab\">\n<Table>\n\n"
             "<Column ss:Index=\"1\" ss:Hidden=\"1\"/>")));
         // 220 × 0.3 = 66; 30 × 0.3 = 9.
@@ -311,9 +311,9 @@ private slots:
         // The cell names: the information cells first, then per row; the row names are gone
         // from the table afterwards.
         const QByteArray head = bytes.left(bytes.indexOf("</Names>"));
-        QVERIFY(head.contains("<NamedRange ss:Name=\"_Key_Description\" "
+        QVERIFY(head.contains("<NamedRange  ss:Name=\"_Key_Description\" "
                               "ss:RefersTo=\"&apos;Big&apos;!R2C6\"/>"));
-        QVERIFY(head.contains("<NamedRange ss:Name=\"Big_K0_Amount\" "
+        QVERIFY(head.contains("<NamedRange  ss:Name=\"Big_K0_Amount\" "
                               "ss:RefersTo=\"&apos;Big&apos;!R12C7\"/>"));
         QVERIFY(table->GetRighe().At(0).GetCampo(1).isEmpty());
         QCOMPARE(Xmllint(bytes, m_dir.filePath("big.xls")), QString());

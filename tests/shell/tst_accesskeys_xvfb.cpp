@@ -339,6 +339,10 @@ void TestAccessKeysXvfb::initTestCase()
 {
     KIV_TEST_INIT();
     QVERIFY(m_dir.isValid());
+    // Without a site "Check for updates" is disabled: with the test run's site and no network
+    // it waits the whole check time for an answer that never comes, in every document walked.
+    // Its progress box has no access keys to check.
+    qunsetenv("KIVANO_SITE_ROOT");
     QApplication::setQuitOnLastWindowClosed(false);
     m_application = std::make_unique<Pr2App>();
     ImpostazioniBase *settings = ToolMgr::GetImpostazioni();

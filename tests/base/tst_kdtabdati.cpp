@@ -543,7 +543,7 @@ private slots:
     {
         KivTestDocument doc;
         doc.SetColumnRows(K::COL_DOC, {"0", "1", "2", "3"});
-        GruppoUndo step(AppText(AppText::UNDO_MODIFICA));
+        GruppoUndo step{AppText(AppText::UNDO_MODIFICA)};
         QVERIFY(doc.mov->AppendEmptyRowUndo(&step, K::COL_AMOUNT));
         QCOMPARE(doc.mov->GetRowCount(), 5);
         QCOMPARE(step.GetCount(), 1);
@@ -557,7 +557,7 @@ private slots:
         QCOMPARE(doc.mov->GetRowCount(), 4);
 
         doc.mov->SetProtected(true);
-        GruppoUndo refused(AppText(AppText::UNDO_MODIFICA));
+        GruppoUndo refused{AppText(AppText::UNDO_MODIFICA)};
         QVERIFY(!doc.mov->AppendEmptyRowUndo(&refused, K::COL_AMOUNT));
         QVERIFY(!doc.mov->AppendEmptyRowUndo(nullptr, K::COL_AMOUNT));
         QCOMPARE(refused.GetCount(), 0);

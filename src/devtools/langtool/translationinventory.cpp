@@ -433,20 +433,28 @@ QList<Text> Inventory(const QString &lupdate, const QString &sourceDir, QString 
     return texts;
 }
 
-bool ReadTs(const QString &fileName, TsFile &file, QString *error)
+// Reads a translation source as a DOM; the error names the file and, for bad XML, the line.
+static bool ReadXmlFile(const QString &fileName, QDomDocument &document, QString *error)
 {
     QFile input(fileName);
     if (!input.open(QIODevice::ReadOnly)) {
         *error = fileName + QStringLiteral(": cannot read");
         return false;
     }
-    QDomDocument document;
     QString message;
     int line = 0;
     if (!document.setContent(&input, &message, &line)) {
         *error = QStringLiteral("%1:%2: %3").arg(fileName).arg(line).arg(message);
         return false;
     }
+    return true;
+}
+
+bool ReadTs(const QString &fileName, TsFile &file, QString *error)
+{
+    QDomDocument document;
+    if (!ReadXmlFile(fileName, document, error))
+        return false;
     const QDomElement root = document.documentElement();
     if (root.tagName() != QLatin1String("TS")) {
         *error = fileName + QStringLiteral(": no TS root");
@@ -559,18 +567,9 @@ bool WriteTs(const QString &fileName, const QString &language, const QList<Text>
 
 bool WriteInOwnSpelling(const QString &input, const QString &output, QString *error)
 {
-    QFile in(input);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *error = input + QStringLiteral(": cannot read");
-        return false;
-    }
     QDomDocument document;
-    QString message;
-    int line = 0;
-    if (!document.setContent(&in, &message, &line)) {
-        *error = QStringLiteral("%1:%2: %3").arg(input).arg(line).arg(message);
+    if (!ReadXmlFile(input, document, error))
         return false;
-    }
     const QDomElement root = document.documentElement();
     if (root.attribute(QStringLiteral("language")).startsWith(QLatin1String("de"))) {
         // Only the translations: the sources are the keys of the lookup.

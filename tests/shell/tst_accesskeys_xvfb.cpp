@@ -58,6 +58,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -477,9 +478,15 @@ void TestAccessKeysXvfb::oneKeyOnePlace()
     const Kind &entry = Kinds[kind];
     QString file;
     if (entry.file) {
-        file = QDir(QStringLiteral(KIVANO_EXAMPLES_DIR))
-                   .filePath(QString::fromLatin1(entry.file).arg(language));
-        QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+        // A copy: the walk runs every command, Save among them, and the templates of the
+        // build are what the other tests and the program read.
+        const QString name = QString::fromLatin1(entry.file).arg(language);
+        const QString example = QDir(QStringLiteral(KIVANO_EXAMPLES_DIR)).filePath(name);
+        QVERIFY2(QFileInfo::exists(example), qPrintable(example));
+        file = m_dir.filePath(name);
+        QFile::remove(file);
+        QVERIFY(QFile::copy(example, file));
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     } else {
         file = m_dir.filePath(QString::fromLatin1(entry.kind).replace(QLatin1Char('.'),
                                                                         QLatin1Char('_')) +

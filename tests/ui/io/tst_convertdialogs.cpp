@@ -176,6 +176,7 @@ private slots:
     void staleViewBecomesTheFirstView();
     void uncheckingARowChangesOnlyThatItem();
     void excelIncludeHasNoViews();
+    void rowWithoutViewsDisablesTheViewChoice();
 
 private:
     FileChooser *m_dialogs = nullptr;
@@ -650,6 +651,34 @@ void TestConvertDialogs::excelIncludeHasNoViews()
     auto *list = Find<QListView>(&page, "tablesList");
     for (int i = 0; i < params.GetNrElementi(); ++i)
         QCOMPARE(list->model()->index(i, 0).data().toString(), params.GetElemento(i)->descr);
+}
+
+// A report has no views: choosing its row leaves the view box showing, but not usable.
+void TestConvertDialogs::rowWithoutViewsDisablesTheViewChoice()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.document);
+    CB_ArchiviaTo_parametri params(1, book.document);
+    int table = -1;
+    int report = -1;
+    for (int i = 0; i < params.GetNrElementi(); ++i) {
+        const bool views = params.GetElemento(i)->listaViste.GetCount() > 0;
+        if (views && table < 0)
+            table = i;
+        if (!views && report < 0)
+            report = i;
+    }
+    QVERIFY(table >= 0);
+    QVERIFY(report >= 0);
+    TabContBaseArchiviaInclude2 page(&params, true, nullptr);
+    auto *list = Find<QListView>(&page, "tablesList");
+    auto *views = Find<QComboBox>(&page, "tablesViewComboBox");
+    list->setCurrentIndex(list->model()->index(table, 0));
+    QVERIFY(views->isEnabled());
+    list->setCurrentIndex(list->model()->index(report, 0));
+    QVERIFY(!views->isHidden());
+    QVERIFY(!views->isEnabled());
+    QCOMPARE(list->model()->index(report, 0).data().toString(), params.GetElemento(report)->descr);
 }
 
 QTEST_MAIN(TestConvertDialogs)

@@ -23,6 +23,7 @@
 #include "widgetpreferiti.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +130,12 @@ QPushButton *Button(QWidget *widget, const char *name)
     return widget->findChild<QPushButton *>(QLatin1String(name));
 }
 
+// A check box is hit on its box, not in the empty width beside its text.
+void ClickBox(QCheckBox *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+}
+
 QStringList Column(const WidgetPreferiti &widget, int column)
 {
     auto *view = widget.findChild<QTableView *>(QStringLiteral("favoritesList"));
@@ -174,6 +181,9 @@ private slots:
     void compositionPageChecksNames_data();
     void compositionPageChecksNames();
     void compositionPageIndexSurvivesSaving();
+    void compositionPageReadOnlyLocksItsOwnControls();
+    void compositionPageResetKeepsOnlyTheDescription();
+    void compositionPageChangesCountNameAndDescriptionOnly();
 
     void damagedStoredListsNeverReachTheDocument_data();
     void damagedStoredListsNeverReachTheDocument();
@@ -590,6 +600,84 @@ void TestDlgPreferiti::compositionPageChecksNames()
     QCOMPARE(shown, error);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(params.csDescrizioneParametri, QStringLiteral("mine"));
+}
+
+void TestDlgPreferiti::compositionPageReadOnlyLocksItsOwnControls()
+{
+    ParametriDlgXML params = Params("mine");
+    BareDialog dialog(nullptr);
+    dialog.AddTabPreferito(QStringLiteral("Mine"), &params, {"Mine"});
+    // Shown on the composition page, so that the clicks reach the controls as a user's do.
+    dialog.SetCurrentTab(-1);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *page = dialog.findChild<TabPreferito *>();
+    auto *readOnly = page->findChild<QCheckBox *>(QStringLiteral("readOnlyCheckBox"));
+    const QList<QWidget *> locked = {
+        NameField(page), page->findChild<QLineEdit *>(QStringLiteral("descriptionLineEdit")),
+        page->findChild<QCheckBox *>(QStringLiteral("openDialogCheckBox")),
+        Button(page, "resetButton")};
+    for (int round = 0; round < 2; ++round) {
+        const bool lock = round == 0;
+        ClickBox(readOnly);
+        QCOMPARE(readOnly->isChecked(), lock);
+        QCOMPARE(page->IsSoloLettura(), lock);
+        // The lock can always be taken off again.
+        QVERIFY(readOnly->isEnabled());
+        for (QWidget *control : locked)
+            QVERIFY2(control->isEnabled() != lock, qPrintable(control->objectName()));
+    }
+}
+
+void TestDlgPreferiti::compositionPageResetKeepsOnlyTheDescription()
+{
+    ParametriDlgXML params = Params("mine", false);
+    params.lastPage = 2;
+    params.soloLettura = true;
+    BareDialog dialog(nullptr);
+    dialog.AddTabPreferito(QStringLiteral("Mine"), &params, {"Mine"});
+    // Shown on the composition page, so that the clicks reach the controls as a user's do.
+    dialog.SetCurrentTab(-1);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *page = dialog.findChild<TabPreferito *>();
+    auto *openBox = page->findChild<QCheckBox *>(QStringLiteral("openDialogCheckBox"));
+    auto *readOnly = page->findChild<QCheckBox *>(QStringLiteral("readOnlyCheckBox"));
+    QVERIFY(readOnly->isChecked());
+    QVERIFY(!Button(page, "resetButton")->isEnabled());
+    ClickBox(readOnly);
+    QTest::keyClicks(NameField(page), QStringLiteral(" typed"));
+    QTest::mouseClick(Button(page, "resetButton"), Qt::LeftButton);
+    QCOMPARE(params.csDescrizioneParametri, QStringLiteral("mine"));
+    QCOMPARE(params.lastPage, 0);
+    QVERIFY(params.apriDialogoImpostazioni);
+    QVERIFY(!params.soloLettura);
+    // The page refilled itself from the reset record: a name typed before is gone.
+    QCOMPARE(NameField(page)->text(), QStringLiteral("Mine"));
+    QVERIFY(openBox->isChecked());
+    QVERIFY(!readOnly->isChecked());
+    QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("descriptionLineEdit"))->text(),
+             QStringLiteral("mine"));
+}
+
+void TestDlgPreferiti::compositionPageChangesCountNameAndDescriptionOnly()
+{
+    ParametriDlgXML params = Params("mine");
+    BareDialog dialog(nullptr);
+    dialog.AddTabPreferito(QStringLiteral("Mine"), &params, {"Mine"});
+    // Shown on the composition page, so that the clicks reach the controls as a user's do.
+    dialog.SetCurrentTab(-1);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *page = dialog.findChild<TabPreferito *>();
+    QVERIFY(!page->ValuesChanged());
+    ClickBox(page->findChild<QCheckBox *>(QStringLiteral("openDialogCheckBox")));
+    ClickBox(page->findChild<QCheckBox *>(QStringLiteral("readOnlyCheckBox")));
+    QVERIFY(!page->ValuesChanged());
+    ClickBox(page->findChild<QCheckBox *>(QStringLiteral("readOnlyCheckBox")));
+    QTest::keyClicks(page->findChild<QLineEdit *>(QStringLiteral("descriptionLineEdit")),
+                     QStringLiteral("!"));
+    QVERIFY(page->ValuesChanged());
 }
 
 // Reopened, an option dialog of the set opens again on its composition page: the index -1

@@ -187,11 +187,13 @@ bool DlgImportaMov::LeggiDatiDialog()
     m_params.autocompleteContraAccount = autocompleteContraAccountCheckBox->isChecked();
     m_params.startDate = m_selector->GetStartDate();
     m_params.endDate = m_selector->GetEndDate();
-    if (m_modelDest) {
-        const int row = destAccountComboBox->currentIndex();
-        m_params.destAccount = row >= 0 ? m_modelDest->kivGetKey(row).toUpper() : QString();
-        m_params.startDoc = startDocComboBox->currentText();
-    }
+    // Without completion offered the two stay empty: the rows must not be completed with an
+    // account or numbered from a number the user did not see, as the options stored for the
+    // file may still hold them from another import.
+    const int row = destAccountComboBox->currentIndex();
+    m_params.destAccount =
+        m_modelDest && row >= 0 ? m_modelDest->kivGetKey(row).toUpper() : QString();
+    m_params.startDoc = m_modelDoc ? startDocComboBox->currentText() : QString();
     if (m_modelRound) {
         const int row = roundAccountCombobox->currentIndex();
         m_params.roundAccount = row >= 0 ? m_modelRound->kivGetKey(row) : QString();

@@ -1106,6 +1106,16 @@ void TestAccountingDialogs::importOptionsAccountingFile()
     QCOMPARE(
         Child<QCheckBox>(&dialog, "excludeCopiesCheckBox")->text(),
         QString::fromUtf8("&Don\u2019t import transactions with already existing date and amount"));
+
+    // Completion not offered: no account and no number the user could not see reach the
+    // rows, also where the file's stored options still hold them.
+    params.destAccount = QStringLiteral("1000");
+    params.startDoc = QStringLiteral("7");
+    DlgImportaMov stored(book.logic, params, false, false);
+    stored.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(stored.result(), int(QDialog::Accepted));
+    QCOMPARE(stored.GetParametri().destAccount, QString());
+    QCOMPARE(stored.GetParametri().startDoc, QString());
 }
 
 void TestAccountingDialogs::importOptionsCompletion()

@@ -372,6 +372,63 @@ private slots:
         QCOMPARE(table->GetSize(), QSizeF(50, 20));
     }
 
+    // With borders the gap is 2: column areas start at 2 and 2 + 20 + 2 = 24. Rows are painted
+    // half a gap (1) right of and below the table's content corner, so a cell's x in its row
+    // is its column's left edge less 1, and a cell of its column's full width ends where the
+    // next grid line (2 wide, centred on 23 and 55) begins.
+    void cellsSitBetweenTheGridLines_data()
+    {
+        QTest::addColumn<QString>("align");
+        QTest::addColumn<double>("x");
+        QTest::newRow("left") << QStringLiteral("left") << 23.0;
+        QTest::newRow("right") << QStringLiteral("right") << 23.0 + 30 - 5;
+        QTest::newRow("center") << QStringLiteral("center") << 23.0 + (30 - 5) / 2.0;
+    }
+
+    void cellsSitBetweenTheGridLines()
+    {
+        QFETCH(QString, align);
+        QFETCH(double, x);
+        Fixture f(QStringLiteral("table { border: 2pt solid black } td.a { text-align: %1 }")
+                      .arg(align));
+        auto *node = new TableNode;
+        AddRow(node, {QStringLiteral("AAAA"), QStringLiteral("BBBBBB")});
+        auto *row = new TableRowNode;
+        row->AddCell(QStringLiteral("c"));
+        row->AddCell(QStringLiteral("d"), QStringLiteral("a"));
+        node->AddChild(row);
+        TableView *table = f.LayTwice(node, 500);
+        QCOMPARE(table->GetGap(), 2.0f);
+        const QList<AbstractView *> &rows = table->GetBodyView()->GetChildren();
+        QCOMPARE(rows.size(), 2);
+        const AbstractView *wide = rows.at(0)->GetChildren().at(1);
+        QCOMPARE(wide->GetPosition(), QPointF(23, 1));
+        QCOMPARE(1 + wide->GetPosition().x(), 24.0);                          // after line 1
+        QCOMPARE(1 + wide->GetPosition().x() + wide->GetSize().width(), 54.0); // before line 2
+        QCOMPARE(rows.at(0)->GetChildren().at(0)->GetPosition(), QPointF(1, 1));
+        QCOMPARE(rows.at(1)->GetChildren().at(1)->GetPosition(), QPointF(x, 1));
+    }
+
+    // A row of its own height keeps that height: its padding lies inside it, and a cell aligned
+    // to the top starts below the top padding (and half a gap below the grid line).
+    void rowOfFixedHeightKeepsItsHeight()
+    {
+        Fixture f(QStringLiteral("table { border: 2pt solid black } "
+                                 "tr.h { height: 30pt; padding-top: 4pt; padding-bottom: 2pt } "
+                                 "td.t { vertical-align: top }"));
+        auto *node = new TableNode;
+        auto *row = new TableRowNode(QStringLiteral("h"));
+        row->AddCell(QStringLiteral("x"), QStringLiteral("t"));
+        node->AddChild(row);
+        TableView *table = f.LayTwice(node, 500);
+        const QList<AbstractView *> &rows = table->GetBodyView()->GetChildren();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.at(0)->GetLayoutSize().height(), 30.0);
+        QCOMPARE(rows.at(0)->GetChildren().at(0)->GetPosition(), QPointF(1, 1 + 4));
+        // gap, row, gap
+        QCOMPARE(table->GetSize().height(), 2 + 30 + 2.0);
+    }
+
     void bodyIsCutIntoPages_data()
     {
         QTest::addColumn<QString>("css");

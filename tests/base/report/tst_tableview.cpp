@@ -429,6 +429,42 @@ private slots:
         QCOMPARE(table->GetSize().height(), 2 + 30 + 2.0);
     }
 
+    // A table's bookmark and link mark its own place: they are registered where its position
+    // is given, in its parent's coordinates, not after the move to that position.
+    void anchorsOfATableMarkItsPlace()
+    {
+        Fixture f{QString()};
+        auto *node = new TableNode;
+        AddRow(node, {QStringLiteral("AAAA")});
+        node->SetBookmark(QStringLiteral("t"));
+        node->SetUrlLink(QStringLiteral("https://example.org/"));
+        TableView *table = f.LayTwice(node, 500);
+        table->SetPosition(QPointF(7, 9));
+        table->Paint(&f.device);
+        // The device's matrix replayed: each Transform applies before the current one.
+        QTransform current;
+        QList<QTransform> saved;
+        int anchors = 0;
+        for (const DeviceCall &call : f.device.calls) {
+            if (call.op == QLatin1String("Save")) {
+                saved << current;
+            } else if (call.op == QLatin1String("Restore")) {
+                current = saved.takeLast();
+            } else if (call.op == QLatin1String("Transform")) {
+                const QVector<float> &m = call.matrix;
+                current = QTransform(m[0], m[1], m[2], m[3], m[4], m[5]) * current;
+            } else if (call.op == QLatin1String("AddBookmark")) {
+                QCOMPARE(call.text, QStringLiteral("t"));
+                QCOMPARE(current.map(call.from), QPointF(7, 9));
+                ++anchors;
+            } else if (call.op == QLatin1String("AddUrlLink")) {
+                QCOMPARE(current.mapRect(call.rect).topLeft(), QPointF(7, 9));
+                ++anchors;
+            }
+        }
+        QCOMPARE(anchors, 2);
+    }
+
     void bodyIsCutIntoPages_data()
     {
         QTest::addColumn<QString>("css");

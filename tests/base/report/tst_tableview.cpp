@@ -215,6 +215,27 @@ private slots:
         QVERIFY(context.GetColumnLayout(QStringLiteral("other"), 50) != shared);
     }
 
+    // Growing a column up to its preferred width never takes it below what it has: a flexible
+    // column whose "min-width" (50) exceeds what its text prefers (5) keeps its minimum, and a
+    // flexible column no cell measured (no preferred width) takes the room it is given.
+    void growingToPreferredWidthsNeverNarrowsAColumn()
+    {
+        Fixture f(QStringLiteral("col.f { min-width: 50pt; flexible-width: always } "
+                                 "col.g { width: 20pt }"));
+        auto *node = new TableNode;
+        node->AddColumn(QStringLiteral("f"));
+        node->AddColumn(QStringLiteral("g"));
+        AddRow(node, {QStringLiteral("x"), QStringLiteral("y")});
+        TableView *table = f.LayTwice(node, 500);
+        QCOMPARE(Widths(table), QVector<double>({50, 20}));
+
+        ColumnLayout record(100);
+        record.SetFlexible(0, true);
+        record.RaiseMinimum(0, 10);
+        QCOMPARE(record.GetColumn(0).preferred, -1.0f);
+        QCOMPARE(record.GetWidth(0), 100.0f);
+    }
+
     void layoutSymSharesWidthsBetweenTables()
     {
         // Table 1 needs 20 ("AAAA") and 5 ("B"), table 2 needs 5 ("C") and 30 ("DDDDDD"):

@@ -215,6 +215,27 @@ private slots:
         QVERIFY(context.GetColumnLayout(QStringLiteral("other"), 50) != shared);
     }
 
+    // Growing a column up to its preferred width never takes it below what it has: a flexible
+    // column whose "min-width" (50) exceeds what its text prefers (5) keeps its minimum, and a
+    // flexible column no cell measured (no preferred width) takes the room it is given.
+    void growingToPreferredWidthsNeverNarrowsAColumn()
+    {
+        Fixture f(QStringLiteral("col.f { min-width: 50pt; flexible-width: always } "
+                                 "col.g { width: 20pt }"));
+        auto *node = new TableNode;
+        node->AddColumn(QStringLiteral("f"));
+        node->AddColumn(QStringLiteral("g"));
+        AddRow(node, {QStringLiteral("x"), QStringLiteral("y")});
+        TableView *table = f.LayTwice(node, 500);
+        QCOMPARE(Widths(table), QVector<double>({50, 20}));
+
+        ColumnLayout record(100);
+        record.SetFlexible(0, true);
+        record.RaiseMinimum(0, 10);
+        QCOMPARE(record.GetColumn(0).preferred, -1.0f);
+        QCOMPARE(record.GetWidth(0), 100.0f);
+    }
+
     void layoutSymSharesWidthsBetweenTables()
     {
         // Table 1 needs 20 ("AAAA") and 5 ("B"), table 2 needs 5 ("C") and 30 ("DDDDDD"):
@@ -370,6 +391,99 @@ private slots:
         QCOMPARE(rows.at(1)->GetChildren().at(1)->GetPosition(), QPointF(45, 0));
         QCOMPARE(rows.at(1)->GetLayoutSize().height(), 10.0);
         QCOMPARE(table->GetSize(), QSizeF(50, 20));
+    }
+
+    // With borders the gap is 2: column areas start at 2 and 2 + 20 + 2 = 24. Rows are painted
+    // half a gap (1) right of and below the table's content corner, so a cell's x in its row
+    // is its column's left edge less 1, and a cell of its column's full width ends where the
+    // next grid line (2 wide, centred on 23 and 55) begins.
+    void cellsSitBetweenTheGridLines_data()
+    {
+        QTest::addColumn<QString>("align");
+        QTest::addColumn<double>("x");
+        QTest::newRow("left") << QStringLiteral("left") << 23.0;
+        QTest::newRow("right") << QStringLiteral("right") << 23.0 + 30 - 5;
+        QTest::newRow("center") << QStringLiteral("center") << 23.0 + (30 - 5) / 2.0;
+    }
+
+    void cellsSitBetweenTheGridLines()
+    {
+        QFETCH(QString, align);
+        QFETCH(double, x);
+        Fixture f(QStringLiteral("table { border: 2pt solid black } td.a { text-align: %1 }")
+                      .arg(align));
+        auto *node = new TableNode;
+        AddRow(node, {QStringLiteral("AAAA"), QStringLiteral("BBBBBB")});
+        auto *row = new TableRowNode;
+        row->AddCell(QStringLiteral("c"));
+        row->AddCell(QStringLiteral("d"), QStringLiteral("a"));
+        node->AddChild(row);
+        TableView *table = f.LayTwice(node, 500);
+        QCOMPARE(table->GetGap(), 2.0f);
+        const QList<AbstractView *> &rows = table->GetBodyView()->GetChildren();
+        QCOMPARE(rows.size(), 2);
+        const AbstractView *wide = rows.at(0)->GetChildren().at(1);
+        QCOMPARE(wide->GetPosition(), QPointF(23, 1));
+        QCOMPARE(1 + wide->GetPosition().x(), 24.0);                          // after line 1
+        QCOMPARE(1 + wide->GetPosition().x() + wide->GetSize().width(), 54.0); // before line 2
+        QCOMPARE(rows.at(0)->GetChildren().at(0)->GetPosition(), QPointF(1, 1));
+        QCOMPARE(rows.at(1)->GetChildren().at(1)->GetPosition(), QPointF(x, 1));
+    }
+
+    // A row of its own height keeps that height: its padding lies inside it, and a cell aligned
+    // to the top starts below the top padding (and half a gap below the grid line).
+    void rowOfFixedHeightKeepsItsHeight()
+    {
+        Fixture f(QStringLiteral("table { border: 2pt solid black } "
+                                 "tr.h { height: 30pt; padding-top: 4pt; padding-bottom: 2pt } "
+                                 "td.t { vertical-align: top }"));
+        auto *node = new TableNode;
+        auto *row = new TableRowNode(QStringLiteral("h"));
+        row->AddCell(QStringLiteral("x"), QStringLiteral("t"));
+        node->AddChild(row);
+        TableView *table = f.LayTwice(node, 500);
+        const QList<AbstractView *> &rows = table->GetBodyView()->GetChildren();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.at(0)->GetLayoutSize().height(), 30.0);
+        QCOMPARE(rows.at(0)->GetChildren().at(0)->GetPosition(), QPointF(1, 1 + 4));
+        // gap, row, gap
+        QCOMPARE(table->GetSize().height(), 2 + 30 + 2.0);
+    }
+
+    // A table's bookmark and link mark its own place: they are registered where its position
+    // is given, in its parent's coordinates, not after the move to that position.
+    void anchorsOfATableMarkItsPlace()
+    {
+        Fixture f{QString()};
+        auto *node = new TableNode;
+        AddRow(node, {QStringLiteral("AAAA")});
+        node->SetBookmark(QStringLiteral("t"));
+        node->SetUrlLink(QStringLiteral("https://example.org/"));
+        TableView *table = f.LayTwice(node, 500);
+        table->SetPosition(QPointF(7, 9));
+        table->Paint(&f.device);
+        // The device's matrix replayed: each Transform applies before the current one.
+        QTransform current;
+        QList<QTransform> saved;
+        int anchors = 0;
+        for (const DeviceCall &call : f.device.calls) {
+            if (call.op == QLatin1String("Save")) {
+                saved << current;
+            } else if (call.op == QLatin1String("Restore")) {
+                current = saved.takeLast();
+            } else if (call.op == QLatin1String("Transform")) {
+                const QVector<float> &m = call.matrix;
+                current = QTransform(m[0], m[1], m[2], m[3], m[4], m[5]) * current;
+            } else if (call.op == QLatin1String("AddBookmark")) {
+                QCOMPARE(call.text, QStringLiteral("t"));
+                QCOMPARE(current.map(call.from), QPointF(7, 9));
+                ++anchors;
+            } else if (call.op == QLatin1String("AddUrlLink")) {
+                QCOMPARE(current.mapRect(call.rect).topLeft(), QPointF(7, 9));
+                ++anchors;
+            }
+        }
+        QCOMPARE(anchors, 2);
     }
 
     void bodyIsCutIntoPages_data()

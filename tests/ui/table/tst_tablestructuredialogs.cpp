@@ -746,6 +746,31 @@ private slots:
         QCOMPARE(dialog->GetStruttura().GetViewCount(), 2);
     }
 
+    // Deleting the shown view takes its pending edits with it: the next save must not store
+    // it again, and the active view is shown in its place.
+    void viewsDeletedShownViewStaysDeleted()
+    {
+        auto dialog = ViewsDialog(Views());
+        QListView *list = List(dialog.get(), "viewsList");
+        SetCurrentRow(list, 1);
+        ModalDialogs modal;
+        modal.Run<DlgDefTabStampa>([](DlgDefTabStampa *shown) {
+            Child<QDoubleSpinBox>(shown, "marginLeftSpinBox")->setValue(2.5);
+            PressOk(shown);
+        });
+        Click(dialog.get(), "editPageFormatButton");
+        Click(dialog.get(), "deleteViewButton");
+        QCOMPARE(Listed(list), (QStringList{"* Main", "Third"}));
+        QCOMPARE(CurrentRow(list), 0);
+        QCOMPARE(Child<QLabel>(dialog.get(), "viewNrValue")->text(), QStringLiteral("1"));
+        SetCurrentRow(list, 1);
+        PressOk(dialog.get());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        const StruTabella result = dialog->GetStruttura();
+        QVERIFY(!result.HasView(2));
+        QCOMPARE(result.GetViewCount(), 2);
+    }
+
     // A table keeps one view at least: deleting the last would leave it without columns,
     // and the opener would take every column as deleted.
     void viewsLastViewStays()

@@ -63,6 +63,30 @@ private slots:
         QCOMPARE(p.AbbrevPeriodo_Get(), FETCHED(QString, expected));
     }
 
+    // The dates written straight into the members of one selection, row after row, and the
+    // period marked as specified from them: each abbreviation comes from the dates alone.
+    void abbreviationOfDatesWrittenDirectly()
+    {
+        const char *const rows[][3] = {{"20100101", "20101231", "2010Y01"},
+                                       {"20100701", "20101231", "2010S02"},
+                                       {"20100701", "20100930", "2010Q03"},
+                                       {"20100901", "20100930", "2010M09"}};
+        DatiSelezionaPeriodo periodo;
+        for (const auto &row : rows) {
+            periodo.csPeriodo_DataInizio = QLatin1String(row[0]);
+            periodo.csPeriodo_DataFine = QLatin1String(row[1]);
+            periodo.AggiornaPeriodoSpecificato();
+            QVERIFY(periodo.periodoSpecificato);
+            QCOMPARE(periodo.AbbrevPeriodo_Get(), QString(QLatin1String(row[2])));
+        }
+        // No date left: nothing is specified, so nothing to abbreviate.
+        periodo.csPeriodo_DataInizio.clear();
+        periodo.csPeriodo_DataFine.clear();
+        periodo.AggiornaPeriodoSpecificato();
+        QVERIFY(!periodo.periodoSpecificato);
+        QCOMPARE(periodo.AbbrevPeriodo_Get(), QString());
+    }
+
     void previousPeriods_data()
     {
         QTest::addColumn<QString>("abbreviation");

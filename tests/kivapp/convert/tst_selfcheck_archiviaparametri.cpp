@@ -5,7 +5,8 @@
 // small book of the archive's tests, saved by the document writer) into a temporary folder
 // that then serves as the suite's test-data folder. The class runs twice: with the fixture,
 // and with a folder that lacks it, which must pass and release nothing. Either way the
-// open-files manager holds the same documents afterwards as before.
+// open-files manager holds the same documents afterwards as before; the fixture, once given
+// back, stands in the recent-files list.
 #include "kivtest.h"
 
 #include "appglobals.h"
@@ -13,12 +14,14 @@
 #include "cb_archiviato.h"
 #include "cb_archiviato_parametri.h"
 #include "filecartella.h"
+#include "impostazionibase.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "kivtestrunner.h"
 #include "libroarchivio.h"
 #include "msgmgr.h"
 #include "testsuite.h"
+#include "tipofile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -101,8 +104,9 @@ void TestCB_ArchiviaTo_parametri::archiviaExcelFile()
 
 void TestCB_ArchiviaTo_parametri::cleanupTestCase()
 {
+    // The opening is given back with the file kept in the recent-files list.
     if (kivCartella)
-        ToolMgr::GetCartMgr()->Release(kivCartella, false);
+        ToolMgr::GetCartMgr()->Release(kivCartella, true);
     kivCartella = nullptr;
 }
 
@@ -147,7 +151,15 @@ int main(int argc, char **argv)
         DeleteAppGlobals();
         return 1;
     }
+    // The class gives its opening back with the file kept in the recent-files list; the run
+    // without the fixture adds nothing there.
+    ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+    settings->ClearFileList(0);
+    const QStringList recentAfter[] = {
+        {TipoFile::NormalizzaPath(folder + QLatin1String("unittest/test_archivia_to.ac2"))},
+        {TipoFile::NormalizzaPath(folder + QLatin1String("unittest/test_archivia_to.ac2"))}};
     int failures = 0;
+    int run = 0;
     for (const QString &path : QStringList{folder, empty.path() + QLatin1Char('/')}) {
         const QVector<KivCartella *> before = ToolMgr::GetCartMgr()->GetDocuments();
         TestSuite::Instance()->SetTestDataPath(path);
@@ -156,6 +168,12 @@ int main(int argc, char **argv)
             qCritical("the run left the open documents changed");
             ++failures;
         }
+        if (settings->GetFileList(0) != recentAfter[run]) {
+            qCritical("recent files after run %d: %s", run + 1,
+                      qPrintable(settings->GetFileList(0).join(QLatin1String(", "))));
+            ++failures;
+        }
+        ++run;
     }
     DeleteAppGlobals();
     return failures;

@@ -11,6 +11,7 @@
 #include "cprogrversion.h"
 #include "cprogrversionnum.h"
 #include "filecartella.h"
+#include "impostazionibase.h"
 #include "kivcartella.h"
 #include "kivcartmgr.h"
 #include "kivtest.h"
@@ -19,6 +20,7 @@
 #include "readerfixture.h"
 #include "testdocumentholder.h"
 #include "testsuite.h"
+#include "tipofile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -182,8 +184,9 @@ void TestPreferiti::initTestCase()
 
 void TestPreferiti::cleanupTestCase()
 {
+    // The opening is given back with the file kept in the recent-files list.
     if (kivCartella)
-        ToolMgr::GetCartMgr()->Release(kivCartella, false);
+        ToolMgr::GetCartMgr()->Release(kivCartella, true);
     kivCartella = nullptr;
 }
 
@@ -466,7 +469,19 @@ int main(int argc, char **argv)
         return 1;
     }
     TestSuite::Instance()->SetTestDataPath(folder);
-    return kivtest::RunTestClasses<TestPreferiti>(argc, argv);
+    ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+    settings->ClearFileList(0);
+    int failures = kivtest::RunTestClasses<TestPreferiti>(argc, argv);
+    // The class gives its opening of the fixture back with the file kept in the recent-files
+    // list.
+    const QString fixture =
+        TipoFile::NormalizzaPath(folder + QLatin1String("unittest/test_preferiti.ac2"));
+    if (!settings->GetFileList(0).contains(fixture)) {
+        qCritical("%s is not among the recent files: %s", qPrintable(fixture),
+                  qPrintable(settings->GetFileList(0).join(QLatin1String(", "))));
+        ++failures;
+    }
+    return failures;
 }
 
 #include "tst_selfcheck_preferiti.moc"

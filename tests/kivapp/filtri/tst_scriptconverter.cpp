@@ -237,6 +237,17 @@ private slots:
         QVERIFY2(scriptResult, scriptFilter.GetErrorMsg().toLatin1().constData());
     }
 
+    // The library alone does not bring the program's conversions: they are added to
+    // Kivano.Converter only by the engine of a filter run, which is why the three tests above
+    // go through a filter.
+    void nativeConversionsOnlyInAFilterRun()
+    {
+        for (const char *name :
+             {"toInternalTimeFormat", "toLocaleNumberFormat", "toLocaleTimeFormat"})
+            QVERIFY2(!kivScriptConverter.property(QLatin1String(name)).isValid(), name);
+        QVERIFY(kivScriptConverter.property("csvToTable").isFunction());
+    }
+
     void init()
     {
         scriptEngine = new QScriptEngine();

@@ -255,10 +255,11 @@ Application::~Application()
             delete document;
     }
     KivCartMgr *manager = ToolMgr::GetCartMgr();
-    // The user never opened these: they stay out of the recent files.
+    // Each gives back the reference the script took: a book the user has open stays open, one
+    // only the script opened is closed and, as every closed book, kept in the recent files.
     for (KivCartella *document : qAsConst(m_opened)) {
         if (manager)
-            manager->Release(document, false);
+            manager->Release(document, true);
     }
 }
 

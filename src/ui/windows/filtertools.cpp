@@ -75,7 +75,8 @@ private:
     QString m_name;
 };
 
-// Gives the input document back on every way out of the scope.
+// Gives the input document back on every way out of the scope: a book opened for the run only
+// is closed and, as every closed book, kept in the recent files.
 class InputDocumentGuard
 {
 public:
@@ -84,7 +85,7 @@ public:
     {
         if (m_document) {
             if (KivCartMgr *manager = ToolMgr::GetCartMgr())
-                manager->Release(m_document, false);
+                manager->Release(m_document, true);
         }
     }
     InputDocumentGuard(const InputDocumentGuard &) = delete;

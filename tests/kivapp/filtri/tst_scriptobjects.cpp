@@ -629,6 +629,33 @@ private slots:
         manager->Release(reopened, false);
     }
 
+    // A book that only the script opened is closed when the run ends and, as every document
+    // closed, goes to the front of the recently used files.
+    void scriptOpenedBookClosedIntoRecentFiles()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("recent.ac2"));
+        {
+            Book book;
+            QVERIFY(FileCartella::SaveAs(*book.Document(), path, false, false));
+        }
+        ImpostazioniBase *settings = GetImpostazioniBase();
+        QVERIFY(settings);
+        settings->RemoveFileFromList(0, path);
+        QVERIFY(!settings->GetFileList(0).contains(path));
+        const Result result = Run(QStringLiteral("var d = Kivano.application.openDocument('") +
+                                      path + QStringLiteral("'); return String(d.isValid);"),
+                                  nullptr);
+        QCOMPARE(result.text, QStringLiteral("true"));
+        KivCartMgr *manager = ToolMgr::GetCartMgr();
+        KivCartella *left = manager->FindByFileName(path, false);
+        if (left)
+            manager->Release(left, false);
+        QVERIFY2(!left, "the book the script opened is still open");
+        QCOMPARE(settings->GetFileList(0).value(0), path);
+    }
+
     void application()
     {
         Book book;

@@ -12,7 +12,10 @@
 #include "appmsg.h"
 #include "contabasewindow.h"
 #include "contdoppia.h"
+#include "filecartella.h"
 #include "filtertools.h"
+#include "impostazionibase.h"
+#include "kivcartmgr.h"
 #include "kivclock.h"
 #include "msgmgr.h"
 #include "msgmgrmessage.h"
@@ -295,6 +298,40 @@ private slots:
         ScriptFilter filter(headers + "function exec(inData) { " + body + " }", QString());
         QVERIFY2(FilterTools::ApplyFilterResult(&filter, &window), qPrintable(filter.GetErrorMsg()));
         QCOMPARE(log.calls, QStringList({call}));
+    }
+
+    // A book chosen as the input of an "ac2" filter is opened for the run only: closed after
+    // it and, as every book closed, put at the front of the recently used files.
+    void inputBookClosedIntoRecentFiles()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("input.ac2");
+        {
+            cardtest::Accounting input;
+            QVERIFY(input.Fill());
+            QVERIFY(FileCartella::SaveAs(*input.document, path, false, false));
+        }
+        ImpostazioniBase *settings = GetImpostazioniBase();
+        QVERIFY(settings);
+        settings->RemoveFileFromList(0, path);
+        cardtest::Accounting book;
+        QVERIFY(book.Fill());
+        ContaBaseWindow window(book.document);
+        ImportLog log;
+        m_dialogs->ExpectOpenFile(path);
+        ScriptFilter filter("// @task = import.vatcodes\n// @inputformat = ac2\n"
+                            "function exec(inData) { return String(inData.isValid); }",
+                            QString());
+        QVERIFY2(FilterTools::ApplyFilterResult(&filter, &window),
+                 qPrintable(filter.GetErrorMsg()));
+        QCOMPARE(log.calls, QStringList({"6|0|true"}));
+        KivCartMgr *manager = ToolMgr::GetCartMgr();
+        KivCartella *left = manager->FindByFileName(path, false);
+        if (left)
+            manager->Release(left, false);
+        QVERIFY2(!left, "the input book is still open");
+        QCOMPARE(settings->GetFileList(0).value(0), path);
     }
 
     void missingInputFileIsPosted()

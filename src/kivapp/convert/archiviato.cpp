@@ -12,6 +12,7 @@
 #include "kivaction.h"
 #include "kivcartella.h"
 #include "kivdataunit.h"
+#include "msgmgr.h"
 #include "savedbookguard.h"
 #include "tipofile.h"
 #include "waittool.h"
@@ -151,6 +152,10 @@ bool ArchiviaTo::Esegui(QIODevice &device)
     WaitToolOperation progress(AppMsg(AppMsg::ESPORTADATI).GetText(), 2);
     if (!m_opzioni)
         return false;
+    // An export is a command the user just gave: its recheck's and its converter's messages are
+    // shown even after the notices were switched off.
+    if (MsgMgr *messages = kiv::GetDocumentMsgMgr())
+        messages->SetMsgDisplay(true);
     m_convertitore = CreaConvertitore();
     if (!m_convertitore)
         return false;

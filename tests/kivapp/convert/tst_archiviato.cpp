@@ -47,12 +47,16 @@ public:
     void RecheckAll() override
     {
         ++rechecks;
+        // The recheck's messages reach the user only when the export has switched them on.
+        const MsgMgr *messages = kiv::GetDocumentMsgMgr();
+        messagesShownAtRecheck = messages && messages->IsMsgDisplay();
         if (KDTabDati *table = GetDocument()->GetTabDati(103)) {
             QString mark = QStringLiteral("rechecked");
             table->SetCampo(0, kValue, mark);
         }
     }
     int rechecks = 0;
+    bool messagesShownAtRecheck = false;
 };
 
 // A unit the export cannot write.
@@ -225,6 +229,10 @@ private slots:
         const QByteArray xml = Run(driver);
         QCOMPARE(book.logic->rechecks, 1);
         QVERIFY(xml.contains("<Code>Transactions-1</Code>\n<Value>rechecked</Value>"));
+        // An export is a command the user just gave: its messages are shown even after the
+        // notices were switched off.
+        QVERIFY(book.logic->messagesShownAtRecheck);
+        QVERIFY(m_msgs->IsMsgDisplay());
     }
 
     void lastOptionsPerTable()

@@ -17,12 +17,15 @@ DlgContCassaProspetto::DlgContCassaProspetto(ContCassa *document, ProspettoParam
     // Only the limits of the period page.
     const DatiSelezionaPeriodo limiti = GetPeriodoContabilitaDefault(document, false);
     AddTabUsingTitle(new TabContCassaProspetto(document, parametri, this));
-    AddTabUsingTitle(
-        new TabSelezionaPeriodo(&parametri->paramContiPeriodo.periodo, limiti, this));
+    auto *period = new TabSelezionaPeriodo(&parametri->paramContiPeriodo.periodo, limiti, this);
+    AddTabUsingTitle(period);
     auto *subdivision =
         new TabSelezionaSuddivisionePeriodo(document, &parametri->paramContiPeriodo, this);
     subdivision->LimitaTipiIntestazioneSegmento();
     AddTabUsingTitle(subdivision);
+    // "Whole year" is offered only for the whole period: it follows the period page at once.
+    connect(period, &TabSelezionaPeriodo::periodoChanged, subdivision,
+            &TabSelezionaSuddivisionePeriodo::AbilitaPeriodoAnnoCompleto);
 }
 
 QString DlgContCassaProspetto::GetTitle()

@@ -17,12 +17,15 @@ DlgDoppiabaseProspetto::DlgDoppiabaseProspetto(ContDoppia *document, ProspettoPa
     // Only the limits of the period page.
     const DatiSelezionaPeriodo limiti = GetPeriodoContabilitaDefault(document, false);
     AddTabUsingTitle(new TabDoppiabaseProspetto(document, parametri, this));
-    AddTabUsingTitle(
-        new TabSelezionaPeriodo(&parametri->paramContiPeriodo.periodo, limiti, this));
+    auto *period = new TabSelezionaPeriodo(&parametri->paramContiPeriodo.periodo, limiti, this);
+    AddTabUsingTitle(period);
     auto *subdivision =
         new TabSelezionaSuddivisionePeriodo(document, &parametri->paramContiPeriodo, this);
     subdivision->LimitaTipiIntestazioneSegmento();
     AddTabUsingTitle(subdivision);
+    // "Whole year" is offered only for the whole period: it follows the period page at once.
+    connect(period, &TabSelezionaPeriodo::periodoChanged, subdivision,
+            &TabSelezionaSuddivisionePeriodo::AbilitaPeriodoAnnoCompleto);
 }
 
 QString DlgDoppiabaseProspetto::GetTitle()

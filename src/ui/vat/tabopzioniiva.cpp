@@ -54,6 +54,11 @@ void SetCurrentKey(QComboBox *combo, const KivPairModel *model, const QString &k
 
 void RiempiLista_ColonneTabella(const KDTabDati *table, ListaContCampo &list, bool withEmpty)
 {
+    // The list is refilled: entries of an earlier fill would offer columns twice or columns
+    // of another table.
+    list.Clear();
+    if (withEmpty)
+        list.Append(Voce(QString(), QString()));
     if (!table)
         return;
     ListaContCampo columns;
@@ -67,8 +72,6 @@ void RiempiLista_ColonneTabella(const KDTabDati *table, ListaContCampo &list, bo
     StruCampiChiaviSort keys;
     keys.SetChiave(0, 4, true, true, 0);
     columns.Sort(keys);
-    if (withEmpty)
-        list.Append(Voce(QString(), QString()));
     list.AppendAll(columns);
 }
 

@@ -51,7 +51,7 @@ public:
     QString GetTitle() override;
 };
 
-// One entry per column of the table (key the column id in decimal, text its name), in the
-// order of the names with embedded numbers compared by value; with withEmpty an empty entry
-// comes first. Nothing without a table.
+// Replaces the list's content by one entry per column of the table (key the column id in
+// decimal, text its name), in the order of the names with embedded numbers compared by value;
+// with withEmpty an empty entry comes first. Without a table only that empty entry, if any.
 void RiempiLista_ColonneTabella(const KDTabDati *table, ListaContCampo &list, bool withEmpty);

@@ -182,6 +182,8 @@ private slots:
     void vatWithoutCodes();
     void vatRules();
     void vatVanishedCodeAndEmptySort();
+    void vatColumnListReplacesItsContent_data();
+    void vatColumnListReplacesItsContent();
     void vatCompositionThroughTheWindow();
 
     void carryForwardNewParameters();
@@ -791,6 +793,45 @@ void TestAccountingDialogs::vatVanishedCodeAndEmptySort()
     QCOMPARE(params.csSingoloGruppo, QString());
     QCOMPARE(params.periodo.ncdCampoPerSort, 0);
     QVERIFY(params.singoloCodice);
+}
+
+void TestAccountingDialogs::vatColumnListReplacesItsContent_data()
+{
+    QTest::addColumn<bool>("withTable");
+    QTest::addColumn<bool>("withEmpty");
+    QTest::newRow("columns") << true << false;
+    QTest::newRow("columns after an empty entry") << true << true;
+    QTest::newRow("no table") << false << false;
+    QTest::newRow("no table, empty entry") << false << true;
+}
+
+// The list handed in is refilled, not extended: what it held before is gone.
+void TestAccountingDialogs::vatColumnListReplacesItsContent()
+{
+    QFETCH(bool, withTable);
+    QFETCH(bool, withEmpty);
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    const KDTabDati *transactions = withTable ? book.logic->GetTabMovimenti() : nullptr;
+    const int columns = transactions ? transactions->GetStruttura().GetColonne().GetCount() : 0;
+    QVERIFY(!withTable || columns > 2);
+    ListaContCampo list;
+    ContCampo stale;
+    stale.SetString(1, QStringLiteral("stale"));
+    stale.SetString(3, QStringLiteral("Stale entry"));
+    list.Append(stale);
+    list.Append(stale);
+    RiempiLista_ColonneTabella(transactions, list, withEmpty);
+    QCOMPARE(list.GetCount(), columns + (withEmpty ? 1 : 0));
+    QCOMPARE(list.FindByValue(1, QStringLiteral("stale")), -1);
+    if (withEmpty) {
+        QCOMPARE(list.At(0).Valore(1), QString());
+        QCOMPARE(list.At(0).Valore(3), QString());
+    }
+    for (int i = withEmpty ? 1 : 0; i < list.GetCount(); ++i) {
+        QVERIFY(!list.At(i).Valore(1).isEmpty());
+        QCOMPARE(list.At(i).Valore(4), list.At(i).Valore(3));
+    }
 }
 
 void TestAccountingDialogs::vatCompositionThroughTheWindow()

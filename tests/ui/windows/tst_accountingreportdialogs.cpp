@@ -158,6 +158,8 @@ private slots:
     void typedFileOnlyWithTheExternalKind();
 
     void cashPages();
+    void wholeYearBoxFollowsThePeriod_data();
+    void wholeYearBoxFollowsThePeriod();
     void cashUnknownTableChecksNeither();
     void cashExcludeAccounts();
     void cashEditorOwnParameters();
@@ -434,6 +436,45 @@ void TestAccountingReportDialogs::cashPages()
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Report"));
     QVERIFY(qobject_cast<TabContCassaProspetto *>(tabs->widget(0)));
+}
+
+void TestAccountingReportDialogs::wholeYearBoxFollowsThePeriod_data()
+{
+    QTest::addColumn<bool>("cash");
+    QTest::newRow("double entry") << false;
+    QTest::newRow("cash book") << true;
+}
+
+// The subdivision page offers "whole year" only while the period page says All: switching
+// the period there must reach the subdivision page at once, not at its next refill.
+void TestAccountingReportDialogs::wholeYearBoxFollowsThePeriod()
+{
+    QFETCH(bool, cash);
+    ProspettoParam param;
+    param.paramContiPeriodo.tipoSuddivisione = 1;
+    param.paramContiPeriodo.periodo.periodoSpecificato = true;
+    param.paramContiPeriodo.periodo.csPeriodo_DataInizio = QStringLiteral("20240101");
+    param.paramContiPeriodo.periodo.csPeriodo_DataFine = QStringLiteral("20240331");
+    Holder book(cash ? CashKind : DoubleKind);
+    std::unique_ptr<DlgTabBase> dialog;
+    if (cash) {
+        ContCassa *cont = FillCash(book.As<ContCassa>());
+        QVERIFY(cont);
+        dialog = std::make_unique<DlgContCassaProspetto>(cont, &param);
+    } else {
+        ContDoppia *cont = FillBook(book.As<ContDoppia>(), m_dir.path());
+        QVERIFY(cont);
+        dialog = std::make_unique<DlgDoppiabaseProspetto>(cont, &param);
+    }
+    auto *wholeYear = Child<QCheckBox>(dialog.get(), "periodoAnnoCompletocheckBox");
+    QVERIFY(wholeYear);
+    QVERIFY(wholeYear->isHidden());
+    Child<QRadioButton>(dialog.get(), "periodAllRadioButton")->click();
+    QVERIFY(!param.paramContiPeriodo.periodo.periodoSpecificato);
+    QVERIFY(!wholeYear->isHidden());
+    Child<QRadioButton>(dialog.get(), "periodSelectionRadioButton")->click();
+    QVERIFY(param.paramContiPeriodo.periodo.periodoSpecificato);
+    QVERIFY(wholeYear->isHidden());
 }
 
 void TestAccountingReportDialogs::cashUnknownTableChecksNeither()

@@ -11,8 +11,7 @@
 namespace {
 
 // What the framework would print for a value, "(null)" when it prints no value at all.
-template <typename T>
-QByteArray Printed(const T &value)
+template <typename T> QByteArray Printed(const T &value)
 {
     char *raw = QTest::toString(value);
     const QByteArray copy = raw ? QByteArray(raw) : QByteArray("(null)");
@@ -63,7 +62,8 @@ private slots:
         TestSuite *suite = TestSuite::UiInstance();
         const QString kept = suite->GetTestDataPath();
         suite->SetTestDataPath(folder);
-        const QString built = suite->GetTestDataPath() + QStringLiteral("base/file_calcola_md5.ac2");
+        const QString built =
+            suite->GetTestDataPath() + QStringLiteral("base/file_calcola_md5.ac2");
         suite->SetTestDataPath(kept);
         QCOMPARE(built, path);
     }

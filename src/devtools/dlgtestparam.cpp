@@ -21,15 +21,6 @@ DlgTestParam::DlgTestParam(ParametriTest *parametri, const QString &nomeProprio,
     connect(comboTestSelection, &QComboBox::editTextChanged, this, &DlgTestParam::UpdateTestName);
 }
 
-QString DlgTestParam::PrefissoPiattaforma()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("WIN_");
-#else
-    return QStringLiteral("LIN_");
-#endif
-}
-
 void DlgTestParam::AggiornaDatiDialog()
 {
     if (!m_parametri)
@@ -102,7 +93,8 @@ QString DlgTestParam::SuffissoTest() const
 
 void DlgTestParam::UpdateTestName()
 {
-    const QString prefix = PrefissoPiattaforma() + GetProgramVersionString();
+    // Test names carry this prefix on every platform.
+    const QString prefix = QStringLiteral("WIN_") + GetProgramVersionString();
     const QString suffix = SuffissoTest();
     const QString dated = prefix + QLatin1Char('_') + CDate::Oggi() + suffix;
     QStringList proposals{dated, dated + QLatin1String("_temp"), prefix + suffix};

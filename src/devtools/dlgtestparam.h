@@ -6,7 +6,7 @@
 struct ParametriTest;
 
 // Edits the parameters of a regression-test run and proposes test names from the program's
-// platform, version, today's date and the test selection. The parameters are the caller's,
+// version, today's date and the test selection. The parameters are the caller's,
 // edited through the pointer given, and must outlive the dialog; they are written when the
 // dialog is accepted. GUI thread only.
 class DlgTestParam : public DlgBase, public Ui::DlgTestParam
@@ -18,8 +18,6 @@ public:
 
     // The suffix of the test names for the selection in the test-selection box.
     [[nodiscard]] QString SuffissoTest() const;
-    // The test-name prefix of the platform the program runs on.
-    static QString PrefissoPiattaforma();
 
     void accept() override;
 

@@ -973,8 +973,8 @@ void TestDocumentHolderFrame::openAnotherReleasesTheFirst()
         QCOMPARE(Cell(second, 0), QStringLiteral("B"));
         QCOMPARE(firstDeleted.count(), 1);
         QCOMPARE(manager->GetDocuments(), QVector<KivCartella *>{second});
-        // Given back without entering the recent files.
-        QVERIFY(!GetImpostazioniBase()->GetFileList(0).contains(TipoFile::NormalizzaPath(a)));
+        // Given back as a window gives its document back: the file goes to the recent files.
+        QVERIFY(GetImpostazioniBase()->GetFileList(0).contains(TipoFile::NormalizzaPath(a)));
     }
     QVERIFY(manager->GetDocuments().isEmpty());
 }

@@ -5,12 +5,14 @@
 
 namespace {
 
+// Given back as a document window gives its document back: when this was the last opening,
+// the file goes to the front of the recent files.
 void ReleaseDocument(KivCartella *document)
 {
     if (!document)
         return;
     if (KivCartMgr *manager = ToolMgr::GetCartMgr())
-        manager->Release(document, false);
+        manager->Release(document, true);
 }
 
 } // namespace

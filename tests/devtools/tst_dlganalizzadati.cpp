@@ -76,6 +76,7 @@ private slots:
     void undoWithoutFiltersDoesNothing();
     void grouping();
     void groupingSeveralColumns();
+    void groupingWithoutSelectionTakesTheCurrentColumn();
     void restoreClearsFiltersAndGrouping();
     void predefinedSets();
     void contextMenuEntries();
@@ -372,6 +373,26 @@ void TestDlgAnalizzaDati::grouping()
     QVERIFY(!dialog.IsRaggruppato());
     QCOMPARE(dialog.GetDescrizioniFiltri(), QStringList{"Nascondi 'Nr' '1'"});
     QCOMPARE(view->model(), static_cast<QAbstractItemModel *>(dialog.GetProxy()));
+}
+
+// A current cell with nothing selected (the selection cleared by a click with Ctrl) has no
+// columns to group by; the sort by the first of them would read past an empty list. The
+// current cell's column is grouped instead.
+void TestDlgAnalizzaDati::groupingWithoutSelectionTakesTheCurrentColumn()
+{
+    const auto model = MakeModel({{"1", "B", "x"}, {"2", "A", "x"}, {"3", "B", "z"}},
+                                 {"Nr", "Description", "Other"});
+    DlgAnalizzaDati dialog(model.get());
+    QTableView *view = dialog.GetTableView();
+    view->selectionModel()->setCurrentIndex(view->model()->index(1, kDescription),
+                                            QItemSelectionModel::Clear);
+    QVERIFY(view->selectionModel()->selectedIndexes().isEmpty());
+    Click(dialog, "btnRaggruppa");
+    QVERIFY(dialog.IsRaggruppato());
+    QStandardItemModel *groups = dialog.GetModelloGruppi();
+    QCOMPARE(Column(groups, kDescription), (QStringList{"B", "A"}));
+    QCOMPARE(Column(groups, 0), (QStringList{"*", "*"}));
+    QCOMPARE(Column(view->model(), kDescription), (QStringList{"A", "B"}));
 }
 
 void TestDlgAnalizzaDati::groupingSeveralColumns()

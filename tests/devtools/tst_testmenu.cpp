@@ -117,6 +117,7 @@ private slots:
     void oneEntry();
     void fillsMissingAmountsInOneUndoStep();
     void cashBookChangesNothing();
+    void singleCurrencyBookChangesNothing();
     void noWindowDoesNothing();
     void changedResultIsReported();
 
@@ -267,6 +268,38 @@ void TestTestMenu::cashBookChangesNothing()
     QCOMPARE(Snapshot(moves).join(QLatin1Char('\n')), before);
     QCOMPARE(book.document->GetStoriaUndo().GetUndoCount(), steps);
     QCOMPARE(book.document->GetRefCount(), openings);
+    book.document->SetModified(false);
+    QVERIFY(window->close());
+}
+
+// A double entry without currencies has no amounts in currency to show: the tool writes none
+// into it (they would be stored in the book unseen) and leaves no undo step.
+void TestTestMenu::singleCurrencyBookChangesNothing()
+{
+    const auto window = NewWindow();
+    yeartest::Holder book(IdApplicazione(100, 100, 100));
+    auto *logic = book.As<ContDoppia>();
+    QVERIFY(logic);
+    QVERIFY(!logic->GetDatiBaseConta().MultiValuta);
+    Fill(logic->GetTabConti(),
+         {Row({{Accounts::Account, "1000"}, {Accounts::Description, "Cash"}, {Accounts::BClass, "1"}}),
+          Row({{Accounts::Account, "3000"}, {Accounts::Description, "Costs"}, {Accounts::BClass, "3"}})});
+    Fill(logic->GetTabMovimenti(), {Move("20240110", "3000", "1000", "100.00", "costs")});
+    logic->RecheckAll();
+    KDTabDati *moves = logic->GetTabMovimenti();
+    const QStringList before = Snapshot(moves);
+    QVERIFY(window->GetWindowManager()->showKivWindow(book.document));
+    // The window switches the message pop-up on; the tool alone may do so here.
+    ToolMgr::GetMsgMgr()->SetMsgDisplay(false);
+    const int steps = book.document->GetStoriaUndo().GetUndoCount();
+    const int openings = book.document->GetRefCount();
+    TestMenu menu(window->GetWindowManager());
+    menu.actions().first()->trigger();
+    QCOMPARE(Snapshot(moves), before);
+    QCOMPARE(Cell(moves, 0, Transactions::AmountCurrency), QString());
+    QCOMPARE(book.document->GetStoriaUndo().GetUndoCount(), steps);
+    QCOMPARE(book.document->GetRefCount(), openings);
+    QCOMPARE(DifferenceMessages(book.document), 0);
     book.document->SetModified(false);
     QVERIFY(window->close());
 }

@@ -78,20 +78,20 @@ void TestTestRunDialogs::proposals_data()
     QTest::addColumn<QStringList>("names");
     QTest::newRow("one key")
         << "BASE/;" << "mine"
-        << QStringList{"LIN_7.0.6_20240315_base", "LIN_7.0.6_20240315_base_temp",
-                       "LIN_7.0.6_base", "LIN_7.0.6", "mine"};
+        << QStringList{"WIN_7.0.6_20240315_base", "WIN_7.0.6_20240315_base_temp",
+                       "WIN_7.0.6_base", "WIN_7.0.6", "mine"};
     QTest::newRow("complete")
         << "COMPLETE_TEST" << "mine"
-        << QStringList{"LIN_7.0.6_20240315_complete", "LIN_7.0.6_20240315_complete_temp",
-                       "LIN_7.0.6_complete", "LIN_7.0.6", "mine"};
+        << QStringList{"WIN_7.0.6_20240315_complete", "WIN_7.0.6_20240315_complete_temp",
+                       "WIN_7.0.6_complete", "WIN_7.0.6", "mine"};
     QTest::newRow("own name equal to a proposal")
-        << "BASE/;" << "LIN_7.0.6_base"
-        << QStringList{"LIN_7.0.6_20240315_base", "LIN_7.0.6_20240315_base_temp",
-                       "LIN_7.0.6_base", "LIN_7.0.6"};
+        << "BASE/;" << "WIN_7.0.6_base"
+        << QStringList{"WIN_7.0.6_20240315_base", "WIN_7.0.6_20240315_base_temp",
+                       "WIN_7.0.6_base", "WIN_7.0.6"};
     QTest::newRow("own name differing in case")
-        << "QUICK_TEST" << "lin_7.0.6_veloce"
-        << QStringList{"LIN_7.0.6_20240315_veloce", "LIN_7.0.6_20240315_veloce_temp",
-                       "LIN_7.0.6_veloce", "LIN_7.0.6", "lin_7.0.6_veloce"};
+        << "QUICK_TEST" << "win_7.0.6_veloce"
+        << QStringList{"WIN_7.0.6_20240315_veloce", "WIN_7.0.6_20240315_veloce_temp",
+                       "WIN_7.0.6_veloce", "WIN_7.0.6", "win_7.0.6_veloce"};
 }
 
 void TestTestRunDialogs::proposals()

@@ -81,21 +81,6 @@ private slots:
         QCOMPARE((CDecimal(-2.0) - CDecimal(48.75)).ToQString(false), QStringLiteral("-50.750000"));
         QCOMPARE((CDecimal(-2.0) / CDecimal(48.75)).ToQString(false),
                  QStringLiteral("-0.04102564102564102564102564102564103"));
-        // Amounts read from text compute with their digits and exponents:
-        // 0.10 + 0.20 = 0.30; -999.999 + 1000 = 0.001; 123456789.12 - 0.12 = 123456789.00;
-        // 1.5 * -0.20 = -0.300 (exponents -1 and -2 add up to -3).
-        QCOMPARE((CDecimal(QStringLiteral("0.10")) + CDecimal(QStringLiteral("0.20"))).ToQString(),
-                 QStringLiteral("0.30"));
-        QCOMPARE(
-            (CDecimal(QStringLiteral("-999.999")) + CDecimal(QStringLiteral("1000"))).ToQString(),
-            QStringLiteral("0.001"));
-        QCOMPARE((CDecimal(QStringLiteral("123456789.12")) - CDecimal(QStringLiteral("0.12")))
-                     .ToQString(),
-                 QStringLiteral("123456789.00"));
-        QCOMPARE((CDecimal(QStringLiteral("1.5")) * CDecimal(QStringLiteral("-0.20"))).ToQString(),
-                 QStringLiteral("-0.300"));
-        QVERIFY(CDecimal(QStringLiteral("-0.00")).IsZero());
-        QVERIFY(CDecimal(QStringLiteral("2.50")) == CDecimal(QStringLiteral("2.5")));
     }
 
     void getSetToFromXXX()
@@ -692,6 +677,25 @@ class TestCDecimalArithmetic : public QObject
 {
     Q_OBJECT
 private slots:
+    void amountsFromText()
+    {
+        // Amounts read from text compute with their digits and exponents:
+        // 0.10 + 0.20 = 0.30; -999.999 + 1000 = 0.001; 123456789.12 - 0.12 = 123456789.00;
+        // 1.5 * -0.20 = -0.300 (exponents -1 and -2 add up to -3).
+        QCOMPARE((CDecimal(QStringLiteral("0.10")) + CDecimal(QStringLiteral("0.20"))).ToQString(),
+                 QStringLiteral("0.30"));
+        QCOMPARE(
+            (CDecimal(QStringLiteral("-999.999")) + CDecimal(QStringLiteral("1000"))).ToQString(),
+            QStringLiteral("0.001"));
+        QCOMPARE((CDecimal(QStringLiteral("123456789.12")) - CDecimal(QStringLiteral("0.12")))
+                     .ToQString(),
+                 QStringLiteral("123456789.00"));
+        QCOMPARE((CDecimal(QStringLiteral("1.5")) * CDecimal(QStringLiteral("-0.20"))).ToQString(),
+                 QStringLiteral("-0.300"));
+        QVERIFY(CDecimal(QStringLiteral("-0.00")).IsZero());
+        QVERIFY(CDecimal(QStringLiteral("2.50")) == CDecimal(QStringLiteral("2.5")));
+    }
+
     // Seeded: sums, differences and roundings of random operands come out exactly as the
     // decimal library itself computes them (its text shows coefficient, exponent and the sign
     // of a zero): signed zeros, ties, 18 and 19 digit coefficients, far apart exponents,

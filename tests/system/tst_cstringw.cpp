@@ -399,98 +399,6 @@ private slots:
         QCOMPARE(cs.ConvToDecimal(), CDecimal(-1.0));
     }
 
-    // Stored and typed dates on a seeded run: the values as the definitions give them, with
-    // the clock read only when the text leaves a part of the date to today. Today is
-    // 2026-03-15, so that a date taken from the clock shows apart from any drawn one.
-    void datesReadTheClockOnlyForMissingParts()
-    {
-        const QDateTime now(QDate(2026, 3, 15), QTime(10, 30));
-        kiv::ScopedFixedClock restore(now);
-        int reads = 0;
-        kiv::SetClockSource([&reads, now] {
-            ++reads;
-            return now;
-        });
-        const quint32 seed = 20261214;
-        QRandomGenerator random(seed);
-        const int years[] = {1, 1899, 1900, 1999, 2000, 2004, 2023, 2024, 2100, 9999};
-        const auto pad = [](int value, int width) {
-            return QString::number(value).rightJustified(width, QLatin1Char('0'));
-        };
-        for (int i = 0; i < 2000; ++i) {
-            const QString info = QStringLiteral("seed %1, step %2").arg(seed).arg(i);
-            const int year = random.bounded(3) == 0 ? years[random.bounded(10)]
-                                                    : 1 + int(random.bounded(9999u));
-            int month = 1 + random.bounded(12);
-            int day = 1 + random.bounded(31);
-            switch (random.bounded(6)) {
-            case 0: // a leap day, in a leap year or not
-                month = 2;
-                day = 29;
-                break;
-            case 1: // the last day of a year
-                month = 12;
-                day = 31;
-                break;
-            case 2: // the first day of a year
-                month = 1;
-                day = 1;
-                break;
-            default:
-                break;
-            }
-            const QString stored = pad(year, 4) + pad(month, 2) + pad(day, 2);
-
-            // A full stored date is the date of its digits (invalid for 30 February, 31 April,
-            // 29 February out of leap years), whatever follows the eighth digit.
-            reads = 0;
-            CStringW value(stored + (random.bounded(4) == 0 ? QStringLiteral("7") : QString()));
-            QCOMPARE(value.ConvSNumToQDate(), QDate(year, month, day));
-            QVERIFY2(reads == 0, qPrintable(info));
-
-            // Empty, short or not all digits: today.
-            const QString partial[] = {QString(), stored.left(random.bounded(8)),
-                                       stored.left(4) + QStringLiteral("a") + stored.mid(5)};
-            for (const QString &text : partial) {
-                reads = 0;
-                CStringW other(text);
-                QCOMPARE(other.ConvSNumToQDate(), now.date());
-                QVERIFY2(reads == 1, qPrintable(info + QStringLiteral(" '") + text + '\''));
-            }
-
-            // Typed with every part: taken as typed, no clock.
-            const QString typed = QString::number(day) + '.' + QString::number(month) + '.' +
-                                  pad(year, 4);
-            reads = 0;
-            CStringW entry(typed);
-            QVERIFY(entry.ConvDateToSNum(QStringLiteral("dd.mm.yyyy")));
-            QCOMPARE(entry, CStringW(stored));
-            QVERIFY2(reads == 0, qPrintable(info));
-
-            // Typed without the year: the defaults' year when given (one of four digits: a
-            // shorter one is read as a typed short year), today's otherwise.
-            const QString dayMonth = QString::number(day) + '.' + QString::number(month);
-            if (year >= 1000) {
-                reads = 0;
-                entry = dayMonth;
-                QVERIFY(entry.ConvDateToSNum(QStringLiteral("dd.mm.yyyy"), year, 6, 6));
-                QCOMPARE(entry, CStringW(stored));
-                QVERIFY2(reads == 0, qPrintable(info));
-            }
-            entry = dayMonth;
-            QVERIFY(entry.ConvDateToSNum(QStringLiteral("dd.mm.yyyy")));
-            QCOMPARE(entry, CStringW(QStringLiteral("2026") + pad(month, 2) + pad(day, 2)));
-            QVERIFY2(reads == 1, qPrintable(info));
-
-            // Typed day alone: month and year from the clock, read once for both.
-            reads = 0;
-            entry = QString::number(day);
-            QVERIFY(entry.ConvDateToSNum(QStringLiteral("dd.mm.yyyy")));
-            QCOMPARE(entry, CStringW(QStringLiteral("202603") + pad(day, 2)));
-            QVERIFY2(reads == 1, qPrintable(info));
-        }
-    }
-
     void convToFromDate()
     {
         const QLocale system = QLocale::system();
@@ -872,6 +780,104 @@ private slots:
     {
         if (AppLocaleInfo *info = GetAppLocaleInfo())
             info->LeggiSistema();
+    }
+};
+
+// Beyond the self-checks: stored and typed dates against the program clock.
+class TestCStringWDates : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Stored and typed dates on a seeded run: the values as the definitions give them, with
+    // the clock read only when the text leaves a part of the date to today. Today is
+    // 2026-03-15, so that a date taken from the clock shows apart from any drawn one.
+    void datesReadTheClockOnlyForMissingParts()
+    {
+        const QDateTime now(QDate(2026, 3, 15), QTime(10, 30));
+        kiv::ScopedFixedClock restore(now);
+        int reads = 0;
+        kiv::SetClockSource([&reads, now] {
+            ++reads;
+            return now;
+        });
+        const quint32 seed = 20261214;
+        QRandomGenerator random(seed);
+        const int years[] = {1, 1899, 1900, 1999, 2000, 2004, 2023, 2024, 2100, 9999};
+        const auto pad = [](int value, int width) {
+            return QString::number(value).rightJustified(width, QLatin1Char('0'));
+        };
+        for (int i = 0; i < 2000; ++i) {
+            const QString info = QStringLiteral("seed %1, step %2").arg(seed).arg(i);
+            const int year = random.bounded(3) == 0 ? years[random.bounded(10)]
+                                                    : 1 + int(random.bounded(9999u));
+            int month = 1 + random.bounded(12);
+            int day = 1 + random.bounded(31);
+            switch (random.bounded(6)) {
+            case 0: // a leap day, in a leap year or not
+                month = 2;
+                day = 29;
+                break;
+            case 1: // the last day of a year
+                month = 12;
+                day = 31;
+                break;
+            case 2: // the first day of a year
+                month = 1;
+                day = 1;
+                break;
+            default:
+                break;
+            }
+            const QString stored = pad(year, 4) + pad(month, 2) + pad(day, 2);
+
+            // A full stored date is the date of its digits (invalid for 30 February, 31 April,
+            // 29 February out of leap years), whatever follows the eighth digit.
+            reads = 0;
+            CStringW value(stored + (random.bounded(4) == 0 ? QStringLiteral("7") : QString()));
+            QCOMPARE(value.ConvSNumToQDate(), QDate(year, month, day));
+            QVERIFY2(reads == 0, qPrintable(info));
+
+            // Empty, short or not all digits: today.
+            const QString partial[] = {QString(), stored.left(random.bounded(8)),
+                                       stored.left(4) + QStringLiteral("a") + stored.mid(5)};
+            for (const QString &text : partial) {
+                reads = 0;
+                CStringW other(text);
+                QCOMPARE(other.ConvSNumToQDate(), now.date());
+                QVERIFY2(reads == 1, qPrintable(info + QStringLiteral(" '") + text + '\''));
+            }
+
+            // Typed with every part: taken as typed, no clock.
+            const QString typed = QString::number(day) + '.' + QString::number(month) + '.' +
+                                  pad(year, 4);
+            reads = 0;
+            CStringW entry(typed);
+            QVERIFY(entry.ConvDateToSNum(QStringLiteral("dd.mm.yyyy")));
+            QCOMPARE(entry, CStringW(stored));
+            QVERIFY2(reads == 0, qPrintable(info));
+
+            // Typed without the year: the defaults' year when given (one of four digits: a
+            // shorter one is read as a typed short year), today's otherwise.
+            const QString dayMonth = QString::number(day) + '.' + QString::number(month);
+            if (year >= 1000) {
+                reads = 0;
+                entry = dayMonth;
+                QVERIFY(entry.ConvDateToSNum(QStringLiteral("dd.mm.yyyy"), year, 6, 6));
+                QCOMPARE(entry, CStringW(stored));
+                QVERIFY2(reads == 0, qPrintable(info));
+            }
+            entry = dayMonth;
+            QVERIFY(entry.ConvDateToSNum(QStringLiteral("dd.mm.yyyy")));
+            QCOMPARE(entry, CStringW(QStringLiteral("2026") + pad(month, 2) + pad(day, 2)));
+            QVERIFY2(reads == 1, qPrintable(info));
+
+            // Typed day alone: month and year from the clock, read once for both.
+            reads = 0;
+            entry = QString::number(day);
+            QVERIFY(entry.ConvDateToSNum(QStringLiteral("dd.mm.yyyy")));
+            QCOMPARE(entry, CStringW(QStringLiteral("202603") + pad(day, 2)));
+            QVERIFY2(reads == 1, qPrintable(info));
+        }
     }
 };
 
@@ -1276,7 +1282,8 @@ int main(int argc, char *argv[])
     // As in the program, the locale record exists while the checks run.
     CreateAppLocaleInfo();
     const int status =
-        kivtest::RunTestClasses<TestCStringW, TestTextOrder, TestTextUtilities>(argc, argv);
+        kivtest::RunTestClasses<TestCStringW, TestCStringWDates, TestTextOrder,
+                                TestTextUtilities>(argc, argv);
     DeleteAppLocaleInfo();
     return status;
 }

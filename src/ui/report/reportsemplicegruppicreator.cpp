@@ -35,7 +35,8 @@ bool ReportSempliceGruppiCreator::CaricaPreferito(IPreferiti *store, const QStri
     return true;
 }
 
-void ReportSempliceGruppiCreator::ScriviSezioni(ReportItemBase *root, KDTabDati *table)
+void ReportSempliceGruppiCreator::ScriviSezioni(ReportItemBase *root, KDTabDati *table,
+                                                const QString &flagsBuilt)
 {
     if (!root)
         return;
@@ -44,9 +45,23 @@ void ReportSempliceGruppiCreator::ScriviSezioni(ReportItemBase *root, KDTabDati 
         m_parametri.SalvaOpzioniRighe(table);
         m_parametri.CancellaOpzioniRighe(table);
     }
-    if (const ParametriReport *own = root->GetParametri())
+    // Both roots start from the report's one set of row flags and each "Rows" page edits its
+    // own root: a root left as it was built must not write back over what the other page
+    // changed.
+    const ParametriReport *own = root->GetParametri();
+    if (own && own->GetTestoFlags() != flagsBuilt)
         m_parametri.SetTestoFlagsReport(own->GetTestoFlags());
 }
+
+namespace {
+
+QString FlagsOf(const ReportItemBase *root)
+{
+    const ParametriReport *own = root ? root->GetParametri() : nullptr;
+    return own ? own->GetTestoFlags() : QString();
+}
+
+} // namespace
 
 bool ReportSempliceGruppiCreator::ModificaPreferito(IPreferiti *store, QString &name,
                                                     QWidget *parent)
@@ -58,6 +73,8 @@ bool ReportSempliceGruppiCreator::ModificaPreferito(IPreferiti *store, QString &
         // The trees and tables follow the composition just loaded.
         Ricalcola();
         (void)m_report->Crea();
+        const QString flagsConti = FlagsOf(m_report->GetRootConti());
+        const QString flagsCategorie = FlagsOf(m_report->GetRootCategorie());
         ReportCalcolaSerie *series = m_report->GetSerie();
         DlgReportSempliceGruppi dialog(m_document, &m_parametri, m_report->GetRootConti(),
                                        m_report->GetRootCategorie(), parent);
@@ -68,9 +85,10 @@ bool ReportSempliceGruppiCreator::ModificaPreferito(IPreferiti *store, QString &
         if (!accepted)
             return false;
         run.nome = dialog.GetNomePreferito();
-        ScriviSezioni(m_report->GetRootConti(), series ? series->GetTabellaConti() : nullptr);
+        ScriviSezioni(m_report->GetRootConti(), series ? series->GetTabellaConti() : nullptr,
+                      flagsConti);
         ScriviSezioni(m_report->GetRootCategorie(),
-                      series ? series->GetTabellaCategorie() : nullptr);
+                      series ? series->GetTabellaCategorie() : nullptr, flagsCategorie);
         if (!dialog.IsAggiornato())
             Ricalcola();
         return true;

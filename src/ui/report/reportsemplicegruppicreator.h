@@ -39,8 +39,8 @@ private:
     // The amounts are computed again at the next build.
     void Ricalcola();
     // The tree's item options become the parameters' custom rows of the table, and the root's
-    // flags the report's.
-    void ScriviSezioni(ReportItemBase *root, KDTabDati *table);
+    // flags the report's when they are no longer those the tree was built with (flagsBuilt).
+    void ScriviSezioni(ReportItemBase *root, KDTabDati *table, const QString &flagsBuilt);
 
     ContBase *m_document = nullptr;
     ReportBilancioPerGruppi_Parametri m_parametri;

@@ -15,6 +15,7 @@
 #include "dlgprintpreview2.h"
 #include "dlgreportsemplicegruppi.h"
 #include "reportsezionimodelindex.h"
+#include "tabdoppiabasestampaincludi.h"
 #include "tabdoppiabasestampasezionijc.h"
 #include "impostazionibase.h"
 #include "documentnode.h"
@@ -247,6 +248,8 @@ private slots:
 
     void treeOfPages();
     void okStoresTheSections();
+    void rowsOfEitherTreeReachTheReport_data();
+    void rowsOfEitherTreeReachTheReport();
     void cancelLeavesTheStoreAlone();
     void amountsAreComputedAgainOnlyAfterAChange();
     void newPeriodReachesTheSubdivisionPage();
@@ -321,7 +324,7 @@ void TestEnhancedStatementGroups::okStoresTheSections()
         QVERIFY(liquidity && expenses);
         liquidity->GetParametri()->SetEscludiSezione(TriStateBool(true));
         expenses->GetParametri()->SetEscludiSezione(TriStateBool(true));
-        // The categories' root is written back last: its flags are the report's.
+        // A root whose flags changed gives the report its flags.
         report->GetRootCategorie()->GetParametri()->SetEscludiConti(TriStateBool(true));
         dialog->findChild<QLineEdit *>(QStringLiteral("nameLineEdit"))
             ->setText(QStringLiteral("Hidden"));
@@ -368,6 +371,66 @@ void TestEnhancedStatementGroups::okStoresTheSections()
          {again.GetReport()->GetRootConti(), again.GetReport()->GetRootCategorie()}) {
         const TriStateBool accounts = root->GetParametri()->GetEscludiConti();
         QVERIFY(accounts.IsSet() && accounts.value);
+    }
+}
+
+// Both "Rows" pages edit the report's one set of row flags, each through its tree's root:
+// what the user unticks on either page is what the stored composition holds, whichever page
+// the dialog writes back last.
+void TestEnhancedStatementGroups::rowsOfEitherTreeReachTheReport_data()
+{
+    QTest::addColumn<int>("page"); // in the tree of pages: 4 "Accounts/Rows", 7 "Categories/Rows"
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("flag");
+    QTest::newRow("accounts page: accounts off") << 4 << "accountsCheckBox" << "XA";
+    QTest::newRow("accounts page: groups with zero balance on")
+        << 4 << "groupsZeroCheckBox"
+        << "ZD0";
+    QTest::newRow("categories page: accounts off") << 7 << "accountsCheckBox" << "XA";
+    QTest::newRow("categories page: groups with zero balance on")
+        << 7 << "groupsZeroCheckBox"
+        << "ZD0";
+}
+
+void TestEnhancedStatementGroups::rowsOfEitherTreeReachTheReport()
+{
+    QFETCH(int, page);
+    QFETCH(QString, box);
+    QFETCH(QString, flag);
+    Holder book(CashBookKind);
+    ContCassa *cont = FillBook(book.As<ContCassa>());
+    QVERIFY(cont);
+    IPreferiti store = cont->GetPreferiti(GroupsId);
+    ReportSempliceGruppiCreator creator(cont);
+    ModalDialogs modal;
+    modal.Run<DlgReportSempliceGruppi>([page, box](DlgReportSempliceGruppi *dialog) {
+        auto *stack = dialog->findChild<QStackedWidget *>();
+        QVERIFY(stack);
+        auto *rows = qobject_cast<TabDoppiabaseStampaIncludi *>(stack->widget(page));
+        QVERIFY(rows);
+        auto *check = rows->findChild<QCheckBox *>(box);
+        QVERIFY(check);
+        const bool before = check->isChecked();
+        check->click();
+        QCOMPARE(check->isChecked(), !before);
+        ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
+    });
+    QString name = ClasseListaPreferiti::NomeDefault;
+    QVERIFY(creator.ModificaPreferito(&store, name, nullptr));
+    ReportBilancioPerGruppi_Parametri stored(cont, 15000);
+    QVERIFY(store.GetParametriPreferito(name, stored));
+    const QStringList flags =
+        stored.GetTestoFlagsReport().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QVERIFY2(flags.contains(flag), qPrintable(stored.GetTestoFlagsReport()));
+    // Shown again on both pages when the composition is opened next.
+    ReportSempliceGruppiCreator again(cont);
+    QVERIFY(again.CaricaPreferito(&store, name));
+    QVERIFY(again.GetReport()->Crea());
+    for (ReportItemBase *root :
+         {again.GetReport()->GetRootConti(), again.GetReport()->GetRootCategorie()}) {
+        QVERIFY(root && root->GetParametri());
+        QVERIFY2(root->GetParametri()->GetTestoFlags().split(QLatin1Char(';')).contains(flag),
+                 qPrintable(root->GetParametri()->GetTestoFlags()));
     }
 }
 

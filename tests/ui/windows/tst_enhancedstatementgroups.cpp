@@ -375,53 +375,61 @@ void TestEnhancedStatementGroups::okStoresTheSections()
 }
 
 // Both "Rows" pages edit the report's one set of row flags, each through its tree's root:
-// what the user unticks on either page is what the stored composition holds, whichever page
-// the dialog writes back last.
+// what the user changes on either page, or on both, is what the stored composition holds,
+// whichever page the dialog writes back last.
 void TestEnhancedStatementGroups::rowsOfEitherTreeReachTheReport_data()
 {
-    QTest::addColumn<int>("page"); // in the tree of pages: 4 "Accounts/Rows", 7 "Categories/Rows"
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("flag");
-    QTest::newRow("accounts page: accounts off") << 4 << "accountsCheckBox" << "XA";
+    // Pages in the tree of pages: 4 "Accounts/Rows", 7 "Categories/Rows". Each click is
+    // (page, box); flags are those the stored composition must hold afterwards.
+    using Click = QPair<int, QString>;
+    QTest::addColumn<QList<Click>>("clicks");
+    QTest::addColumn<QStringList>("flags");
+    QTest::newRow("accounts page: accounts off")
+        << QList<Click>{{4, "accountsCheckBox"}} << QStringList{"XA"};
     QTest::newRow("accounts page: groups with zero balance on")
-        << 4 << "groupsZeroCheckBox"
-        << "ZD0";
-    QTest::newRow("categories page: accounts off") << 7 << "accountsCheckBox" << "XA";
+        << QList<Click>{{4, "groupsZeroCheckBox"}} << QStringList{"ZD0"};
+    QTest::newRow("categories page: accounts off")
+        << QList<Click>{{7, "accountsCheckBox"}} << QStringList{"XA"};
     QTest::newRow("categories page: groups with zero balance on")
-        << 7 << "groupsZeroCheckBox"
-        << "ZD0";
+        << QList<Click>{{7, "groupsZeroCheckBox"}} << QStringList{"ZD0"};
+    QTest::newRow("one box on each page")
+        << QList<Click>{{4, "accountsCheckBox"}, {7, "groupsZeroCheckBox"}}
+        << QStringList{"XA", "ZD0"};
 }
 
 void TestEnhancedStatementGroups::rowsOfEitherTreeReachTheReport()
 {
-    QFETCH(int, page);
-    QFETCH(QString, box);
-    QFETCH(QString, flag);
+    using Click = QPair<int, QString>;
+    QFETCH(QList<Click>, clicks);
+    QFETCH(QStringList, flags);
     Holder book(CashBookKind);
     ContCassa *cont = FillBook(book.As<ContCassa>());
     QVERIFY(cont);
     IPreferiti store = cont->GetPreferiti(GroupsId);
     ReportSempliceGruppiCreator creator(cont);
     ModalDialogs modal;
-    modal.Run<DlgReportSempliceGruppi>([page, box](DlgReportSempliceGruppi *dialog) {
+    modal.Run<DlgReportSempliceGruppi>([&clicks](DlgReportSempliceGruppi *dialog) {
         auto *stack = dialog->findChild<QStackedWidget *>();
         QVERIFY(stack);
-        auto *rows = qobject_cast<TabDoppiabaseStampaIncludi *>(stack->widget(page));
-        QVERIFY(rows);
-        auto *check = rows->findChild<QCheckBox *>(box);
-        QVERIFY(check);
-        const bool before = check->isChecked();
-        check->click();
-        QCOMPARE(check->isChecked(), !before);
+        for (const Click &click : clicks) {
+            auto *rows = qobject_cast<TabDoppiabaseStampaIncludi *>(stack->widget(click.first));
+            QVERIFY(rows);
+            auto *check = rows->findChild<QCheckBox *>(click.second);
+            QVERIFY(check);
+            const bool before = check->isChecked();
+            check->click();
+            QCOMPARE(check->isChecked(), !before);
+        }
         ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
     });
     QString name = ClasseListaPreferiti::NomeDefault;
     QVERIFY(creator.ModificaPreferito(&store, name, nullptr));
     ReportBilancioPerGruppi_Parametri stored(cont, 15000);
     QVERIFY(store.GetParametriPreferito(name, stored));
-    const QStringList flags =
+    const QStringList storedFlags =
         stored.GetTestoFlagsReport().split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    QVERIFY2(flags.contains(flag), qPrintable(stored.GetTestoFlagsReport()));
+    for (const QString &flag : flags)
+        QVERIFY2(storedFlags.contains(flag), qPrintable(stored.GetTestoFlagsReport()));
     // Shown again on both pages when the composition is opened next.
     ReportSempliceGruppiCreator again(cont);
     QVERIFY(again.CaricaPreferito(&store, name));
@@ -429,8 +437,9 @@ void TestEnhancedStatementGroups::rowsOfEitherTreeReachTheReport()
     for (ReportItemBase *root :
          {again.GetReport()->GetRootConti(), again.GetReport()->GetRootCategorie()}) {
         QVERIFY(root && root->GetParametri());
-        QVERIFY2(root->GetParametri()->GetTestoFlags().split(QLatin1Char(';')).contains(flag),
-                 qPrintable(root->GetParametri()->GetTestoFlags()));
+        const QStringList rootFlags = root->GetParametri()->GetTestoFlags().split(QLatin1Char(';'));
+        for (const QString &flag : flags)
+            QVERIFY2(rootFlags.contains(flag), qPrintable(root->GetParametri()->GetTestoFlags()));
     }
 }
 

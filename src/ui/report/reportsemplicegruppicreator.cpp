@@ -37,15 +37,60 @@ bool ReportSempliceGruppiCreator::CaricaPreferito(IPreferiti *store, const QStri
 
 void ReportSempliceGruppiCreator::ScriviSezioni(ReportItemBase *root, KDTabDati *table)
 {
-    if (!root)
+    if (!root || !table)
         return;
-    if (table) {
-        root->ScriviParametri(table, ColonnaOpzioni, 0);
-        m_parametri.SalvaOpzioniRighe(table);
-        m_parametri.CancellaOpzioniRighe(table);
+    root->ScriviParametri(table, ColonnaOpzioni, 0);
+    m_parametri.SalvaOpzioniRighe(table);
+    m_parametri.CancellaOpzioniRighe(table);
+}
+
+namespace {
+
+QString FlagsOf(const ReportItemBase *root)
+{
+    const ParametriReport *own = root ? root->GetParametri() : nullptr;
+    return own ? own->GetTestoFlags() : QString();
+}
+
+QStringList Tokens(const QString &flags)
+{
+    return flags.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+// What one root's "Rows" page changed in the flags the root was built with, applied to the
+// report's flags; false when the page changed nothing.
+bool ApplyRootChanges(QStringList &report, const QString &built, const QString &now)
+{
+    if (now == built)
+        return false;
+    const QStringList before = Tokens(built);
+    const QStringList after = Tokens(now);
+    for (const QString &flag : before) {
+        if (!after.contains(flag))
+            report.removeAll(flag);
     }
-    if (const ParametriReport *own = root->GetParametri())
-        m_parametri.SetTestoFlagsReport(own->GetTestoFlags());
+    for (const QString &flag : after) {
+        if (!before.contains(flag) && !report.contains(flag))
+            report.append(flag);
+    }
+    return true;
+}
+
+} // namespace
+
+void ReportSempliceGruppiCreator::ScriviFlagsRadici(const QString &builtConti,
+                                                    const QString &builtCategorie)
+{
+    // Both roots start from the report's one set of row flags and each "Rows" page edits its
+    // own root: what either page changed reaches the report, and a root left as it was built
+    // puts nothing back over the other page's changes.
+    const bool conti = m_report->GetRootConti() && m_report->GetRootConti()->GetParametri();
+    QStringList flags = Tokens(conti ? builtConti : builtCategorie);
+    bool changed = ApplyRootChanges(flags, builtConti, FlagsOf(m_report->GetRootConti()));
+    changed = ApplyRootChanges(flags, builtCategorie, FlagsOf(m_report->GetRootCategorie())) ||
+              changed;
+    if (changed)
+        m_parametri.SetTestoFlagsReport(flags.join(QLatin1Char(';')));
 }
 
 bool ReportSempliceGruppiCreator::ModificaPreferito(IPreferiti *store, QString &name,
@@ -58,6 +103,8 @@ bool ReportSempliceGruppiCreator::ModificaPreferito(IPreferiti *store, QString &
         // The trees and tables follow the composition just loaded.
         Ricalcola();
         (void)m_report->Crea();
+        const QString flagsConti = FlagsOf(m_report->GetRootConti());
+        const QString flagsCategorie = FlagsOf(m_report->GetRootCategorie());
         ReportCalcolaSerie *series = m_report->GetSerie();
         DlgReportSempliceGruppi dialog(m_document, &m_parametri, m_report->GetRootConti(),
                                        m_report->GetRootCategorie(), parent);
@@ -71,6 +118,7 @@ bool ReportSempliceGruppiCreator::ModificaPreferito(IPreferiti *store, QString &
         ScriviSezioni(m_report->GetRootConti(), series ? series->GetTabellaConti() : nullptr);
         ScriviSezioni(m_report->GetRootCategorie(),
                       series ? series->GetTabellaCategorie() : nullptr);
+        ScriviFlagsRadici(flagsConti, flagsCategorie);
         if (!dialog.IsAggiornato())
             Ricalcola();
         return true;

@@ -38,9 +38,11 @@ public:
 private:
     // The amounts are computed again at the next build.
     void Ricalcola();
-    // The tree's item options become the parameters' custom rows of the table, and the root's
-    // flags the report's.
+    // The tree's item options become the parameters' custom rows of the table.
     void ScriviSezioni(ReportItemBase *root, KDTabDati *table);
+    // What the "Rows" pages changed in the flags the two roots were built with becomes the
+    // report's flags; nothing is written when neither changed.
+    void ScriviFlagsRadici(const QString &builtConti, const QString &builtCategorie);
 
     ContBase *m_document = nullptr;
     ReportBilancioPerGruppi_Parametri m_parametri;

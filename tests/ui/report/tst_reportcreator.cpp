@@ -133,6 +133,21 @@ public:
     QString GetTitoloReport() override { return QStringLiteral("Bare"); }
 };
 
+// A creator whose option dialog has no composition page, so it gives back no name.
+class NamelessCreator : public TestCreator
+{
+public:
+    using TestCreator::TestCreator;
+    bool ModificaPreferito(IPreferiti *store, QString &name, QWidget *) override
+    {
+        return ModificaPreferitoComune(store, name, m_parameters, [this](DialogoPreferito &run) {
+            m_parameters.csDescrizioneParametri = QStringLiteral("edited");
+            run.nome.clear();
+            return true;
+        });
+    }
+};
+
 ParametriDlgXML Described(const QString &text)
 {
     ParametriDlgXML parameters;
@@ -165,6 +180,7 @@ private slots:
     void renameAndDefault_data();
     void renameAndDefault();
     void cancelKeepsStoreButPage();
+    void noNameBackKeepsTheComposition();
     void storeSurvivesSaveAndReopen();
     void previewLaysOutPortraitByDefault();
 
@@ -303,6 +319,22 @@ void TestReportCreator::renameAndDefault()
         QCOMPARE(StoredDescription(store, original), QStringLiteral("stored"));
     QCOMPARE(creator.m_parameters.csDescrizioneParametri, QStringLiteral("edited"));
     QCOMPARE(store.GetLastPageIndex(), -1);
+}
+
+// A dialog that gives back no name stores the composition under its own name, never under
+// an empty one.
+void TestReportCreator::noNameBackKeepsTheComposition()
+{
+    KivCartella *document = NewBook();
+    QVERIFY(document);
+    IPreferiti store(document, kId, QStringLiteral("Test report"));
+    QVERIFY(store.SalvaPreferito(QStringLiteral("A"), Described(QStringLiteral("stored"))));
+    NamelessCreator creator(document);
+    QString name = QStringLiteral("A");
+    QVERIFY(creator.ModificaPreferito(&store, name, nullptr));
+    QCOMPARE(name, QStringLiteral("A"));
+    QCOMPARE(store.GetListaPreferiti(), QStringList{QStringLiteral("A")});
+    QCOMPARE(StoredDescription(store, QStringLiteral("A")), QStringLiteral("edited"));
 }
 
 void TestReportCreator::cancelKeepsStoreButPage()

@@ -15,6 +15,7 @@
 #include "dlgprintpreview2.h"
 #include "dlgreportsemplicegruppi.h"
 #include "reportsezionimodelindex.h"
+#include "tabdoppiabasestampaincludi.h"
 #include "tabdoppiabasestampasezionijc.h"
 #include "impostazionibase.h"
 #include "documentnode.h"
@@ -247,6 +248,8 @@ private slots:
 
     void treeOfPages();
     void okStoresTheSections();
+    void rowsOfEitherTreeReachTheReport_data();
+    void rowsOfEitherTreeReachTheReport();
     void cancelLeavesTheStoreAlone();
     void amountsAreComputedAgainOnlyAfterAChange();
     void newPeriodReachesTheSubdivisionPage();
@@ -321,7 +324,7 @@ void TestEnhancedStatementGroups::okStoresTheSections()
         QVERIFY(liquidity && expenses);
         liquidity->GetParametri()->SetEscludiSezione(TriStateBool(true));
         expenses->GetParametri()->SetEscludiSezione(TriStateBool(true));
-        // The categories' root is written back last: its flags are the report's.
+        // A root whose flags changed gives the report its flags.
         report->GetRootCategorie()->GetParametri()->SetEscludiConti(TriStateBool(true));
         dialog->findChild<QLineEdit *>(QStringLiteral("nameLineEdit"))
             ->setText(QStringLiteral("Hidden"));
@@ -368,6 +371,75 @@ void TestEnhancedStatementGroups::okStoresTheSections()
          {again.GetReport()->GetRootConti(), again.GetReport()->GetRootCategorie()}) {
         const TriStateBool accounts = root->GetParametri()->GetEscludiConti();
         QVERIFY(accounts.IsSet() && accounts.value);
+    }
+}
+
+// Both "Rows" pages edit the report's one set of row flags, each through its tree's root:
+// what the user changes on either page, or on both, is what the stored composition holds,
+// whichever page the dialog writes back last.
+void TestEnhancedStatementGroups::rowsOfEitherTreeReachTheReport_data()
+{
+    // Pages in the tree of pages: 4 "Accounts/Rows", 7 "Categories/Rows". Each click is
+    // (page, box); flags are those the stored composition must hold afterwards.
+    using Click = QPair<int, QString>;
+    QTest::addColumn<QList<Click>>("clicks");
+    QTest::addColumn<QStringList>("flags");
+    QTest::newRow("accounts page: accounts off")
+        << QList<Click>{{4, "accountsCheckBox"}} << QStringList{"XA"};
+    QTest::newRow("accounts page: groups with zero balance on")
+        << QList<Click>{{4, "groupsZeroCheckBox"}} << QStringList{"ZD0"};
+    QTest::newRow("categories page: accounts off")
+        << QList<Click>{{7, "accountsCheckBox"}} << QStringList{"XA"};
+    QTest::newRow("categories page: groups with zero balance on")
+        << QList<Click>{{7, "groupsZeroCheckBox"}} << QStringList{"ZD0"};
+    QTest::newRow("one box on each page")
+        << QList<Click>{{4, "accountsCheckBox"}, {7, "groupsZeroCheckBox"}}
+        << QStringList{"XA", "ZD0"};
+}
+
+void TestEnhancedStatementGroups::rowsOfEitherTreeReachTheReport()
+{
+    using Click = QPair<int, QString>;
+    QFETCH(QList<Click>, clicks);
+    QFETCH(QStringList, flags);
+    Holder book(CashBookKind);
+    ContCassa *cont = FillBook(book.As<ContCassa>());
+    QVERIFY(cont);
+    IPreferiti store = cont->GetPreferiti(GroupsId);
+    ReportSempliceGruppiCreator creator(cont);
+    ModalDialogs modal;
+    modal.Run<DlgReportSempliceGruppi>([&clicks](DlgReportSempliceGruppi *dialog) {
+        auto *stack = dialog->findChild<QStackedWidget *>();
+        QVERIFY(stack);
+        for (const Click &click : clicks) {
+            auto *rows = qobject_cast<TabDoppiabaseStampaIncludi *>(stack->widget(click.first));
+            QVERIFY(rows);
+            auto *check = rows->findChild<QCheckBox *>(click.second);
+            QVERIFY(check);
+            const bool before = check->isChecked();
+            check->click();
+            QCOMPARE(check->isChecked(), !before);
+        }
+        ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
+    });
+    QString name = ClasseListaPreferiti::NomeDefault;
+    QVERIFY(creator.ModificaPreferito(&store, name, nullptr));
+    ReportBilancioPerGruppi_Parametri stored(cont, 15000);
+    QVERIFY(store.GetParametriPreferito(name, stored));
+    const QStringList storedFlags =
+        stored.GetTestoFlagsReport().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &flag : flags)
+        QVERIFY2(storedFlags.contains(flag), qPrintable(stored.GetTestoFlagsReport()));
+    // Shown again on both pages when the composition is opened next.
+    ReportSempliceGruppiCreator again(cont);
+    QVERIFY(again.CaricaPreferito(&store, name));
+    QVERIFY(again.GetReport()->Crea());
+    for (ReportItemBase *root :
+         {again.GetReport()->GetRootConti(), again.GetReport()->GetRootCategorie()}) {
+        QVERIFY(root && root->GetParametri());
+        const QStringList rootFlags = root->GetParametri()->GetTestoFlags().split(QLatin1Char(';'));
+        for (const QString &flag : flags)
+            QVERIFY2(rootFlags.contains(flag), qPrintable(root->GetParametri()->GetTestoFlags()));
     }
 }
 

@@ -750,8 +750,9 @@ void RiassuntoIva::AppendTransactionRows(ListaRighe &rows)
             }
             const QString parent = BuildRowKey(true, 1, code, account).key;
             // The row's VAT amounts and, running over the transactions of its total from the
-            // first, its balance: in the table a total row or a blank one stands before them,
-            // so the walk over the table would start them from nothing too.
+            // first, its balance: in the table a total row usually stands before them, which
+            // starts the balance from nothing. Where none does (a group with transactions of
+            // its own and subgroups), the walk over the table carries the balance on.
             group = groupOf.value(parent, -1);
             if (group < 0) {
                 group = m_members.size();
@@ -1013,12 +1014,14 @@ void RiassuntoIva::RunningBalance(ListaRighe &rows, const QVector<Block> &blocks
     QString balance, balance2;
     int nextBlock = 0;
     for (int i = 0; i < rows.GetCount(); ++i) {
-        // The transactions of a total only hand on their last balance, known since their
-        // rows were made: thousands of them need not be read again.
+        // The transactions of a total that start from nothing only hand on their last
+        // balance, known since their rows were made: thousands of them need not be read
+        // again. After rows with a balance and no total between, they are walked, and each
+        // carries the balance on.
         if (nextBlock < blocks.size() && blocks.at(nextBlock).start == i) {
             const Block &block = blocks.at(nextBlock++);
             const BlockBalance &kept = m_blockBalances.at(block.member);
-            if (!kept.walk && block.count > 0) {
+            if (!kept.walk && block.count > 0 && balance.isEmpty() && balance2.isEmpty()) {
                 if (WaitTool *tool = WaitTool::Instance())
                     tool->Step(block.count);
                 if (kept.set) {
@@ -1038,12 +1041,6 @@ void RiassuntoIva::RunningBalance(ListaRighe &rows, const QVector<Block> &blocks
         }
         if (!row.HasCampo(VatReport::VatRecoverable, VatReport::VatDue))
             continue;
-        if (!isTotal) {
-            // A transaction's balance was written with its amounts.
-            balance = row.GetCampo(VatReport::VatBalance);
-            balance2 = row.GetCampo(VatReport::VatBalanceCurrency2);
-            continue;
-        }
         const QString &recoverable = row.CampiValori().Valore(VatReport::VatRecoverable);
         const QString &due = row.CampiValori().Valore(VatReport::VatDue);
         QString text;

@@ -182,6 +182,43 @@ private slots:
         QCOMPARE(renamed ? renamedValue : oldValue, QStringLiteral("<old/>"));
     }
 
+    void xmlNamesFromTemplateBefore505_data()
+    {
+        QTest::addColumn<QString>("maxSaved");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("5.0.4") << "5.0.4" << true;
+        QTest::newRow("5.0.5") << "5.0.5" << false;
+    }
+
+    // Books saved before 5.0.5 carry older xml names: the table and its columns take those
+    // of a new book of the same kind, in the field list and in every view.
+    void xmlNamesFromTemplateBefore505()
+    {
+        QFETCH(QString, maxSaved);
+        QFETCH(bool, taken);
+        Accounting book;
+        QVERIFY(book.Fill());
+        KDTabDati *moves = book.logic->GetTabMovimenti();
+        moves->SetXmlName(QStringLiteral("Movimenti"));
+        StruTabella structure = moves->GetStruttura();
+        structure.SetColumnAttributeAll(Transactions::Description, TipoDefCampo::AttrXmlName,
+                                        QStringLiteral("Descrizione"));
+        moves->SetStruttura(structure);
+        Stamp(book.document, maxSaved.toLatin1().constData(), "5.0.5");
+        book.logic->UpgradeDocument();
+
+        QCOMPARE(moves->GetXmlName(),
+                 taken ? QStringLiteral("Transactions") : QStringLiteral("Movimenti"));
+        const QString column = taken ? QStringLiteral("Description") : QStringLiteral("Descrizione");
+        const StruTabella after = moves->GetStruttura();
+        QCOMPARE(after.GetColonne().GetDefCampoById(Transactions::Description).XmlName, column);
+        for (int v = 0; v < after.GetViewCount(); ++v) {
+            const StruVista &view = after.ViewAt(v);
+            if (view.HasColumn(Transactions::Description))
+                QCOMPARE(view.GetDefCampoById(Transactions::Description).XmlName, column);
+        }
+    }
+
     void negativeTaxableOfMinusCodes()
     {
         Accounting book;

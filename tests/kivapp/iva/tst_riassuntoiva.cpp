@@ -322,6 +322,34 @@ private slots:
         QVERIFY2((group < rate) == groupFirst, qPrintable(Groups(report).join(',')));
     }
 
+    // A group with transactions of its own and a subgroup: no total row stands between the
+    // two runs of transactions, so the subgroup's continue the balance of the group's. By hand:
+    // v1a 0 - 1.00, v1b -1.00 - 1.00, v2 -2.00 - 2.50; G2 alone -2.50, G1 -4.50.
+    void runningBalanceWithoutTotalBetween()
+    {
+        QVERIFY(m_globals->ok);
+        Holder book(IdApplicazione(100, 110, 100));
+        const QVector<TipoRiga> codes = {
+            Row({{VatCodes::Group, "G1"}, {VatCodes::Description, "All"}}),
+            Row({{VatCodes::Group, "G2"}, {VatCodes::Gr, "G1"}, {VatCodes::Description, "Part"}}),
+            Row({{VatCodes::VatCode, "V1"}, {VatCodes::Gr, "G1"}, {VatCodes::IsDue, "1"},
+                 {VatCodes::VatRate, "1.0"}, {VatCodes::VatAccount, "2200"}}),
+            Row({{VatCodes::VatCode, "V2"}, {VatCodes::Gr, "G2"}, {VatCodes::IsDue, "1"},
+                 {VatCodes::VatRate, "2.5"}, {VatCodes::VatAccount, "2200"}})};
+        const QVector<TipoRiga> moves = {
+            DoubleEntryMove("v1a", "20240110", "V1", "1000", "3000", "101.00"),
+            DoubleEntryMove("v1b", "20240111", "V1", "1000", "3000", "101.00"),
+            DoubleEntryMove("v2", "20240112", "V2", "1000", "3000", "102.50")};
+        ContBase *logic = FillDoubleEntry(book.Logic(), codes, moves);
+        RiassuntoIva_Parametri options = Options(QStringLiteral("Acd"));
+        options.gruppiUtente = true;
+        QVERIFY(Run(logic, options));
+        const QStringList expected{"|G1|v1a|100.00|1.00||-1.00", "|G1|v1b|100.00|1.00||-2.00",
+                                   "|G2|v2|100.00|2.50||-4.50", "G2|G1|Part|100.00|2.50||-2.50",
+                                   "G1||All|300.00|4.50||-4.50"};
+        QCOMPARE(Lines(logic->GetTabRiassuntoIva()), expected);
+    }
+
     // Groups in a loop: the chain search ends, the totaliser reports, the run completes.
     void groupLoop()
     {

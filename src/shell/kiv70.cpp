@@ -1307,14 +1307,13 @@ void kiv70::addFileToFavorites()
     ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
     if (!settings)
         return;
-    // One file at a time: the dialogs interface chooses a single file.
-    const QString fileName = kiv::GetUserDialogs().ChooseOpenFile(
+    const QStringList fileNames = kiv::GetUserDialogs().ChooseOpenFiles(
         QString(), settings->OpenFileLastDirectory,
         FileTypeFilterString(FileTypeFilter(1), false));
-    if (fileName.isEmpty())
-        return;
-    settings->OpenFileLastDirectory = TipoFile::EstraiPath(fileName);
-    addFileToFavorites(fileName);
+    for (const QString &fileName : fileNames) {
+        settings->OpenFileLastDirectory = TipoFile::EstraiPath(fileName);
+        addFileToFavorites(fileName);
+    }
 }
 
 void kiv70::manageFavoritesFiles()

@@ -109,6 +109,7 @@ private slots:
     void dropDirectoryOpensNothing();
     void favoritesKeepOneEntry();
     void favoritesDialogList();
+    void favoritesAddSeveralFiles();
     void saveAllSkipsStartPage();
     void recentFilesMenu();
     void startPageCreatedAnew();
@@ -311,6 +312,28 @@ void TestMainFileCommands::favoritesDialogList()
     });
     window->manageFavoritesFiles();
     QCOMPARE(FileNamesByWindow(*window), QStringList{"kept.ac2"});
+    QVERIFY(window->close());
+}
+
+void TestMainFileCommands::favoritesAddSeveralFiles()
+{
+    const QString first = WriteFile(QStringLiteral("one.ac2"));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
+    const QString second = WriteFile(QStringLiteral("sub/two.ac2"));
+    ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+    settings->ClearFileList(2);
+    const auto window = NewWindow();
+    {
+        // Both files chosen in one go: each is put first in turn, the last one chosen on top,
+        // and the folder offered next time is that of the last one.
+        ScriptedDialogs dialogs;
+        dialogs.ExpectOpenFiles({first, second});
+        window->addFileToFavorites();
+    }
+    QCOMPARE(settings->GetFileList(2), (QStringList{second, first}));
+    QCOMPARE(QDir(settings->OpenFileLastDirectory).canonicalPath(),
+             QDir(m_dir->filePath(QStringLiteral("sub"))).canonicalPath());
+    QCOMPARE(ToolMgr::GetCartMgr()->GetDocuments().size(), 0);
     QVERIFY(window->close());
 }
 

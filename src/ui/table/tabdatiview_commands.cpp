@@ -538,8 +538,11 @@ void TabDatiView::cancellaCelle(int undoText)
         if (QClipboard *clipboard = QApplication::clipboard())
             clipboard->clear();
     }
-    // The Delete key keeps clearing a selection of several ranges, cell by cell.
     const AreaSelezione area = selectionArea();
+    if (!area.IsContigua()) {
+        Refuse(AppMsg::ERR_SELEZIONENONCONTIGUA);
+        return;
+    }
     if (area.selezione.isEmpty() || area.IsCellaSingola()) {
         const QModelIndex cell = tbvVista->currentIndex();
         if (cell.isValid() && tableCheckBeforeEdit(cell) &&

@@ -199,9 +199,8 @@ private slots:
         TableViewFixture f(rows);
         QVERIFY(ShowActive(f.view.get()));
         f.SetCurrent(0, C_DOC);
-        QItemSelectionModel *selection = f.table()->selectionModel();
-        selection->select(f.Index(0, C_NOTES), QItemSelectionModel::Select);
-        selection->select(f.Index(1, C_DOC), QItemSelectionModel::Select);
+        f.table()->selectionModel()->select(QItemSelection(f.Index(0, C_DOC), f.Index(1, C_NOTES)),
+                                            QItemSelectionModel::ClearAndSelect);
         QTest::keyClick(f.table(), Qt::Key_Delete);
         QCOMPARE(f.Cell(0, KivTestKind::COL_DOC), QString());
         QCOMPARE(f.Cell(0, KivTestKind::COL_NOTES), QString());
@@ -461,6 +460,27 @@ private slots:
         QCOMPARE(printed.UltimaRiga, 2);
         QCOMPARE(printed.PrimaColonna, 0);
         QCOMPARE(printed.UltimaColonna, 3);
+    }
+
+    void deleteRefusesSeveralRanges()
+    {
+        QVector<RowValues> rows = NumberedRows(3);
+        rows[0].insert(KivTestKind::COL_NOTES, QStringLiteral("n1"));
+        TableViewFixture f(rows);
+        QVERIFY(ShowActive(f.view.get()));
+        f.SetCurrent(0, C_DOC);
+        QItemSelectionModel *selection = f.table()->selectionModel();
+        selection->select(f.Index(0, C_NOTES), QItemSelectionModel::Select);
+        selection->select(f.Index(2, C_DOC), QItemSelectionModel::Select);
+        QTest::keyClick(f.table(), Qt::Key_Delete);
+        QCOMPARE(f.Cell(0, KivTestKind::COL_DOC), QStringLiteral("1"));
+        QCOMPARE(f.Cell(0, KivTestKind::COL_NOTES), QStringLiteral("n1"));
+        QCOMPARE(f.Cell(2, KivTestKind::COL_DOC), QStringLiteral("3"));
+        QCOMPARE(f.history().GetUndoCount(), 0);
+        const QString posted = ToolMgr::GetMsgMgr()->GetMessagesText();
+        QVERIFY2(posted.contains(
+                     QStringLiteral("That command cannot be used on multiple selections")),
+                 qPrintable(posted));
     }
 
     void viewWithoutTableDoesNothing()

@@ -454,8 +454,14 @@ KivCartella *KivCartMgr::CreaNuovaKivCartella()
     }
 
     document->ResetAsNew();
-    if (ImpostazioniBase *settings = GetImpostazioniBase())
-        document->SetDefaultDirectory(TipoFile::EstraiPath(settings->OpenFileLastDirectory));
+    if (ImpostazioniBase *settings = GetImpostazioniBase()) {
+        // The setting names the folder itself; its first value, the documents folder, has no
+        // final '/', which the document's folder always has.
+        QString folder = TipoFile::NormalizzaPath(settings->OpenFileLastDirectory);
+        if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        document->SetDefaultDirectory(folder);
+    }
     document->UpdateTotals();
     return document;
 }

@@ -724,7 +724,8 @@ void TestKivCartMgr::newFileFromTemplate()
     FakeNewFileDialogs dialogs;
     manager->SetNewFileDialogs(&dialogs);
     dialogs.templateFile = path;
-    GetImpostazioniBase()->OpenFileLastDirectory = m_dir.filePath(QStringLiteral("last/x.ac2"));
+    // The setting holds a folder; its first value, the documents folder, has no final '/'.
+    GetImpostazioniBase()->OpenFileLastDirectory = m_dir.filePath(QStringLiteral("last"));
 
     KivCartella *document = manager->CreaNuovaKivCartella();
     QVERIFY(document);
@@ -783,6 +784,8 @@ void TestKivCartMgr::newBlankFile()
     dialogs.kind = IdApplicazione(130, 100, 100);
     dialogs.locale = QLocale(QLocale::German, QLocale::Switzerland);
     dialogs.decimals = 0;
+    GetImpostazioniBase()->OpenFileLastDirectory =
+        m_dir.filePath(QStringLiteral("blank")) + QLatin1Char('/');
     KivCartella *document = manager->CreaNuovaKivCartella();
     QVERIFY(document);
     QCOMPARE(dialogs.editCount, 1);
@@ -792,6 +795,8 @@ void TestKivCartMgr::newBlankFile()
     QCOMPARE(document->GetDatiBase().decimaliImporto, 0);
     QCOMPARE(document->GetFileName(), QString());
     QCOMPARE(document->IsModified(), false);
+    QCOMPARE(document->GetDirectory(),
+             TipoFile::NormalizzaPath(m_dir.filePath(QStringLiteral("blank"))) + QLatin1Char('/'));
     QVERIFY(document->GetTabDati(kTable));
     QCOMPARE(document->GetTabDati(kTable)->GetRowCount(), 0);
 

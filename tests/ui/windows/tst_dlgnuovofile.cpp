@@ -529,7 +529,7 @@ void TestDlgNuovoFile::newFromExample()
     QVERIFY(!before.isEmpty());
     const QString lastFolder = m_dir.filePath("last");
     QVERIFY(QDir().mkpath(lastFolder));
-    m_settings->OpenFileLastDirectory = lastFolder + "/opened.ac2";
+    m_settings->OpenFileLastDirectory = lastFolder;
 
     KivCartMgr *manager = ToolMgr::GetCartMgr();
     NewFileDialogsWidgets widgets;

@@ -75,6 +75,17 @@ void RemoveFromRecent(const QString &fileName)
         settings->RemoveFileFromList(0, fileName);
 }
 
+// The folder the setting names. The dialogs keep it with a final separator, but until a
+// file was chosen it holds the documents folder without one, whose directory part would be
+// the folder above it.
+QString LastFolder(const QString &setting)
+{
+    if (!setting.endsWith(QLatin1Char('/')) && !setting.endsWith(QLatin1Char('\\')) &&
+        QFileInfo(setting).isDir())
+        return TipoFile::NormalizzaPath(setting) + QLatin1Char('/');
+    return TipoFile::EstraiPath(setting);
+}
+
 } // namespace
 
 KivCartMgr::KivCartMgr()
@@ -455,7 +466,7 @@ KivCartella *KivCartMgr::CreaNuovaKivCartella()
 
     document->ResetAsNew();
     if (ImpostazioniBase *settings = GetImpostazioniBase())
-        document->SetDefaultDirectory(TipoFile::EstraiPath(settings->OpenFileLastDirectory));
+        document->SetDefaultDirectory(LastFolder(settings->OpenFileLastDirectory));
     document->UpdateTotals();
     return document;
 }

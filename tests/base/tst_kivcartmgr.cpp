@@ -190,6 +190,7 @@ private slots:
     void createWithOutlineDialog();
     void newFileFromTemplate();
     void newFileFromOpenTemplateLeavesItAlone();
+    void newFileStartsInTheLastFolder();
     void newBlankFile();
     void automaticCopies();
     void automaticCopiesNeedTheSetting();
@@ -746,6 +747,29 @@ void TestKivCartMgr::newFileFromTemplate()
     QVERIFY(!manager->CreaNuovaKivCartella());
     manager->SetNewFileDialogs(nullptr);
     QVERIFY(!manager->CreaNuovaKivCartella());
+}
+
+void TestKivCartMgr::newFileStartsInTheLastFolder()
+{
+    // With no folder remembered yet the setting holds the documents folder as a plain
+    // folder name, without a final separator: the new file starts in that folder, not in
+    // the one above it.
+    const QString path =
+        MakeFile(QStringLiteral("folder_template.ac2"), {130, 100, 100}, QStringLiteral("T"));
+    QVERIFY(!path.isEmpty());
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    FakeNewFileDialogs dialogs;
+    manager->SetNewFileDialogs(&dialogs);
+    dialogs.templateFile = path;
+    const QString folder = TipoFile::NormalizzaPath(m_dir.filePath(QStringLiteral("books")));
+    QVERIFY(QDir().mkpath(folder));
+    GetImpostazioniBase()->OpenFileLastDirectory = folder;
+
+    KivCartella *document = manager->CreaNuovaKivCartella();
+    QVERIFY(document);
+    QCOMPARE(document->GetDirectory(), folder + QLatin1Char('/'));
+    manager->Release(document, false);
+    manager->SetNewFileDialogs(nullptr);
 }
 
 void TestKivCartMgr::newFileFromOpenTemplateLeavesItAlone()

@@ -127,6 +127,19 @@ private slots:
                  qPrintable(Lines(info).join(QLatin1Char('\n'))));
         QCOMPARE(CassaMsg(CassaMsg::errCategoriaNonTrovata).GetText(),
                  QStringLiteral("Category not found"));
+
+        // The cash account takes the 10.00, no category does: the books show the difference.
+        KDTabDati *accounts = logic->GetTabConti();
+        const int cash = logic->FindCashAccountRow();
+        QCOMPARE(Cell(accounts, cash, CashAccounts::Income), QStringLiteral("10.00"));
+        for (int i = 0; i < logic->GetTabCategorie()->GetRowCount(); ++i)
+            QCOMPARE(Cell(logic->GetTabCategorie(), i, CashAccounts::Income), QString());
+        QCOMPARE(logic->GetDatiBaseConta().DifferenzaMovimenti, QStringLiteral("10.00"));
+        const QString differenceId = CassaMsg(CassaMsg::DIFFREGISTRSUCONTO).GetMsgId();
+        bool shown = false;
+        for (const InfoMessageEntry &entry : info.GetEntries())
+            shown = shown || (entry.link == differenceId && entry.kind == InfoMessageEntry::Error);
+        QVERIFY2(shown, qPrintable(Lines(info).join(QLatin1Char('\n'))));
     }
 
     // While the whole accounting must be rechecked every account row's lines start with

@@ -142,6 +142,25 @@ private slots:
         QVERIFY2(shown, qPrintable(Lines(info).join(QLatin1Char('\n'))));
     }
 
+    // A Budget row is checked like a transaction and takes the state, but its messages are
+    // not posted: the message list would tie them to the Transactions row of the same number.
+    void budgetRowStateWithoutMessages()
+    {
+        NewDocument file(Params(130, 100, true));
+        ContCassa *logic = file.Logic();
+        QVERIFY(logic);
+        KDTabDati *budget = logic->GetTabBudget();
+        QVERIFY(budget);
+        QVERIFY(Put(budget, 0, Row({{Transactions::Date, "20260105"},
+                                    {CashTransactions::Category, "9999"},
+                                    {CashTransactions::Income, "10.00"}})));
+        QCOMPARE(budget->GetStatoRiga(0), 2);
+        QCOMPARE(RowMessages(file.document, logic->GetTabMovimenti(), 0), QStringList());
+        QCOMPARE(RowMessages(file.document, budget, 0), QStringList());
+        // Nothing is posted: the budget does not move the balances.
+        QCOMPARE(logic->GetDatiBaseConta().DifferenzaMovimenti, QString());
+    }
+
     // While the whole accounting must be rechecked every account row's lines start with
     // ContaMsg 5; the Budget table has no lines.
     void informationLines()

@@ -406,11 +406,13 @@ KDTabDati *ContCassa::CreateTransactionsLikeTable(int tableId, bool withBalance,
     StruTabella structure;
     structure.SetHeaderLines(ModeDefault);
 
+    // With VAT the minimal VAT columns show in the base view; without it the Transactions
+    // show the category's description, the Budget keeps its columns as defined.
     StruVista first = base;
     if (!card) {
         if (vat)
             ShowVatColumnsMinimal(first);
-        else
+        else if (!budget)
             kiv::SetColumnsVisible(first, {CashTransactions::CategoryDes}, true);
     }
     structure.StoreView(first);

@@ -127,6 +127,38 @@ private slots:
                  qPrintable(Lines(info).join(QLatin1Char('\n'))));
         QCOMPARE(CassaMsg(CassaMsg::errCategoriaNonTrovata).GetText(),
                  QStringLiteral("Category not found"));
+
+        // The cash account takes the 10.00, no category does: the books show the difference.
+        KDTabDati *accounts = logic->GetTabConti();
+        const int cash = logic->FindCashAccountRow();
+        QCOMPARE(Cell(accounts, cash, CashAccounts::Income), QStringLiteral("10.00"));
+        for (int i = 0; i < logic->GetTabCategorie()->GetRowCount(); ++i)
+            QCOMPARE(Cell(logic->GetTabCategorie(), i, CashAccounts::Income), QString());
+        QCOMPARE(logic->GetDatiBaseConta().DifferenzaMovimenti, QStringLiteral("10.00"));
+        const QString differenceId = CassaMsg(CassaMsg::DIFFREGISTRSUCONTO).GetMsgId();
+        bool shown = false;
+        for (const InfoMessageEntry &entry : info.GetEntries())
+            shown = shown || (entry.link == differenceId && entry.kind == InfoMessageEntry::Error);
+        QVERIFY2(shown, qPrintable(Lines(info).join(QLatin1Char('\n'))));
+    }
+
+    // A Budget row is checked like a transaction and takes the state, but its messages are
+    // not posted: the message list would tie them to the Transactions row of the same number.
+    void budgetRowStateWithoutMessages()
+    {
+        NewDocument file(Params(130, 100, true));
+        ContCassa *logic = file.Logic();
+        QVERIFY(logic);
+        KDTabDati *budget = logic->GetTabBudget();
+        QVERIFY(budget);
+        QVERIFY(Put(budget, 0, Row({{Transactions::Date, "20260105"},
+                                    {CashTransactions::Category, "9999"},
+                                    {CashTransactions::Income, "10.00"}})));
+        QCOMPARE(budget->GetStatoRiga(0), 2);
+        QCOMPARE(RowMessages(file.document, logic->GetTabMovimenti(), 0), QStringList());
+        QCOMPARE(RowMessages(file.document, budget, 0), QStringList());
+        // Nothing is posted: the budget does not move the balances.
+        QCOMPARE(logic->GetDatiBaseConta().DifferenzaMovimenti, QString());
     }
 
     // While the whole accounting must be rechecked every account row's lines start with

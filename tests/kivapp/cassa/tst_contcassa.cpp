@@ -719,6 +719,13 @@ private slots:
         QVERIFY(ids.contains(CashTransactions::Income));
         QCOMPARE(SortedViewNumbers(budget->GetStruttura()), (Ids{1, 12, 13, 16}));
         QVERIFY(IsVisible(View(budget, 1), Transactions::VatCode));
+
+        // Without VAT only the Transactions base view shows the category's description; the
+        // Budget's keeps the column as defined, hidden.
+        NewDocument plain(Params(130, 100, true));
+        QVERIFY(IsVisible(View(plain.Table(kiv::tab::Transactions), 1),
+                          CashTransactions::CategoryDes));
+        QVERIFY(!IsVisible(View(plain.Table(kiv::tab::Budget), 1), CashTransactions::CategoryDes));
     }
 
     void savedAndOpenedAgain_data()

@@ -79,6 +79,20 @@ bool IsNegative(const QString &amount)
     return amount.startsWith(QLatin1Char('-'));
 }
 
+// The contra account of a cash book's VAT row, taken as a double-entry VAT row takes it with the
+// account side standing for the debit account and the category side for the credit account: the
+// first side for a VAT amount below zero, the second for one above it, else the row's
+// calculated contra account.
+const QString &CashVatContra(const QString &vatAmount, const QString &first, const QString &second,
+                             const QString &calculated)
+{
+    if (IsNegative(vatAmount) && !first.isEmpty())
+        return first;
+    if (!vatAmount.isEmpty() && !IsNegative(vatAmount) && !second.isEmpty())
+        return second;
+    return calculated;
+}
+
 QString Negated(const QString &amount)
 {
     if (amount.isEmpty())
@@ -1663,9 +1677,7 @@ void JournalFileBuilder::AddTransactionRowCassaGeneral(int i, const TipoRiga &so
     const bool vatAccountRow = !record.vatAccount.isEmpty() && IsSelected(record.vatAccount);
     if (vatAccountRow || (param.addVatInfo && !record.vatCode.isEmpty())) {
         record.GetVatAccountAmounts(amount, amountCurrency);
-        const QString contra = !ids[1].isEmpty() ? ids[1]
-                               : !ids[0].isEmpty() ? ids[0]
-                                                   : calculatedContra;
+        const QString contra = CashVatContra(amount, ids[0], ids[1], calculatedContra);
         row.SetCampo(JFile::JCVatIsVatOperation, QStringLiteral("1"));
         row.SetCampo(JFile::JCContraAccount, contra);
         row.SetCampoInt(JFile::JCAccountType, JFile::TypeAccount);
@@ -1738,9 +1750,7 @@ void JournalFileBuilder::AddTransactionRowCassaDirect(RowEdits &edits, int i,
     const bool vatAccountRow = !record.vatAccount.isEmpty() && IsSelected(record.vatAccount);
     if (vatAccountRow || (param.addVatInfo && !record.vatCode.isEmpty())) {
         record.GetVatAccountAmounts(amount, amountCurrency);
-        const QString &contra = !ids[1].isEmpty() ? ids[1]
-                                : !ids[0].isEmpty() ? ids[0]
-                                                    : calculatedContra;
+        const QString &contra = CashVatContra(amount, ids[0], ids[1], calculatedContra);
         edits.Set(JFile::JCVatIsVatOperation, QStringLiteral("1"));
         edits.Refer(JFile::JCContraAccount, contra);
         edits.SetInt(JFile::JCAccountType, JFile::TypeAccount);

@@ -76,6 +76,69 @@ private slots:
                                               QStringLiteral(" 3000 100.00 AAAA")}));
     }
 
+    // The VAT row takes its contra account as a double-entry VAT row does, the account side
+    // standing for the debit account and the category side for the credit account: a VAT
+    // amount below zero is set against the account, one above zero against the category, and
+    // a row with neither side keeps its calculated contra account.
+    void vatRowContraAccount_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<int>("amountColumn");
+        QTest::addColumn<QString>("code");
+
+        QTest::newRow("income, due VAT") << "1000" << "3000" << int(CashTransactions::Income)
+                                         << "S8";
+        QTest::newRow("expense, recoverable VAT")
+            << "1000" << "4000" << int(CashTransactions::Expenses) << "P8";
+        QTest::newRow("expense, due VAT") << "1000" << "4000" << int(CashTransactions::Expenses)
+                                          << "S8";
+        QTest::newRow("income, recoverable VAT")
+            << "1000" << "3000" << int(CashTransactions::Income) << "P8";
+    }
+    void vatRowContraAccount()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, category);
+        QFETCH(int, amountColumn);
+        QFETCH(QString, code);
+
+        NewDocument file(Params(110, 110));
+        ContCassa *logic = file.Logic();
+        QVERIFY(logic);
+        Put(logic->GetTabConti(), 0, Row({{CashAccounts::Account, "1000"}}));
+        Put(logic->GetTabCategorie(), 0, Row({{Categories::Category, "3000"}}));
+        Put(logic->GetTabCategorie(), 1, Row({{Categories::Category, "4000"}}));
+        Put(logic->GetTabCategorie(), 2, Row({{Categories::Category, "2200"}}));
+        Put(logic->GetTabCodiciIva(), 0, Row({{VatCodes::VatCode, "S8"}, {VatCodes::IsDue, "1"},
+                                              {VatCodes::VatRate, "8"}, {VatCodes::VatAccount, "2200"}}));
+        Put(logic->GetTabCodiciIva(), 1, Row({{VatCodes::VatCode, "P8"}, {VatCodes::VatRate, "8"},
+                                              {VatCodes::VatAccount, "2200"}}));
+        TipoRiga row = Row({{Transactions::Date, "20260105"}});
+        row.SetCampo(CashTransactions::Account, account);
+        row.SetCampo(CashTransactions::Category, category);
+        row.SetCampo(Transactions::VatCode, code);
+        row.SetCampo(amountColumn, QStringLiteral("108.00"));
+        QVERIFY(Put(logic->GetTabMovimenti(), 0, row));
+
+        JournalTransactions journal(logic);
+        journal.Param().addTransactions = true;
+        journal.CreateJournal(logic);
+        int vatRows = 0;
+        for (int i = 0; i < journal.GetRighe().GetCount(); ++i) {
+            const TipoRiga &line = journal.GetRighe().At(i);
+            if (line.GetCampo(J::JCAccountID) != QLatin1String("2200"))
+                continue;
+            ++vatRows;
+            // 8% of 100.00 net in 108.00 gross.
+            const QString vat = line.GetCampo(J::JCAmount);
+            QCOMPARE(vat.startsWith(QLatin1Char('-')) ? vat.mid(1) : vat, QStringLiteral("8.00"));
+            const QString expected = vat.startsWith(QLatin1Char('-')) ? account : category;
+            QCOMPARE(line.GetCampo(J::JCContraAccount), expected);
+        }
+        QCOMPARE(vatRows, 1);
+    }
+
     // Seeded: the journal rows of each id add up to the balance the postings keep (opening
     // included), VAT and transfers between accounts too.
     void rowsAddUpToBalances()

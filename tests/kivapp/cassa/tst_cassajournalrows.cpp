@@ -315,26 +315,30 @@ void TestCassaJournalRows::rowsAsBeforeOnGeneratedBooks_data()
     // when the transactions' amounts in the second currency came to be converted at the
     // accounting's rate by the recheck: the rows the fixture gives an amount in the second
     // currency at another rate are no longer error rows (state 2 became 0, and nothing else
-    // changed in the rows compared); the converted amounts are checked on their own.
+    // changed in the rows compared); the converted amounts are checked on their own. All
+    // were made again when a VAT row came to take its contra account as a double-entry VAT row
+    // does (the account side for a VAT amount below zero, the category side above it): with
+    // the contra columns of the VAT rows (2025 to 2028) left out, the rows hashed the same
+    // before and after that change.
     const struct
     {
         quint32 seed;
         int options;
         const char *digest;
     } cases[] = {
-        {5u, 0, "f3df4171b6d6f83ea9d7f12302867caa1f43524164d8fbbb2c70a3ca6bbd19a8"},
+        {5u, 0, "2b9fe62b90c2744c55b42b192bdc4555e2726ad3ed6797be2957500bd4546f73"},
         {5u, VatInfo | AccountInfo | Openings,
-         "de881e214ca24334a3e504734f03174cae9dfadc8f66fac733580439d0b10372"},
+         "c5b85d68b2e3c837562f7404a5943d30e4afce95f3fe4f84898f74eb73e41ad4"},
         {6u, Segments | CostCentreRows | AccountInfo,
-         "1993f928607723e7b49c86c054bff2554339ca57eedd39d61759d2dad7d55b42"},
+         "8063eea91386e6247882d852ff9f1f2169b95c81c6777e1af514caf0a78395f5"},
         {7u, Selection | AccountInfo | VatInfo,
-         "02b8642f68f4a93a4e6256ef026be6870871e80af4b4c2cafb0e3ab0efe79cac"},
+         "bb97dda82c4f28eadfd2aa45639343b684b679770c9e35a910d37cb475809a67"},
         {8u, VatInfo | Segments | CostCentreRows | AccountInfo | Openings,
-         "cd36c2034fc820851eb1eaeb875c52fab29cd818741535640a74765a6d35c293"},
+         "f1451a64c599594efc8341cb961599ab0bf8d87444007905aa528303049f01e0"},
         {9u, PlainCashBook | AccountInfo | Openings | VatInfo,
-         "f2f147b2010eb5df694fe5afb8f161216c7dc22303785246fde4cc0e21766e0c"},
+         "d6385afbea1fb64008ed6d8f447832bfec63e88d11e6a404edace9c979f3d95c"},
         {10u, PlainCashBook | Selection | Segments,
-         "d21d27c25f7fef3c96498c305542c1586f37bae704861f56cc2f3faa8ece84bd"},
+         "975ff92e14fa5782c336e434020faebcc3e74975f2ba44daf257709eb2a80f5c"},
     };
     // Each case also with its rows made by worker threads in batches of 7 transactions (some
     // waiting for a free worker), by one worker and by three, with a step of progress after

@@ -7,7 +7,6 @@
 #include "cdecimal.h"
 #include "columnids.h"
 #include "contatext.h"
-#include "cperiod.h"
 #include "cstringw.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -581,12 +580,13 @@ void ContBase::FillRepeatList(KivPairModel *list) const
     if (!list)
         return;
     const LangModuleInfo *language = Language();
-    list->kivAddPair(QStringLiteral("M"), CPeriod::GetNomePeriodo(1, language));
-    list->kivAddPair(QStringLiteral("3M"), CPeriod::GetNomePeriodo(3, language));
-    list->kivAddPair(QStringLiteral("6M"), CPeriod::GetNomePeriodo(6, language));
-    list->kivAddPair(QStringLiteral("Y"), CPeriod::GetNomePeriodo(12, language));
-    list->kivAddPair(QStringLiteral("D"), CPeriod::GetNomePeriodo(-1, language));
-    list->kivAddPair(QStringLiteral("W"), CPeriod::GetNomePeriodo(-7, language));
+    // The plain words of the units: the key already carries the count.
+    list->kivAddPair(QStringLiteral("M"), CDate::GetNomeMese(0, language));
+    list->kivAddPair(QStringLiteral("3M"), CDate::GetNomeTrimestre(0, language));
+    list->kivAddPair(QStringLiteral("6M"), CDate::GetNomeSemestre(0, language));
+    list->kivAddPair(QStringLiteral("Y"), CDate::GetNomeAnno(language));
+    list->kivAddPair(QStringLiteral("D"), CDate::GetNomeGiorno(0, language));
+    list->kivAddPair(QStringLiteral("W"), CDate::GetNomeSettimana(language));
     list->kivAddPair(QString(), QCoreApplication::translate("ContBase", "Don't repeat"));
 }
 

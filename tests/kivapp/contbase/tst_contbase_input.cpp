@@ -596,12 +596,13 @@ void TestContBaseInput::completionLists()
     KivPairModel repeat;
     file.logic->FillRepeatList(&repeat);
     QCOMPARE(repeat.rowCount(), 7);
+    // The plain words of the units, not the names of period kinds ("1 Month", "Yearly").
     const QStringList keys{"M", "3M", "6M", "Y", "D", "W", ""};
+    const QStringList words{"Month", "Quarter", "Semester", "Year", "Day", "Week", "Don't repeat"};
     for (int i = 0; i < keys.size(); ++i) {
         QCOMPARE(repeat.kivGetKey(i), keys.at(i));
-        QVERIFY2(!repeat.kivGetValue(i).isEmpty(), qPrintable(keys.at(i)));
+        QCOMPARE(repeat.kivGetValue(i), words.at(i));
     }
-    QCOMPARE(repeat.kivGetValue(6), QStringLiteral("Don't repeat"));
 
     KivPairModel types;
     types.kivSetKeyOnly(true);

@@ -353,11 +353,7 @@ bool TabDatiView::showInfo()
 {
     InfoMessages info;
     RecuperaInfo(info);
-    const QString link = info.GetHelpLink();
-    if (link.isEmpty())
-        return false;
-    OpenHelpTopic(link);
-    return true;
+    return OpenCellHelp(info.GetHelpLink());
 }
 
 QString TabDatiView::unitName() const

@@ -905,10 +905,18 @@ void TabDatiView::TogglePageBreak()
 {
     if (!HasTable())
         return;
+    // The first fully selected row, whatever else the selection holds; else the current row.
     const AreaSelezione area = selectionArea();
     int row = tbvVista->currentIndex().row();
-    if (area.RigheIntere() && !area.selezione.isEmpty())
-        row = area.top;
+    if (!area.selezione.isEmpty()) {
+        const QItemSelectionModel *selection = tbvVista->selectionModel();
+        for (int candidate = area.top; candidate <= area.bottom; ++candidate) {
+            if (selection->isRowSelected(candidate, QModelIndex())) {
+                row = candidate;
+                break;
+            }
+        }
+    }
     if (row < 0 || row >= unit->GetRowCount())
         return;
     model->SetPageBreak(row, !model->IsPageBreak(row));

@@ -41,7 +41,11 @@ bool OpenManual()
         kiv::GetUserDialogs().Beep();
         return false;
     }
-    return g_portal->OpenPage(2);
+    if (g_portal->OpenPage(2))
+        return true;
+    // As with a topic: the user hears that the guide did not open.
+    kiv::GetUserDialogs().Beep();
+    return false;
 }
 
 bool OpenCellHelp(const QString &helpLink)

@@ -28,7 +28,7 @@ HelpPortal *SetHelpPortal(HelpPortal *portal);
 
 // Opens the help page of the topic; without a portal it beeps.
 void OpenHelpTopic(const QString &topic);
-// Opens the manual; false (after a beep when there is no portal) when it was not opened.
+// Opens the manual; false, after a beep, when there is no portal or the browser did not start.
 bool OpenManual();
 // The context help of a cell: opens the topic of the cell's most important message (the help
 // link of its information) and answers true; an empty link opens nothing and answers false,

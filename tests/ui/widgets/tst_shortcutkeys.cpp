@@ -237,14 +237,15 @@ void TestShortcutKeys::helpThroughPortal()
     QCOMPARE(portal.topics, QStringList{QStringLiteral("DlgPageSetup")});
     QCOMPARE(portal.extras, QStringList{QString()});
     QCOMPARE(OpenManual(), true);
+    QCOMPARE(dialogs.BeepCount(), 0);
+    // A browser that cannot be started: the user hears that nothing opened.
     portal.pageResult = false;
     QCOMPARE(OpenManual(), false);
     QCOMPARE(portal.pages, (QVector<int>{2, 2}));
-    QCOMPARE(dialogs.BeepCount(), 0);
-    // A browser that cannot be started for a topic: the user hears that nothing opened.
+    QCOMPARE(dialogs.BeepCount(), 1);
     portal.topicResult = false;
     OpenHelpTopic(QStringLiteral("DlgPageSetup"));
-    QCOMPARE(dialogs.BeepCount(), 1);
+    QCOMPARE(dialogs.BeepCount(), 2);
 }
 
 void TestShortcutKeys::cellHelp()

@@ -491,18 +491,32 @@ private slots:
         QCOMPARE(f.doc.mov->GetRighe().At(1).GetIntero2(), 3);
     }
 
+    void pageBreakOnFirstFullRow_data()
+    {
+        QTest::addColumn<int>("strayCellRow");
+        QTest::addColumn<int>("currentRow");
+        QTest::newRow("two whole rows") << -1 << 7;
+        // A single cell selected besides the whole rows, and current: the whole row still wins.
+        QTest::newRow("whole rows and a cell above") << 1 << 1;
+        QTest::newRow("whole rows and a cell between") << 5 << 5;
+    }
+
     void pageBreakOnFirstFullRow()
     {
+        QFETCH(int, strayCellRow);
+        QFETCH(int, currentRow);
         TableViewFixture f(NumberedRows(9));
-        f.table()->selectionModel()->select(
-            QItemSelection(f.Index(3, 0), f.Index(3, f.model()->columnCount() - 1)),
-            QItemSelectionModel::ClearAndSelect);
-        f.table()->selectionModel()->select(
-            QItemSelection(f.Index(7, 0), f.Index(7, f.model()->columnCount() - 1)),
-            QItemSelectionModel::Select);
+        QItemSelectionModel *selection = f.table()->selectionModel();
+        selection->select(QItemSelection(f.Index(3, 0), f.Index(3, f.model()->columnCount() - 1)),
+                          QItemSelectionModel::ClearAndSelect);
+        selection->select(QItemSelection(f.Index(7, 0), f.Index(7, f.model()->columnCount() - 1)),
+                          QItemSelectionModel::Select);
+        if (strayCellRow >= 0)
+            selection->select(f.Index(strayCellRow, C_DOC), QItemSelectionModel::Select);
+        selection->setCurrentIndex(f.Index(currentRow, C_DOC), QItemSelectionModel::NoUpdate);
         f.view->TogglePageBreak();
-        QVERIFY(f.model()->IsPageBreak(3));
-        QVERIFY(!f.model()->IsPageBreak(7));
+        for (int row = 0; row < 9; ++row)
+            QCOMPARE(f.model()->IsPageBreak(row), row == 3);
     }
 
     void sameDefaultStyleRecordsNothing()

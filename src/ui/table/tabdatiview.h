@@ -445,7 +445,7 @@ private:
     QPushButton *selectFavoriteButton = nullptr;
     QPushButton *editFavoriteButton = nullptr;
     QPushButton *refreshReportButton = nullptr;
-    MenuPreferitiApp *favoritesMenu = nullptr;
+    MenuPreferitiApp *compositionsMenu = nullptr;
     KivTableView *tbvVista = nullptr;
 
     KivLabel *currentViewLabel = nullptr;

@@ -16,13 +16,13 @@
 
 void TabDatiView::setupCompositionsBar()
 {
-    favoritesMenu = new MenuPreferitiApp(this);
-    selectFavoriteButton->setMenu(favoritesMenu);
+    compositionsMenu = new MenuPreferitiApp(this);
+    selectFavoriteButton->setMenu(compositionsMenu);
     editFavoriteButton->setIcon(LoadAppIcon("page_setup"));
     refreshReportButton->setIcon(LoadAppIcon("refresh"));
-    connect(favoritesMenu, &MenuPreferitiApp::GestisciClicked, this,
+    connect(compositionsMenu, &MenuPreferitiApp::GestisciClicked, this,
             &TabDatiView::preferitiGestisciClicked);
-    connect(favoritesMenu, &MenuPreferitiApp::PreferitoClicked, this,
+    connect(compositionsMenu, &MenuPreferitiApp::PreferitoClicked, this,
             &TabDatiView::preferitoClicked);
     connect(editFavoriteButton, &QPushButton::clicked, this,
             &TabDatiView::preferitoModificaClicked);
@@ -41,15 +41,15 @@ void TabDatiView::setupCompositionsBar()
 
 void TabDatiView::preferitiAggiornaMenu()
 {
-    if (!favoritesMenu)
+    if (!compositionsMenu)
         return;
     KDTabDati *table = unit.data();
     KivCartella *document = table ? table->GetDocument() : nullptr;
     if (table && !table->GetPreferitiId().isEmpty() && !table->GetPreferitiNome().isEmpty())
-        favoritesMenu->SetIdPreferiti(document ? document->GetAction() : nullptr,
+        compositionsMenu->SetIdPreferiti(document ? document->GetAction() : nullptr,
                                       table->GetPreferitiId());
     else
-        favoritesMenu->SetIdPreferiti(nullptr, QString());
+        compositionsMenu->SetIdPreferiti(nullptr, QString());
 }
 
 void TabDatiView::preferitiAggiornaWidgets()

@@ -151,6 +151,18 @@ void SelectRow(WidgetPreferiti &widget, int row)
     view->setCurrentIndex(view->model()->index(row, 1));
 }
 
+// The dialog shown on its composition page, so that the clicks reach the controls as a user's
+// do; null when the window never came up.
+TabPreferito *ShowCompositionPage(BareDialog &dialog, ParametriDlgXML &params)
+{
+    dialog.AddTabPreferito(QStringLiteral("Mine"), &params, {"Mine"});
+    dialog.SetCurrentTab(-1);
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return nullptr;
+    return dialog.findChild<TabPreferito *>();
+}
+
 } // namespace
 
 class TestDlgPreferiti : public QObject
@@ -606,12 +618,8 @@ void TestDlgPreferiti::compositionPageReadOnlyLocksItsOwnControls()
 {
     ParametriDlgXML params = Params("mine");
     BareDialog dialog(nullptr);
-    dialog.AddTabPreferito(QStringLiteral("Mine"), &params, {"Mine"});
-    // Shown on the composition page, so that the clicks reach the controls as a user's do.
-    dialog.SetCurrentTab(-1);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    auto *page = dialog.findChild<TabPreferito *>();
+    TabPreferito *page = ShowCompositionPage(dialog, params);
+    QVERIFY(page);
     auto *readOnly = page->findChild<QCheckBox *>(QStringLiteral("readOnlyCheckBox"));
     const QList<QWidget *> locked = {
         NameField(page), page->findChild<QLineEdit *>(QStringLiteral("descriptionLineEdit")),
@@ -635,12 +643,8 @@ void TestDlgPreferiti::compositionPageResetKeepsOnlyTheDescription()
     params.lastPage = 2;
     params.soloLettura = true;
     BareDialog dialog(nullptr);
-    dialog.AddTabPreferito(QStringLiteral("Mine"), &params, {"Mine"});
-    // Shown on the composition page, so that the clicks reach the controls as a user's do.
-    dialog.SetCurrentTab(-1);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    auto *page = dialog.findChild<TabPreferito *>();
+    TabPreferito *page = ShowCompositionPage(dialog, params);
+    QVERIFY(page);
     auto *openBox = page->findChild<QCheckBox *>(QStringLiteral("openDialogCheckBox"));
     auto *readOnly = page->findChild<QCheckBox *>(QStringLiteral("readOnlyCheckBox"));
     QVERIFY(readOnly->isChecked());
@@ -664,12 +668,8 @@ void TestDlgPreferiti::compositionPageChangesCountNameAndDescriptionOnly()
 {
     ParametriDlgXML params = Params("mine");
     BareDialog dialog(nullptr);
-    dialog.AddTabPreferito(QStringLiteral("Mine"), &params, {"Mine"});
-    // Shown on the composition page, so that the clicks reach the controls as a user's do.
-    dialog.SetCurrentTab(-1);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    auto *page = dialog.findChild<TabPreferito *>();
+    TabPreferito *page = ShowCompositionPage(dialog, params);
+    QVERIFY(page);
     QVERIFY(!page->ValuesChanged());
     ClickBox(page->findChild<QCheckBox *>(QStringLiteral("openDialogCheckBox")));
     ClickBox(page->findChild<QCheckBox *>(QStringLiteral("readOnlyCheckBox")));

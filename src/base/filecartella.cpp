@@ -1643,8 +1643,11 @@ void MostraErrore(KivCartella &cartella, int codice, const QString &nome, bool a
 
 } // namespace
 
-bool FileCartella::ScriviFile(KivCartella &cartella, const QString &fileName, TipoFile *blocco)
+bool FileCartella::ScriviFile(KivCartella &cartella, const QString &fileName, TipoFile *blocco,
+                              bool *nonAperto)
 {
+    if (nonAperto)
+        *nonAperto = true;
     if (fileName.isEmpty())
         return false;
     // The stream writes a temporary file beside the target, which takes the target's place
@@ -1655,6 +1658,8 @@ bool FileCartella::ScriviFile(KivCartella &cartella, const QString &fileName, Ti
     TipoFileParsec file(uscita.NomeTemporaneo());
     if (!file.Apri(4, false))
         return false;
+    if (nonAperto)
+        *nonAperto = false;
     FileCartella writer(&cartella, &file);
     const bool scritto = writer.Salva() && file.errore == 0 && file.Sincronizza();
     const bool chiuso = file.Chiudi();
@@ -1769,8 +1774,12 @@ bool FileCartella::SaveAutoCopy(KivCartella &cartella)
         precedente.isEmpty() ? NomeCopiaAutomatica(cartella.GetFileName()) : precedente;
     if (nome.isEmpty())
         return false;
-    if (!ScriviFile(cartella, nome)) {
-        MostraErrore(cartella, AppMsg::ERR_FILENONSCRIVE, nome, false);
+    // A copy that cannot even be opened fails quietly: it is tried again at every interval,
+    // and a folder the user cannot write to would bring the same message each time.
+    bool nonAperto = false;
+    if (!ScriviFile(cartella, nome, nullptr, &nonAperto)) {
+        if (!nonAperto)
+            MostraErrore(cartella, AppMsg::ERR_FILENONSCRIVE, nome, false);
         return false;
     }
     if (precedente.isEmpty()) {

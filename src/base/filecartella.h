@@ -104,9 +104,10 @@ public:
     // The document as a file at fileName, atomically; nothing but the file changes. With
     // blocco, the new file is held for writing by blocco before it takes the target's place,
     // so that the book is never free between a save and the holder's next one; a new file
-    // that cannot be held is not put in place.
+    // that cannot be held is not put in place. With nonAperto, it tells whether the failure
+    // came before any byte was written: the file could not be created or opened.
     [[nodiscard]] static bool ScriviFile(KivCartella &cartella, const QString &fileName,
-                                         TipoFile *blocco = nullptr);
+                                         TipoFile *blocco = nullptr, bool *nonAperto = nullptr);
 
     [[nodiscard]] KivCartella *GetCartella() const { return m_cartella; }
     [[nodiscard]] const IntestazioneFile &GetIntestazione() const { return m_intestazione; }

@@ -227,10 +227,14 @@ void TestSaveFaults::faultAtEachStep()
     QCOMPARE(libro->GetFileName(), nome);
     QCOMPARE(libro->GetAutoCopyName(), copia ? destinazione : QString());
     QCOMPARE(m_settings->GetFileList(1), recenti);
-    QCOMPARE(Messaggi(m_msgMgr),
-             QStringList(QStringLiteral("AppMsg::ERR_FILENONSCRIVE | Error: saving to disk not "
-                                        "possible | ") +
-                         destinazione));
+    // An automatic copy that cannot be opened fails without a message; a save always tells.
+    const QStringList atteso =
+        copia && static_cast<PassoFile>(passo) == PassoFile::AperturaScrittura
+            ? QStringList()
+            : QStringList(QStringLiteral("AppMsg::ERR_FILENONSCRIVE | Error: saving to disk not "
+                                         "possible | ") +
+                          destinazione);
+    QCOMPARE(Messaggi(m_msgMgr), atteso);
     // The document holds its file again after the failed save, as before it.
     QVERIFY(TipoFile::IsFileBloccato(nome));
 

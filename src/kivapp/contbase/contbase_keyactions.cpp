@@ -87,7 +87,9 @@ bool ContBase::FindRowByDescription(const ListaRighe &rows, int excluded, const 
         if (i == excluded)
             continue;
         const QString description = rows.At(i).GetCampo(Transactions::Description);
-        if (!description.startsWith(text, Qt::CaseInsensitive))
+        // A row without a description holds a null text, which QString::startsWith finds
+        // not to begin with an empty (non-null) one: nothing typed must match every row.
+        if (!text.isEmpty() && !description.startsWith(text, Qt::CaseInsensitive))
             continue;
         // Walking upwards, an equal description never replaces the one found below it: of
         // the rows that share the smallest description the most recent one is taken.

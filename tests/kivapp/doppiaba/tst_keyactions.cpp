@@ -5,6 +5,7 @@
 #include "columnids.h"
 #include "doppiatext.h"
 #include "kivtest.h"
+#include "listarighe.h"
 #include "readerfixture.h"
 #include "storiaundo.h"
 #include "strueseguimacro.h"
@@ -182,6 +183,32 @@ private slots:
                           QStringLiteral("xyz"));
         QVERIFY(!book.logic->CheckCellEdit(request));
         QVERIFY(moves->GetRighe().At(4) == before);
+    }
+
+    // Nothing typed matches every row, also one without a description, which then sorts
+    // first. The editor gives an empty text once something was typed and erased, a null
+    // one before: both must behave alike.
+    void emptyTextMatchesRowsWithoutDescription_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("null") << QString();
+        QTest::newRow("typed and erased") << QStringLiteral("");
+    }
+
+    void emptyTextMatchesRowsWithoutDescription()
+    {
+        QFETCH(QString, typed);
+        ListaRighe rows;
+        rows.AppendRiga(Row({{Transactions::Description, "Rent"},
+                             {Transactions::Amount, "10.00"}}),
+                        true);
+        rows.AppendRiga(Row({{Transactions::Amount, "20.00"}}), true);
+        rows.AppendRiga(Row({{Transactions::Description, "Repairs"},
+                             {Transactions::Amount, "30.00"}}),
+                        true);
+        TipoRiga found;
+        QVERIFY(ContBase::FindRowByDescription(rows, -1, typed, found));
+        QCOMPARE(found.GetCampo(Transactions::Amount), QStringLiteral("20.00"));
     }
 
     // The row itself is never its own source, and in Budget the Transactions are searched

@@ -74,10 +74,9 @@ QList<QPair<QString, QColor>> uiStyleKivano::ColorVariables(const QPalette &pale
     const QColor highlight = palette.color(QPalette::Highlight);
     variables.append({QStringLiteral("@MainMenuItemSelBg"), palette.color(QPalette::Window)});
     variables.append({QStringLiteral("@MainMenuItemSelBorder"), highlight});
-    // The main window's sheet writes the selected menu item's text with this name; without a
-    // value the whole sheet would be refused.
-    variables.append(
-        {QStringLiteral("@MainMenuItemSelTxt"), palette.color(QPalette::HighlightedText)});
+    // "@MainMenuItemSelTxt" of the main window's sheet is deliberately not defined: it stays in
+    // the text, the style drops that one declaration and the selected menu item keeps the menu
+    // bar's own text colour (the highlighted-text colour is unreadable on the window colour).
     variables.append({QStringLiteral("@NormalText"), palette.color(QPalette::Text)});
     variables.append({QStringLiteral("@Base"), palette.color(QPalette::Base)});
     variables.append({QStringLiteral("@WindowTxt"), palette.color(QPalette::WindowText)});

@@ -38,11 +38,12 @@ QString IsoOrEmpty(const QString &date)
     return date.size() == 8 ? CDate::ToIsoDate(date) : QString();
 }
 
-// A script's argument that should be a text: anything else (undefined, null, an object, a
-// function) is no text at all.
+// A script's argument that should be a text. A number is taken as its text, as any text
+// argument of a script call takes it (an account 1000 written without quotes is account
+// "1000"); anything else (undefined, null, an object, a function) is no text at all.
 QString ReadText(const QScriptValue &value)
 {
-    return value.isString() ? value.toString() : QString();
+    return value.isString() || value.isNumber() ? value.toString() : QString();
 }
 
 QueryContiOpzioni Options(const QScriptValue &account, const QScriptValue &startDate,

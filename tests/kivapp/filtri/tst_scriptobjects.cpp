@@ -727,6 +727,10 @@ private slots:
                                  << "500.00|200.00||700.00|200.00";
         QTest::newRow("date object") << "'1000', new Date(2014, 2, 1)"
                                      << "650.00|30.00|130.00|550.00|-100.00";
+        // An account id written as a number is the same account, as a text argument takes it.
+        QTest::newRow("number") << "1000" << "500.00|230.00|180.00|550.00|50.00";
+        QTest::newRow("number from iso") << "1000, '2014-03-01'"
+                                         << "650.00|30.00|130.00|550.00|-100.00";
     }
     void balances()
     {
@@ -888,9 +892,11 @@ private slots:
             "var last = c.rowCount - 1;\n"
             "out.push(c.value(last, 'JCDebit'), c.value(last, 'JCCredit'));\n"
             "out.push(d.currentCard('1000').name === 'CurrentCard_1000');\n"
+            "var n = d.currentCard(1000, '2014-03-01', '2014-04-30');\n"
+            "out.push(n.name, n.rowCount);\n"
             "return out.join('|');"), book.Document());
         QCOMPARE(result.text, QStringLiteral("CurrentCard_1000|5|650.00|620.00|650.00|550.00|"
-                                             "550.00|30.00|130.00|true"));
+                                             "550.00|30.00|130.00|true|CurrentCard_1000|5"));
     }
 
     // A row of a card stays readable after the script dropped the card and the engine

@@ -23,7 +23,7 @@ void DlgApplicaScript::CmBrowseScript()
 {
     const QString path = kiv::GetUserDialogs().ChooseOpenFile(
         QStringLiteral("Select script"), lineEditScript->text(),
-        FileTypeFilterString(FileTypeFilter(kScriptFileType), true));
+        FileTypeFilterString(FileTypeFilter(kScriptFileType), false));
     if (!path.isEmpty())
         lineEditScript->setText(path);
 }

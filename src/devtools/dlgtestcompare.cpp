@@ -38,8 +38,8 @@ void DlgTestCompare::CmBrowseOutputFile()
     QString start = QFileInfo(input.absoluteFilePath(lineEditOutputFile->text())).absolutePath();
     if (!QDir(start).exists())
         start = input.absolutePath();
-    // The output of a comparison is usually a new file: the save chooser lets it be named.
-    const QString path = kiv::GetUserDialogs().ChooseSaveFile(windowTitle(), start, QString());
+    // Picks an existing file; a new output name is proposed from the input or typed.
+    const QString path = kiv::GetUserDialogs().ChooseOpenFile(windowTitle(), start, QString());
     if (!path.isEmpty())
         lineEditOutputFile->setText(input.relativeFilePath(path));
 }

@@ -40,9 +40,6 @@ QString ReadSource(const QString &path, QDomDocument &doc)
             .arg(error);
     if (doc.isNull() || doc.documentElement().isNull())
         return QStringLiteral("no document element");
-    if (doc.documentElement().tagName() != QLatin1String("TS"))
-        return QStringLiteral("document element '%1' instead of 'TS'")
-            .arg(doc.documentElement().tagName());
     return QString();
 }
 

@@ -34,7 +34,8 @@ public:
     static QStringList GetTsFiles(const QString &startFolder = QString());
     // Parses each source and calls the visitor's VisitMessage for every message, in document
     // order. A file that cannot be read, is not UTF-8, declares entities, is too large, is not
-    // well-formed XML or has no "TS" root is skipped and named in the report.
+    // well-formed XML or has no document element is skipped and named in the report; the
+    // document element's name is not examined.
     static VisitReport VisitAll(TranslationVisitor &visitor, const QString &startFolder = QString());
 
     virtual void VisitMessage(const QDomElement &message, const QString &context,

@@ -38,7 +38,8 @@ void TestDevDialogs::browseScript()
     QCOMPARE(dialog.lineEditScript->text(), QStringLiteral("/scripts/new.rcc"));
     const auto asked = answers.Questions();
     QCOMPARE(asked.first().detail, QStringLiteral("/scripts/old.js"));
-    QCOMPARE(asked.first().filter, QStringLiteral("JavaScript (*.js *.rcc );;All files (*.* )"));
+    // Scripts only: no entry for all files.
+    QCOMPARE(asked.first().filter, QStringLiteral("JavaScript (*.js *.rcc )"));
     QVERIFY(answers.Errors().isEmpty());
 }
 

@@ -40,7 +40,7 @@ private slots:
     void completeTestSelectsFirstEntries();
     void browseInputFolderAndCompareFile();
     void outputNameFollowsTheInput();
-    void outputBrowseUsesTheSaveChooser();
+    void outputBrowsePicksAnExistingFile();
 };
 
 void TestTestRunDialogs::initTestCase()
@@ -233,7 +233,7 @@ void TestTestRunDialogs::outputNameFollowsTheInput()
              dir.filePath(QStringLiteral("out/bank.statement_diff.txt")));
 }
 
-void TestTestRunDialogs::outputBrowseUsesTheSaveChooser()
+void TestTestRunDialogs::outputBrowsePicksAnExistingFile()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -244,9 +244,9 @@ void TestTestRunDialogs::outputBrowseUsesTheSaveChooser()
     dialog.comboInputFile->setEditText(dir.filePath(QStringLiteral("run/bank.txt")));
     dialog.lineEditOutputFile->setText(QStringLiteral("../out/old.txt"));
     ScriptedDialogs answers;
-    // A new name: only the save chooser can give one.
-    answers.ExpectSaveFile(dir.filePath(QStringLiteral("out/new.txt")), QStringLiteral("Compare"))
-        .ExpectSaveFile(dir.filePath(QStringLiteral("run/x.txt")))
+    // The browse button picks an existing file; a new output name is typed or proposed.
+    answers.ExpectOpenFile(dir.filePath(QStringLiteral("out/new.txt")), QStringLiteral("Compare"))
+        .ExpectOpenFile(dir.filePath(QStringLiteral("run/x.txt")))
         .ExpectOpenFile(dir.filePath(QStringLiteral("run/in2.txt")))
         .ExpectOpenFile(dir.filePath(QStringLiteral("cmp.txt")));
     dialog.btnBrowseOutputFile->click();

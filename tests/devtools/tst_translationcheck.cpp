@@ -235,8 +235,10 @@ void TestTranslationCheck::badFilesAreSkipped()
     QByteArray latin1 = good;
     latin1.replace("Hello", "H\xe9llo");
     QVERIFY(WriteFile(folder + "/kiv7000latin1.ts", latin1));
+    // The document element's name is not examined: this file's context is read like any.
     QVERIFY(WriteFile(folder + "/kiv7000root.ts",
-                      "<?xml version=\"1.0\"?><html><context><name>x</name></context></html>"));
+                      "<?xml version=\"1.0\"?><html><context><name>x</name><message><source>"
+                      "Bye</source><translation></translation></message></context></html>"));
     QByteArray large = good;
     large.insert(large.indexOf("<TS"), QByteArray(10 * 1000 * 1000, ' '));
     QVERIFY(WriteFile(folder + "/kiv7000large.ts", large));
@@ -249,21 +251,23 @@ void TestTranslationCheck::badFilesAreSkipped()
 
     TranslationCheckVisitor visitor;
     const TranslationVisitor::VisitReport report = TranslationVisitor::VisitAll(visitor, dir.path());
-    QCOMPARE(report.parsedFiles, QStringList{"kiv7000ok.ts"});
+    QStringList parsed = report.parsedFiles;
+    parsed.sort();
+    QCOMPARE(parsed, (QStringList{"kiv7000ok.ts", "kiv7000root.ts"}));
     QStringList skipped = report.skippedFiles;
     skipped.sort();
-    QCOMPARE(skipped.size(), 6);
+    QCOMPARE(skipped.size(), 5);
     const QStringList reasons{"kiv7000bomb.ts: declares entities",
                               "kiv7000cut.ts: not well-formed XML",
                               "kiv7000large.ts: larger than",
                               "kiv7000latin1.ts: not UTF-8",
-                              "kiv7000malformed.ts: not well-formed XML",
-                              "kiv7000root.ts: document element 'html' instead of 'TS'"};
+                              "kiv7000malformed.ts: not well-formed XML"};
     for (int i = 0; i < reasons.size(); ++i)
         QVERIFY2(skipped.at(i).startsWith(reasons.at(i)), qPrintable(skipped.at(i)));
-    // The readable file is still checked.
-    QCOMPARE(visitor.results.size(), 1);
-    QCOMPARE(visitor.results.first().type, 2);
+    // The readable files are still checked.
+    QCOMPARE(visitor.results.size(), 2);
+    QCOMPARE(visitor.results.at(0).type, 2);
+    QCOMPARE(visitor.results.at(1).type, 2);
 }
 
 void TestTranslationCheck::selfTestPrintsAndFails()

@@ -35,10 +35,9 @@ private:
 namespace {
 
 // Entry texts are read by their byte-order mark, Latin-1 without one.
-QString DecodeEntry(const QByteArray &data)
+QTextCodec *DecoderOf(const QByteArray &data)
 {
-    QTextCodec *decoder = QTextCodec::codecForUtfText(data, QTextCodec::codecForName("ISO-8859-1"));
-    return decoder->toUnicode(data);
+    return QTextCodec::codecForUtfText(data, QTextCodec::codecForName("ISO-8859-1"));
 }
 
 } // namespace
@@ -78,15 +77,15 @@ void TestQtTarArchive::testEntryCount()
 {
     QtTarArchive tarFile(m_folder + QStringLiteral("TarFile1.tar"));
     static_cast<void>(tarFile.Open());
-    QCOMPARE((unsigned long)tarFile.EntryCount(), 1UL);
+    QCOMPARE(tarFile.EntryCount(), 1);
 
     QtTarArchive tarFile2(m_folder + QStringLiteral("TarFile3.tar"));
     static_cast<void>(tarFile2.Open());
-    QCOMPARE((unsigned long)tarFile2.EntryCount(), 4UL);
+    QCOMPARE(tarFile2.EntryCount(), 4);
 
     QtTarArchive tarFile3(m_folder + QStringLiteral("TgzFile1.tgz"));
     static_cast<void>(tarFile3.Open());
-    QCOMPARE((unsigned long)tarFile3.EntryCount(), 10UL);
+    QCOMPARE(tarFile3.EntryCount(), 10);
 }
 
 void TestQtTarArchive::testGetEntryList()
@@ -111,22 +110,28 @@ void TestQtTarArchive::testGetEntryList()
 void TestQtTarArchive::testReadEntry()
 {
     QByteArray data;
+    QTextCodec *decoder = nullptr;
     QtTarArchive tarFile(m_folder + QStringLiteral("TarFile1.tar"));
     static_cast<void>(tarFile.Open());
     QtTarArchive tarFile2(m_folder + QStringLiteral("TarFile3.tar"));
     static_cast<void>(tarFile2.Open());
 
     QVERIFY(tarFile.ReadEntry(QStringLiteral("Esempio.txt"), data));
-    QCOMPARE(DecodeEntry(data), QStringLiteral("Ma che bella l'estate!"));
+    decoder = DecoderOf(data);
+    QCOMPARE(decoder->toUnicode(data), QStringLiteral("Ma che bella l'estate!"));
 
     QVERIFY(tarFile2.ReadEntry(QStringLiteral("Esempio-èüé.txt"), data));
-    QCOMPARE(DecodeEntry(data), QStringLiteral("Questo esempio contiene caratteri accentati èüé."));
+    decoder = DecoderOf(data);
+    QCOMPARE(decoder->toUnicode(data),
+             QStringLiteral("Questo esempio contiene caratteri accentati èüé."));
 
     QVERIFY(tarFile2.ReadEntry(QStringLiteral("Folder/Esempio in cartella.txt"), data));
-    QCOMPARE(DecodeEntry(data), QStringLiteral("Questo esempio si trova in una cartella."));
+    decoder = DecoderOf(data);
+    QCOMPARE(decoder->toUnicode(data), QStringLiteral("Questo esempio si trova in una cartella."));
 
     QVERIFY(tarFile2.ReadEntry(QStringLiteral("Folder\\Esempio in cartella.txt"), data));
-    QCOMPARE(DecodeEntry(data), QStringLiteral("Questo esempio si trova in una cartella."));
+    decoder = DecoderOf(data);
+    QCOMPARE(decoder->toUnicode(data), QStringLiteral("Questo esempio si trova in una cartella."));
 
     QVERIFY(!tarFile.ReadEntry(QString(), data));
     QVERIFY(!tarFile.ReadEntry(QStringLiteral("entry inesistente"), data));

@@ -171,7 +171,8 @@ public:
         if (!static_cast<KDTabDati *>(table)->GetStruttura().GetColonne().GetDefCampo(columnId,
                                                                                       definition))
             return QString();
-        return definition.Header1.isEmpty() ? definition.Name : definition.Header1;
+        // Messages name a column by its name; the header is only how a view titles it.
+        return definition.Name;
     }
 
 private:

@@ -20,6 +20,7 @@
 #include "languagedll.h"
 #include "msgdocumentinfo.h"
 #include "msgmgr.h"
+#include "msgmgrmessage.h"
 #include "parametrinuovofile.h"
 #include "passwordhash.h"
 #include "storiaundo.h"
@@ -626,6 +627,29 @@ private slots:
         QCOMPARE(info->GetColumnName(table, K::COL_NOTES), QStringLiteral("Notes"));
         QCOMPARE(info->GetColumnName(table, K::COL_MISSING), QString());
         QVERIFY(kiv::GetMsgDocumentInfo());
+
+        // The location names the column by its name, not by the header the table shows.
+        auto *extra = new KDTabDati(pointer, 120);
+        extra->SetIdName(QStringLiteral("Accounting"));
+        TipoDefCampo debit(QStringLiteral("AccountDebit"), 1020, TipoDatoCampo(TipoDatoCampo::Text),
+                           100);
+        debit.Header1 = QStringLiteral("Debit");
+        StruVista columns;
+        columns.InsertColumn(debit);
+        StruTabella structure;
+        structure.StoreView(columns);
+        extra->SetStruttura(structure);
+        QVERIFY(pointer->AddDataUnit(extra));
+        QCOMPARE(info->GetColumnName(extra, 1020), QStringLiteral("AccountDebit"));
+        MsgMgrMessage message;
+        message.table = extra;
+        message.row = 2;
+        message.column = 1020;
+        message.text = QStringLiteral("Missing account");
+        QCOMPARE(message.GetFullText(false, false),
+                 QStringLiteral("[%1: Row 3, Column AccountDebit] Missing account")
+                     .arg(extra->GetDisplayName()));
+
         document.reset();
         QVERIFY(!info->IsDocumentOpen(pointer));
         QVERIFY(!info->IsDataUnitOpen(table));

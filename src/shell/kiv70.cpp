@@ -62,7 +62,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
-#include <QSysInfo>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -381,9 +380,8 @@ void kiv70::emailToSupport()
     lines << QString() << QString();
     lines << QStringLiteral("Product: %1").arg(GetProgramVersionText());
     lines << QStringLiteral("Version: %1, %2").arg(GetProgramVersionString(), GetBuildId());
-    lines << QStringLiteral("Operating system: %1 (%2 %3, %4)")
-                 .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(),
-                      QSysInfo::kernelVersion(), QSysInfo::currentCpuArchitecture());
+    lines << QStringLiteral("Operating system: %1 (%2)")
+                 .arg(GetWindowsVersionName(), GetSystemInfoText());
     lines << QStringLiteral("Keyboard language: %1")
                  .arg(QGuiApplication::inputMethod()->locale().name());
     const QString subject = GetProgramShortName() + QLatin1String(" Beta - Feedback");

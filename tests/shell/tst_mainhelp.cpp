@@ -3,6 +3,8 @@
 #include "kiv70.h"
 
 #include "appglobals.h"
+#include "applocaleinfo.h"
+#include "cprogrversion.h"
 #include "impostazionibase.h"
 #include "kivanoportal.h"
 #include "kivtest.h"
@@ -209,9 +211,13 @@ void TestMainHelp::supportMail()
     QVERIFY2(lines.size() == 6, qPrintable(body));
     QCOMPARE(lines.at(0), QString());
     QCOMPARE(lines.at(1), QString());
-    QVERIFY(lines.at(2).startsWith(QLatin1String("Product: ")));
-    QVERIFY(lines.at(3).startsWith(QLatin1String("Version: ")));
-    QVERIFY(lines.at(4).startsWith(QLatin1String("Operating system: ")));
+    QCOMPARE(lines.at(2), QLatin1String("Product: ") + GetProgramVersionText());
+    QCOMPARE(lines.at(3), QLatin1String("Version: ") + GetProgramVersionString() +
+                              QLatin1String(", ") + GetBuildId());
+    // The system line is the program's own description of the system, the one the portal's
+    // requests carry too: the name of the system, then its details and the user's locale.
+    QCOMPARE(lines.at(4), QLatin1String("Operating system: ") + GetWindowsVersionName() +
+                              QLatin1String(" (") + GetSystemInfoText() + QLatin1Char(')'));
     QVERIFY(lines.at(5).startsWith(QLatin1String("Keyboard language: ")));
     // The address is a setting.
     ToolMgr::GetImpostazioni()->SupportEmailAddress = QStringLiteral("help@example.invalid");

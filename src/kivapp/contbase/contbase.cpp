@@ -7,6 +7,7 @@
 #include "contamsg.h"
 #include "contatext.h"
 #include "cstringtesto.h"
+#include "datiselezionaperiodo.h"
 #include "datibasecartella.h"
 #include "gruppoundo.h"
 #include "kdtabdati.h"
@@ -523,6 +524,7 @@ void ContBase::ResetPeriodColumns()
         if (!table)
             continue;
         RemoveValueRange(table, Accounts::PeriodFirst, Accounts::PeriodLast);
+        DatiSelezionaPeriodo().ScriviInProprietaTabella(table);
         StruTabella structure = table->GetStruttura();
         for (int id = Accounts::PeriodFirst; id <= Accounts::PeriodLast; ++id) {
             structure.SetHeader2All(id, QString());

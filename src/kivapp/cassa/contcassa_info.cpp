@@ -67,7 +67,8 @@ bool ContCassa::CollectRowInfo(InfoMessages &info, int tableId, int row, int col
 void ContCassa::CheckAccountsCategoriesTable(InfoMessages &info, KDTabDati *table,
                                              const TipoContiCassa &record)
 {
-    // The key of the recheck stands in the message's text; the amount column stays empty.
+    // The key of the command that puts the book right stands in the message's text (the
+    // recheck's, or the recalculation's for totals not updated); the amount column stays empty.
     const QString key = GetShortcutText(1);
     if (m_datiBase.DeveRicalcolareTutto) {
         info.AddErrorText(ContaMsg(ContaMsg::DEVERICALCOLARETUTTO).AddArg(key));
@@ -82,7 +83,7 @@ void ContCassa::CheckAccountsCategoriesTable(InfoMessages &info, KDTabDati *tabl
                           !rows.At(i).GetCampo(CashAccounts::Gr).isEmpty();
         }
         if (grouped)
-            info.AddLinkText(ContaMsg(ContaMsg::TOTALINONAGG_RICALC).AddArg(key));
+            info.AddLinkText(ContaMsg(ContaMsg::TOTALINONAGG_RICALC).AddArg(GetShortcutText(0)));
         else
             m_datiBase.DeveRicalcolareTotali = false; // no totals to bring up to date
     }

@@ -8,6 +8,7 @@
 #include "contatext.h"
 #include "cstringtesto.h"
 #include "datibasecartella.h"
+#include "datiselezionaperiodo.h"
 #include "gruppoundo.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
@@ -523,6 +524,7 @@ void ContBase::ResetPeriodColumns()
         if (!table)
             continue;
         RemoveValueRange(table, Accounts::PeriodFirst, Accounts::PeriodLast);
+        DatiSelezionaPeriodo().ScriviInProprietaTabella(table);
         StruTabella structure = table->GetStruttura();
         for (int id = Accounts::PeriodFirst; id <= Accounts::PeriodLast; ++id) {
             structure.SetHeader2All(id, QString());
@@ -840,11 +842,10 @@ void ContBase::ReadBasicData(const ListaRighe &rows)
     d.CC3_RegIva_usaImporto = r.Int("CC3_RegIva_usaImporto");
     d.usaSegnoMenoComeSeparatoreSegmenti = r.Flag("usaSegnoMenoComeSeparatoreSegmenti");
     d.utenteModificaIvaImportoBaseIs = r.Flag("utenteModificaIvaImportoBaseIs");
-    // A record that was never stored reads as its defaults, like every other missing key.
-    d.schedaContoTutte = SchedaConto_Parametri();
+    // A parameter record without its row keeps what it holds (its values at construction in
+    // a file that never stored it).
     d.schedaContoTutte.LeggiDaListaRighe(rows, BasicDataSection, QStringLiteral("SCHEDACONTOTUTTE"),
                                          QString());
-    d.periodoGiornale = DatiSelezionaPeriodo();
     d.periodoGiornale.LeggiDaListaRighe(rows, BasicDataSection, QStringLiteral("GIORNALE"),
                                         QString());
     r.SetGroup(QStringLiteral("ADDRESS"));

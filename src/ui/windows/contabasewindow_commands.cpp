@@ -646,7 +646,9 @@ void ContaBaseWindow::AggiungiFunzioni()
     if (!cont)
         return;
     ListaContCampo entries;
-    if (!cont->GetDatiBaseConta().ConIndirizziInTabConti) {
+    // The document says whether address columns can be added: not once they are there, and
+    // never to a plain cash book.
+    if (cont->KindQuery()) {
         ContCampo entry;
         entry.SetString(1, QStringLiteral("1"));
         entry.SetString(3, ContaText(ContaText::TXT_ADD_INDIRIZZIINTABCONTI).GetText());

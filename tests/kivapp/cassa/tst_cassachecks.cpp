@@ -188,7 +188,7 @@ private slots:
     }
 
     // The state lines name the key of the command that puts the book right inside their
-    // text; their amount column stays empty. The key used to land in the amount column,
+    // text (the recheck's for a recheck, the recalculation's for stale totals); their amount column stays empty. The key used to land in the amount column,
     // where it showed as "Sh,ift,+F9" while the text kept a bare "%1".
     void stateLinesNameTheKey_data()
     {
@@ -208,7 +208,7 @@ private slots:
             << "Errors within the rows: recheck the accounting (Shift+F9)";
         QTest::newRow("account, totals not updated")
             << "totals" << int(kiv::tab::Accounts) << int(InfoMessageEntry::Link)
-            << "Totals not updated: Recalculate Shift+F9";
+            << "Totals not updated: Recalculate F9"; // the recalculation's key, not the recheck's
     }
     void stateLinesNameTheKey()
     {

@@ -351,6 +351,11 @@ private slots:
         expected.ConIva = true;
         expected.MultiValuta = true;
         expected.TestoImpostazioni = QStringLiteral("kept");
+        // A parameter record without its row keeps the values it holds.
+        ContaDatiBase filled;
+        FillStoredFields(filled);
+        expected.schedaContoTutte = filled.schedaContoTutte;
+        expected.periodoGiornale = filled.periodoGiornale;
         QCOMPARE(d, expected);
     }
 

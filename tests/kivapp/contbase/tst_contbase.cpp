@@ -4,6 +4,7 @@
 
 #include "columnids.h"
 #include "contbasefixture.h"
+#include "datiselezionaperiodo.h"
 
 #include "kivtest.h"
 #include "msgmgr.h"
@@ -661,9 +662,18 @@ void TestContBase::resetPeriodColumns()
                             {Accounts::PeriodBegin, "1.00"},
                             {Accounts::PeriodTotal, "2.00"},
                             {Accounts::Budget, "3.00"}})});
+    // The period the columns were computed for was written into the table's properties; the
+    // reset must forget it, or a later view would title the emptied columns with it.
+    DatiSelezionaPeriodo january;
+    january.SetPeriodo(QStringLiteral("20240101"), QStringLiteral("20240131"));
+    january.csPeriodID = QStringLiteral("2024M01");
+    january.ScriviInProprietaTabella(accounts);
+    QCOMPARE(accounts->GetProperty(4), QStringLiteral("20240101"));
     file.logic->AttachDataUnits();
     file.logic->ResetPeriodColumns();
 
+    for (int key : {1, 4, 5, 8})
+        QCOMPARE(accounts->GetProperty(key), QString());
     QCOMPARE(ColumnValues(accounts, Accounts::PeriodBegin), QStringList{""});
     QCOMPARE(ColumnValues(accounts, Accounts::PeriodTotal), QStringList{""});
     QCOMPARE(ColumnValues(accounts, Accounts::Budget), QStringList{"3.00"});

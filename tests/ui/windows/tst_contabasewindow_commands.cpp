@@ -400,6 +400,7 @@ private slots:
     void copyKeepsWhatTheOptionsSay_data();
     void copyKeepsWhatTheOptionsSay();
     void addedFunctionsAddTheAddressColumnsOnce();
+    void plainCashBookIsOfferedNoAddressColumns();
     void lockDialogNeedsTheCurrentPassword();
     void cardDialogTakesOneIdALine();
 
@@ -1621,6 +1622,42 @@ void TestContaBaseWindowCommands::addedFunctionsAddTheAddressColumnsOnce()
     // Offered no more once there.
     window.AggiungiFunzioni();
     QVERIFY(offered.isEmpty());
+}
+
+// A plain cash book never has address columns: the window asks the document whether they can
+// be added, so the list offers nothing there, while an income & expense book is offered them.
+void TestContaBaseWindowCommands::plainCashBookIsOfferedNoAddressColumns()
+{
+    for (const int group : {130, 110}) {
+        ParametriNuovoFile kind(IdApplicazione(group, 100, 100));
+        kind.decimaliImporti = 2;
+        KivCartella *cash = ToolMgr::GetCartMgr()->CreaKivCartella(kind, false);
+        const auto release = qScopeGuard([cash] {
+            if (cash)
+                ToolMgr::GetCartMgr()->Release(cash, false);
+        });
+        auto *logic = cash ? qobject_cast<ContCassa *>(cash->GetAction()) : nullptr;
+        QVERIFY(logic);
+        QVERIFY(!logic->GetDatiBaseConta().ConIndirizziInTabConti);
+        QStringList offered;
+        m_accounting->choose = [&](const ListaContCampo &entries, QString &key) {
+            for (int i = 0; i < entries.GetCount(); ++i) {
+                QString entryKey;
+                entries.At(i).GetString(1, entryKey);
+                offered << entryKey;
+            }
+            key = QStringLiteral("1");
+            return true;
+        };
+        {
+            ContaBaseWindow window(cash);
+            window.AggiungiFunzioni();
+        }
+        const bool incomeExpense = group == 110;
+        QCOMPARE(offered, incomeExpense ? QStringList{QStringLiteral("1")} : QStringList());
+        QCOMPARE(logic->GetDatiBaseConta().ConIndirizziInTabConti, incomeExpense);
+        m_accounting->choose = nullptr;
+    }
 }
 
 void TestContaBaseWindowCommands::lockDialogNeedsTheCurrentPassword()

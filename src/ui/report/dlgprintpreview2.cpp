@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include <QSet>
-
 #include "appicons.h"
 #include "ireportcreator.h"
 #include "menupreferiti.h"
@@ -664,13 +662,10 @@ void DlgPrintPreview2::PostLayoutMessages()
     MsgMgr *manager = Messages();
     if (!manager)
         return;
-    // One message per element: a label with two lines cut is one label too long.
-    QSet<int> posted;
+    // Each cut text is told on its own: a label with two lines cut gives two messages.
     for (const Report::LayoutMessage &message : messages) {
-        if (message.dataIndex < 0 || message.dataIndex >= targets.size() ||
-            posted.contains(message.dataIndex))
+        if (message.dataIndex < 0 || message.dataIndex >= targets.size())
             continue;
-        posted.insert(message.dataIndex);
         const MsgMgrMessage &target = targets.at(message.dataIndex);
         manager->AddMsgRowType1(AppMsg(AppMsg::LAYOUT_TEXT_EXCEEDS_SIZE), target.table,
                                 target.row, 0);

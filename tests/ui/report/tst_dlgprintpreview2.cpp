@@ -122,12 +122,14 @@ public:
 class CuttingCreator final : public IReportCreator
 {
 public:
-    explicit CuttingCreator(KDTabDati *table) : m_table(table) {}
+    CuttingCreator(KDTabDati *table, const QList<int> &indexes) : m_table(table), m_indexes(indexes)
+    {
+    }
     bool CreaReport(Report::DocumentNode *output, Report::CssStyleSheet *styleSheet,
                     const QSizeF &, const QMarginsF &) override
     {
         styleSheet->ParseText(QStringLiteral("div.narrow { width: 20 } span.cut { overflow: hidden }"));
-        for (int index : {1, 5}) {
+        for (int index : m_indexes) {
             auto *narrow = new Report::SectionNode(QStringLiteral("narrow"));
             output->AddChild(narrow);
             narrow->AddText(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), QStringLiteral("cut"))
@@ -149,6 +151,7 @@ public:
 
 private:
     KDTabDati *m_table;
+    QList<int> m_indexes;
 };
 
 // A store whose last-selected name the test sets freely, without compositions in it.
@@ -674,24 +677,38 @@ private slots:
         QVERIFY(page.width() > page.height());
     }
 
+    void cutTextsAreReportedOnTheirRows_data()
+    {
+        QTest::addColumn<QList<int>>("indexes");
+        QTest::addColumn<int>("expected");
+        // Index 1 targets row 7, index 5 has no target.
+        QTest::newRow("one cut text a target") << QList<int>{1, 5} << 1;
+        QTest::newRow("two cut texts of one target") << QList<int>{1, 1, 5} << 2;
+        QTest::newRow("no target") << QList<int>{5, -1} << 0;
+    }
+
     void cutTextsAreReportedOnTheirRows()
     {
+        QFETCH(QList<int>, indexes);
+        QFETCH(int, expected);
         PreviewEnvironment env;
         env.messages.SetMsgDisplay(false);
         KivTestDocument doc;
         FillRows(doc, 10);
-        CuttingCreator creator(doc.mov);
+        CuttingCreator creator(doc.mov, indexes);
         DlgPrintPreview2 preview(&creator, nullptr);
         preview.show();
         QVERIFY(preview.GetOutput());
         // One message per cut text, for the target's table and row; none without a target.
-        QCOMPARE(env.messages.GetMessageCount(), 1);
-        const MsgMgrMessage message = env.messages.GetMessage(env.messages.GetMessageIds().first());
-        QVERIFY(message.msgId.contains(QStringLiteral("LAYOUT_TEXT_EXCEEDS_SIZE")));
-        QCOMPARE(message.text, QStringLiteral("Text length exceeds layout size."));
-        QCOMPARE(message.table, static_cast<KivDataUnit *>(doc.mov));
-        QCOMPARE(message.row, 7);
-        QCOMPARE(message.column, 0);
+        QCOMPARE(env.messages.GetMessageCount(), expected);
+        for (const qulonglong id : env.messages.GetMessageIds()) {
+            const MsgMgrMessage message = env.messages.GetMessage(id);
+            QVERIFY(message.msgId.contains(QStringLiteral("LAYOUT_TEXT_EXCEEDS_SIZE")));
+            QCOMPARE(message.text, QStringLiteral("Text length exceeds layout size."));
+            QCOMPARE(message.table, static_cast<KivDataUnit *>(doc.mov));
+            QCOMPARE(message.row, 7);
+            QCOMPARE(message.column, 0);
+        }
     }
 
     void cancelledLayoutShowsNothing()

@@ -601,7 +601,7 @@ void TestEtichetteCreator::labelMenuToPdf()
 void TestEtichetteCreator::overflowingTextReportedAtItsRow()
 {
     Book book(3);
-    // Two lines of one label too long: one message for its row.
+    // Two lines of one label too long: a message for each, both at its row.
     QString town(300, QLatin1Char('x'));
     QVERIFY(book.Table()->SetCampo(1, R::Town, town));
     QString name(300, QLatin1Char('y'));
@@ -624,7 +624,7 @@ void TestEtichetteCreator::overflowingTextReportedAtItsRow()
             ++found;
         }
     }
-    QVERIFY2(found == 1, qPrintable(MessageTexts().join('\n')));
+    QVERIFY2(found == 2, qPrintable(MessageTexts().join('\n')));
 }
 
 QTEST_MAIN(TestEtichetteCreator)

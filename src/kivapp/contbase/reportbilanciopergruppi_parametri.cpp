@@ -451,12 +451,14 @@ void ReportBilancioPerGruppi_Parametri::CaricaOpzioniRighe(KDTabDati *table) con
                 chosen = a.first();
             } else if (!group.isEmpty() && b.size() == 1) {
                 chosen = b.first();
-            } else if (!section.isEmpty() &&
-                       (c.size() == 1 || (c.isEmpty() && d.size() == 1) || c.size() >= 2)) {
+            } else if (!section.isEmpty()) {
+                // A known section decides alone: a row of the same description in another
+                // section is not this entry's row (the row number may still find it).
                 if (c.size() == 1) {
                     chosen = c.first();
                 } else if (c.isEmpty()) {
-                    chosen = d.first();
+                    if (d.size() == 1)
+                        chosen = d.first();
                 } else {
                     int match = -1;
                     int count = 0;
@@ -468,9 +470,9 @@ void ReportBilancioPerGruppi_Parametri::CaricaOpzioniRighe(KDTabDati *table) con
                     if (count == 1)
                         chosen = match;
                 }
-            }
-            if (chosen < 0 && !description.isEmpty() && d.size() == 1)
+            } else if (!description.isEmpty() && d.size() == 1) {
                 chosen = d.first();
+            }
         }
         if (chosen < 0) {
             const int number = EntryRowNumber(entry);

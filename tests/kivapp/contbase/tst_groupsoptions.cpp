@@ -346,6 +346,14 @@ private slots:
         QTest::newRow("section single")
             << Entry("151", "A", "", "", "1", "whatever")
             << QStringList{"A", "", "", "", "", "", "", ""};
+        // A known section decides alone: a row of that description in another section is
+        // not taken, the row number is.
+        QTest::newRow("section two rows, description elsewhere")
+            << Entry("151", "A", "", "", "2", "Loans")
+            << QStringList{"", "", "", "", "", "", "", ""};
+        QTest::newRow("section two rows, description elsewhere, row number")
+            << Entry("151", "A", "", "", "2", "Loans", 5)
+            << QStringList{"", "", "", "", "A", "", "", ""};
         QTest::newRow("section missing, description single")
             << Entry("151", "A", "", "", "9", "Loans")
             << QStringList{"", "", "", "", "", "", "A", ""};

@@ -4,6 +4,7 @@
 #include "contadatibase.h"
 #include "contdoppia.h"
 #include "cstringw.h"
+#include "kivcartella.h"
 #include "kivpairmodel.h"
 #include "listaconti.h"
 
@@ -171,8 +172,12 @@ QString DlgDoppiaRiportaSaldi::LeggiImporto(const QLineEdit *edit) const
     const CDecimal value = amount.ConvToDecimal();
     if (value.IsZero())
         return QString();
-    const CArrotonda rounding = m_cont ? m_cont->GetDatiBaseConta().DecimaliImportiDivisa
-                                       : CArrotonda(2, CArrotonda::ARROT_HALF_EVEN);
+    // The result is allocated in the basic currency: the file's amount decimals and rounding
+    // apply, not those kept for amounts in foreign currency.
+    const KivCartella *file = m_cont ? m_cont->GetDocument() : nullptr;
+    const CArrotonda rounding =
+        file ? CArrotonda(file->GetDatiBase().decimaliImporto, file->GetDatiBase().arrotonda)
+             : CArrotonda(2, CArrotonda::ARROT_HALF_EVEN);
     amount.SetDecimal(value, rounding, false);
     return amount;
 }

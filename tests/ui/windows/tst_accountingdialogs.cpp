@@ -190,6 +190,8 @@ private slots:
     void carryForwardKeepsAChangedAmount();
     void carryForwardAmounts_data();
     void carryForwardAmounts();
+    void carryForwardAmountsRoundLikeTheFile_data();
+    void carryForwardAmountsRoundLikeTheFile();
     void carryForwardSwissGrouping();
     void carryForwardVanishedAccount();
 
@@ -951,8 +953,9 @@ void TestAccountingDialogs::carryForwardAmounts_data()
     QTest::addColumn<QString>("stored");
     QTest::newRow("one decimal") << "1234.5"
                                  << "1234.50";
+    // Half up, the file's rule: 10.00|5 -> 10.01.
     QTest::newRow("rounded to two") << "10.005"
-                                    << "10.00"; // half even: 10.00|5 -> 10.00
+                                    << "10.01";
     QTest::newRow("zero") << "0"
                           << "";
     QTest::newRow("negative") << "-80"
@@ -972,6 +975,8 @@ void TestAccountingDialogs::carryForwardAmounts()
     QFETCH(QString, stored);
     cardtest::Accounting book;
     QVERIFY(book.Fill());
+    // Amounts in foreign currency round half even there; the file's own rule decides here.
+    book.document->SetArrotondamento(CArrotonda::ARROT_HALF_UP);
     DlgDoppiaRiportaSaldi dialog(CD_RiportaSaldi_Parametri(), QStringLiteral("1500.00"),
                                  book.logic);
     auto *amount = Child<QLineEdit>(&dialog, "amountToAllocate2LineEdit");
@@ -983,6 +988,41 @@ void TestAccountingDialogs::carryForwardAmounts()
     dialog.accept();
     QCOMPARE(dialog.GetParametri().amountToAllocate2, stored);
     QCOMPARE(dialog.GetParametri().amountToAllocate1, QStringLiteral("1500.00"));
+}
+
+void TestAccountingDialogs::carryForwardAmountsRoundLikeTheFile_data()
+{
+    // The allocated result is an amount of the basic currency: the decimals kept for amounts
+    // in foreign currency must not decide it.
+    QTest::addColumn<int>("currencyDecimals");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("currency with four") << 4 << "1234.5678"
+                                        << "1234.57";
+    QTest::newRow("currency with none") << 0 << "1234.5"
+                                        << "1234.50";
+}
+
+void TestAccountingDialogs::carryForwardAmountsRoundLikeTheFile()
+{
+    QFETCH(int, currencyDecimals);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    cardtest::Accounting book;
+    QVERIFY(book.Fill());
+    QCOMPARE(book.document->GetDatiBase().decimaliImporto, 2);
+    book.logic->DatiBaseConta().DecimaliImportiDivisa =
+        CArrotonda(currencyDecimals, CArrotonda::ARROT_HALF_EVEN);
+    DlgDoppiaRiportaSaldi dialog(CD_RiportaSaldi_Parametri(), QStringLiteral("1500.00"),
+                                 book.logic);
+    auto *amount = Child<QLineEdit>(&dialog, "amountToAllocate1LineEdit");
+    amount->setText(typed);
+    emit amount->editingFinished();
+    CStringW shown(stored);
+    shown.ConvSNumToNum();
+    QCOMPARE(amount->text(), QString(shown));
+    dialog.accept();
+    QCOMPARE(dialog.GetParametri().amountToAllocate1, stored);
 }
 
 void TestAccountingDialogs::carryForwardSwissGrouping()

@@ -15,15 +15,15 @@ kiv::DocumentExporterFactory *&InstalledFactory()
     return factory;
 }
 
-// The file an export was to write could not be opened or kept its bytes. The message is not
-// tied to the document: it concerns a file outside it.
-void ReportExportNotWritten(const QString &fileName)
+// The file an export was to write could not be opened or kept its bytes. With a document
+// the message is the document's, so that its window's messages list shows it.
+void ReportExportNotWritten(const QString &fileName, KivCartella *document)
 {
     MsgMgr *manager = kiv::GetDocumentMsgMgr();
     if (!manager)
         return;
     manager->SetMsgDisplay(true);
-    manager->AddMsgText(AppMsg(AppMsg::ERR_FILENONSCRIVE), fileName);
+    manager->AddMsgText(AppMsg(AppMsg::ERR_FILENONSCRIVE), fileName, document);
 }
 
 // The export's output, written beside the target and put in its place only at the end. Its
@@ -60,13 +60,13 @@ protected:
 
 } // namespace
 
-bool kiv::WriteDocumentExport(DocumentExporter &exporter)
+bool kiv::WriteDocumentExport(DocumentExporter &exporter, KivCartella *document)
 {
     const QString fileName = exporter.GetNomeFile();
     ExportSaveFile file(fileName);
     if (kiv::GuastoFile(kiv::PassoFile::AperturaScrittura, fileName) != 0 ||
         !file.open(QIODevice::WriteOnly)) {
-        ReportExportNotWritten(fileName);
+        ReportExportNotWritten(fileName, document);
         return false;
     }
     if (!exporter.Esegui(file)) {
@@ -81,7 +81,7 @@ bool kiv::WriteDocumentExport(DocumentExporter &exporter)
         file.cancelWriting();
     written = file.commit() && written;
     if (!written) {
-        ReportExportNotWritten(fileName);
+        ReportExportNotWritten(fileName, document);
         return false;
     }
     if (exporter.IsApriDopoExport())

@@ -77,9 +77,9 @@ public:
 // Runs the export into the file the exporter names and opens the result afterwards when its
 // options ask for it. The file is replaced only when everything was written: an export that
 // fails, or a file that cannot be written, leaves an existing file as it was. A file that
-// cannot be written posts "Error: saving to disk not possible" with its name. True when the
-// file was written.
-bool WriteDocumentExport(DocumentExporter &exporter);
+// cannot be written posts "Error: saving to disk not possible" with its name, for document
+// when one is given. True when the file was written.
+bool WriteDocumentExport(DocumentExporter &exporter, KivCartella *document = nullptr);
 
 // The installed factory, or null.
 [[nodiscard]] DocumentExporterFactory *GetDocumentExporterFactory();

@@ -192,26 +192,21 @@ QStringList ImpostazioniBase::GetSecureFileExtensions() const
 
 bool ImpostazioniBase::IsSecureFile(const QString &name) const
 {
-    // The real extension decides: a name that merely ends with a listed text ("notapdf",
-    // "x.shtml") would otherwise be opened by the system's default application, and a link
-    // may come from someone else's document.
-    const auto bare = [](const QString &text) {
-        QString lower = text.trimmed().toLower();
-        int dots = 0;
-        while (dots < lower.size() && lower.at(dots) == QLatin1Char('.'))
-            ++dots;
-        lower.remove(0, dots);
-        return lower;
-    };
-    QString extension = bare(name);
-    const int dot = extension.lastIndexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        extension = extension.mid(dot + 1);
-    if (extension.isEmpty())
-        return false;
+    QString lower = name.toLower();
+    int dots = 0;
+    while (dots < lower.size() && lower.at(dots) == QLatin1Char('.'))
+        ++dots;
+    lower.remove(0, dots);
+    // The name matches an entry (as written) only where a whole extension ends it: a name that
+    // merely ends with a listed text ("notapdf", "x.shtml") would otherwise be opened by the
+    // system's default application, and a link may come from someone else's document.
     const QStringList entries = GetSecureFileExtensions();
     for (const QString &entry : entries) {
-        if (bare(entry) == extension)
+        if (!lower.endsWith(entry))
+            continue;
+        const int before = lower.size() - entry.size() - 1;
+        if (before < 0 || entry.startsWith(QLatin1Char('.')) ||
+            lower.at(before) == QLatin1Char('.'))
             return true;
     }
     return false;

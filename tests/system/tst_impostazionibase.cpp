@@ -734,10 +734,19 @@ private slots:
                                                   << "a.doc" << false;
         QTest::newRow("empty setting") << ""
                                        << "a.pdf" << false;
+        // Names are compared in lower case with the entries as they are written.
         QTest::newRow("upper-case entry") << "PDF"
-                                          << "a.pdf" << true;
-        QTest::newRow("entry with a dot") << ".Pdf"
+                                          << "a.pdf" << false;
+        QTest::newRow("mixed-case entry") << ".Pdf"
+                                          << "A.PDF" << false;
+        QTest::newRow("entry with a dot") << ".pdf"
                                           << "A.PDF" << true;
+        // An extension of two parts is listed whole and matches whole.
+        QTest::newRow("two-part extension") << "tar.gz"
+                                            << "backup.tar.gz" << true;
+        QTest::newRow("two-part extension, other ending") << "tar.gz"
+                                                          << "backup.gz" << false;
+        QTest::newRow("blank after the extension") << def << "x.pdf " << false;
     }
     void isSecureFile()
     {

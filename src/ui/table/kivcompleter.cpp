@@ -357,6 +357,8 @@ bool KivCompleter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
         positionPopup();
         adjustPopupWidth();
+        // Passed on: the field's own focus handling places the cursor, shows the text cursor
+        // and announces the focus (the edit bar starts its edit from that).
         return false;
     case QEvent::Wheel:
         return true;

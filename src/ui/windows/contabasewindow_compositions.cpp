@@ -354,7 +354,7 @@ bool ContaBaseWindow::EsportaFileFormato(QString nomePreferito, int formato, Vis
     }
     // Written beside the target and put in its place only once complete: a failed export
     // leaves the old file as it was.
-    const bool written = kiv::WriteDocumentExport(*exporter);
+    const bool written = kiv::WriteDocumentExport(*exporter, document);
     // Without its dialog the export chose the file by itself, and unless it is shown the user
     // would not know where it went.
     if (written && !(flag & 1) && !exporter->IsApriDopoExport()) {

@@ -199,6 +199,28 @@ private slots:
         QCOMPARE(CompletionFixture::CurrentKey(editor->getCompleter()), QStringLiteral("1010"));
     }
 
+    // The completer watches the focus coming into its field but leaves it to the field: the
+    // field's own focus handling is what shows its text cursor and announces the focus.
+    void focusReachesTheFieldThroughItsCompleter()
+    {
+        CompletionFixture f;
+        QVERIFY(ShowActive(&f.window));
+        int announced = 0;
+        bool withCompleter = false;
+        QObject::connect(f.view.view->itemDelegate(), &KivDelegate::editorCreated, [&] {
+            for (KivLineEdit *field : f.view.table()->viewport()->findChildren<KivLineEdit *>())
+                QObject::connect(field, &KivLineEdit::gotFocus, [&announced, &withCompleter,
+                                                                 field] {
+                    ++announced;
+                    withCompleter = field->getCompleter() != nullptr;
+                });
+        });
+        KivLineEdit *editor = f.Edit(0, C_ACCOUNT);
+        QVERIFY(editor && editor->getCompleter());
+        QTRY_COMPARE(announced, 1);
+        QVERIFY(withCompleter);
+    }
+
     void backspaceDoesNotCompleteAgain()
     {
         CompletionFixture f;

@@ -634,6 +634,14 @@ void TestContaBaseWindowCompositions::failedExportKeepsTheOldFile()
         QVERIFY2(messages.contains(QStringLiteral("Error: saving to disk not possible")) &&
                      messages.contains(log.fileName),
                  qPrintable(messages));
+        // The message is the book's: the messages panel of its window lists it.
+        MsgMgr *manager = ToolMgr::GetMsgMgr();
+        const QVector<qulonglong> ofBook = manager->GetMessageIds(book.document);
+        QVERIFY(!ofBook.isEmpty());
+        QVERIFY2(manager->GetMessage(ofBook.last())
+                     .GetFullText(false, false)
+                     .contains(QStringLiteral("Error: saving to disk not possible")),
+                 qPrintable(messages));
     }
 }
 

@@ -300,10 +300,12 @@ bool ImportaMov::PreparaRigheEstratto(ListaContCampo righeTesto, const OrigineRi
             header.SetString(special.column, QStringLiteral("$$$"));
     }
     righeTesto.SetAt(0, header);
-    // A file that brings its own VAT amount types or non-deductible percentages keeps them.
+    // A file that brings its own VAT amount types or non-deductible percentages keeps them;
+    // one that brings the non-deductible amounts was made with its own percentages too.
     if (header.FindValue(QStringLiteral("VatAmountType")) > 0)
         completaTipoImportoIva = false;
-    if (header.FindValue(QStringLiteral("VatPercentNonDeductible")) > 0)
+    if (header.FindValue(QStringLiteral("VatNonDeductible")) > 0 ||
+        header.FindValue(QStringLiteral("VatPercentNonDeductible")) > 0)
         completaNonDeducibileIva = false;
 
     KDTabDati *table = TabellaMovimenti();

@@ -38,6 +38,8 @@
 
 #include <cerrno>
 #include <functional>
+#include "waittool.h"
+
 #include <initializer_list>
 #include <utility>
 
@@ -931,8 +933,22 @@ void TestImportaMov::invoicesGroupedAndBalanced()
         params.roundAccount = QStringLiteral("6999");
         return true;
     };
+    // The grouping shows its progress, one step per row read (ten rows).
+    WaitTool *tool = WaitTool::Instance();
+    QVERIFY(tool);
+    qint64 now = 0;
+    tool->SetClock([&now] { return now += 100; });
+    int groupingSteps = -1;
+    const QMetaObject::Connection seen = connect(tool, &WaitTool::stateChanged, this, [&] {
+        const QVector<WaitToolEntry> entries = tool->GetEntries();
+        if (entries.size() == 1 && entries.last().maxCount == 10)
+            groupingSteps = entries.last().actualCount;
+    });
     ImportaMov importer(book.logic, QStringLiteral("inv.txt"), false);
     QVERIFY(importer.ImportaMovimenti(true));
+    disconnect(seen);
+    tool->SetClock(WaitTool::ClockFunction());
+    QCOMPARE(groupingSteps, 10);
     QVERIFY(dialog.calls.first().conFatture);
     // F1: 10.00 + 20.00 + 30.05 = 60.05 under V1, V2 apart. F7: +105 - 100 = +5 -> credit
     // 6999; F8: +100 - 105 = -5 -> debit 6999; F9 balances.

@@ -261,7 +261,8 @@ void ConvToExcel::ScriviStili(QTextStream &out) const
             const QString id = StileRiga::StyleName(code);
             if (id.isEmpty())
                 continue;
-            out << "<Style  ss:ID=\"" << id << "\"><Font ss:Size=\""
+            // Each forced attribute brings its own leading blank, after the one of the tag.
+            out << "<Style  ss:ID=\"" << id << "\"><Font  ss:Size=\""
                 << StileRiga::PointSize(code) << '"';
             if (StileRiga::IsBold(code))
                 out << " ss:Bold=\"1\"";

@@ -21,6 +21,7 @@
 #include "storicocambi.h"
 #include "storiaundo.h"
 #include "tiporiga.h"
+#include "waittool.h"
 #include "waittooloperation.h"
 #include "waittoolsuspend.h"
 
@@ -176,8 +177,11 @@ bool ImportaCambi::SostituisciCambi()
     const QString base = documento->GetDatiBaseConta().DivisaBase;
     WaitToolOperation progress(AppText(AppText::WAIT_OPERAZIONEINCORSO).GetText(),
                                table->GetRowCount());
+    WaitTool *steps = WaitTool::Instance();
     bool changed = false;
     for (int i = 0; i < table->GetRowCount(); ++i) {
+        if (steps)
+            (void)steps->Step();
         TipoRiga row;
         if (!table->GetRiga(i, row))
             continue;

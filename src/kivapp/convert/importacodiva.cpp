@@ -104,11 +104,11 @@ bool ImportaCodIva::UnisciRighe(bool mostraDialogo)
     if (cartella)
         cartella->RecordTableForUndo(step.get(), table, false, false);
     bool changed = false;
+    // Adding new codes is an import run whether or not a code was missing: the user asked for
+    // it, so the table is marked, rechecked and the run can be undone as one step.
     if (parametri.opAggNuovi) {
-        // Codes that are all there already add nothing: no undo step, nothing to recheck.
-        const int rowsBefore = table->GetRowCount();
         (void)AggiungiNuovi();
-        changed = table->GetRowCount() != rowsBefore;
+        changed = true;
     }
     if (parametri.opRimpiazzaRighe) {
         table->SetRighe(righe);

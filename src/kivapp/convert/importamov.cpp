@@ -3,6 +3,7 @@
 #include "appextention.h"
 #include "appglobals.h"
 #include "appmsg.h"
+#include "apptext.h"
 #include "cdate.h"
 #include "cdecimal.h"
 #include "columnids.h"
@@ -25,6 +26,8 @@
 #include "tipomovbase.h"
 #include "tipomovcassa.h"
 #include "tiporiga.h"
+#include "waittool.h"
+#include "waittooloperation.h"
 #include "waittoolsuspend.h"
 
 #include <QHash>
@@ -300,10 +303,12 @@ bool ImportaMov::PreparaRigheEstratto(ListaContCampo righeTesto, const OrigineRi
             header.SetString(special.column, QStringLiteral("$$$"));
     }
     righeTesto.SetAt(0, header);
-    // A file that brings its own VAT amount types or non-deductible percentages keeps them.
+    // A file that brings its own VAT amount types or non-deductible percentages keeps them;
+    // one that brings the non-deductible amounts was made with its own percentages too.
     if (header.FindValue(QStringLiteral("VatAmountType")) > 0)
         completaTipoImportoIva = false;
-    if (header.FindValue(QStringLiteral("VatPercentNonDeductible")) > 0)
+    if (header.FindValue(QStringLiteral("VatNonDeductible")) > 0 ||
+        header.FindValue(QStringLiteral("VatPercentNonDeductible")) > 0)
         completaNonDeducibileIva = false;
 
     KDTabDati *table = TabellaMovimenti();
@@ -697,7 +702,12 @@ void ImportaMov::RaggruppaPerFattura()
     };
     QVector<Gruppo> groups;
     QHash<QString, int> index;
+    WaitToolOperation progress(AppText(AppText::WAIT_OPERAZIONEINCORSO).GetText(),
+                               righe.GetCount());
+    WaitTool *steps = WaitTool::Instance();
     for (int i = 0; i < righe.GetCount(); ++i) {
+        if (steps)
+            (void)steps->Step();
         const TipoRiga &row = righe.At(i);
         QStringList parts;
         for (int column : keyColumns)

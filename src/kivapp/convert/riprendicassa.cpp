@@ -67,6 +67,18 @@ QString CodiceIvaPulito(QString code)
     return code;
 }
 
+// One step of the operation the caller started for the rows of one pass.
+void Passo()
+{
+    if (WaitTool *steps = WaitTool::Instance())
+        (void)steps->Step();
+}
+
+QString TestoAttesa()
+{
+    return AppText(AppText::WAIT_OPERAZIONEINCORSO).GetText();
+}
+
 } // namespace
 
 RiprendiCassa::RiprendiCassa(ContBase *documento_, const QString &nomeFile_)
@@ -245,7 +257,9 @@ QString RiprendiCassa::ContoDiCategoria(const QString &category, int *row, QStri
 
 void RiprendiCassa::PrendiRighe(ListaRighe &movimenti)
 {
+    WaitToolOperation progress(TestoAttesa(), movimenti.GetCount());
     for (int i = 0; i < movimenti.GetCount(); ++i) {
+        Passo();
         const TipoRiga &movement = movimenti.At(i);
         const CDecimal net = CDecimal(movement.GetCampo(CashTransactions::Income)) -
                              CDecimal(movement.GetCampo(CashTransactions::Expenses));
@@ -277,7 +291,9 @@ void RiprendiCassa::PrendiRigheRaggruppate(ListaRighe &movimenti)
     QVector<Gruppo> groups;
     QHash<QString, int> byKey;
     const QString sep = QStringLiteral("$");
+    WaitToolOperation progress(TestoAttesa(), movimenti.GetCount());
     for (int i = 0; i < movimenti.GetCount(); ++i) {
+        Passo();
         const TipoRiga &movement = movimenti.At(i);
         const QString category = movement.GetCampo(CashTransactions::Category);
         const QString end =
@@ -348,7 +364,9 @@ void RiprendiCassa::ConvertiInDoppia()
     KDTabDati *source = sorgente->GetTabMovimenti();
     KDTabDati *target = documento->GetTabMovimenti();
     ListaRighe converted;
+    WaitToolOperation progress(TestoAttesa(), righe.GetCount());
     for (int i = 0; i < righe.GetCount(); ++i) {
+        Passo();
         TipoRiga row = righe.At(i);
         const QString account = row.GetCampo(CashTransactions::Category);
         const CDecimal net = CDecimal(row.GetCampo(CashTransactions::Income)) -
@@ -394,7 +412,9 @@ void RiprendiCassa::ConvertiInCassa()
     KDTabDati *source = sorgente->GetTabMovimenti();
     KDTabDati *target = documento->GetTabMovimenti();
     ListaRighe converted;
+    WaitToolOperation progress(TestoAttesa(), righe.GetCount());
     for (int i = 0; i < righe.GetCount(); ++i) {
+        Passo();
         TipoRiga row = righe.At(i);
         const CDecimal net = CDecimal(row.GetCampo(CashTransactions::Income)) -
                              CDecimal(row.GetCampo(CashTransactions::Expenses));

@@ -229,9 +229,9 @@ private slots:
         // Five sizes times four kinds, less the plain default.
         QCOMPARE(text.count(QLatin1String("<Style  ss:ID=")), 19);
         QVERIFY(text.contains(
-            QLatin1String("<Style  ss:ID=\"s0b\"><Font ss:Size=\"10\" ss:Bold=\"1\" /></Style>\n")));
+            QLatin1String("<Style  ss:ID=\"s0b\"><Font  ss:Size=\"10\" ss:Bold=\"1\" /></Style>\n")));
         QVERIFY(text.contains(QLatin1String(
-            "<Style  ss:ID=\"s14bi\"><Font ss:Size=\"14\" ss:Bold=\"1\" ss:Italic=\"1\" />"
+            "<Style  ss:ID=\"s14bi\"><Font  ss:Size=\"14\" ss:Bold=\"1\" ss:Italic=\"1\" />"
             "</Style>\n")));
         QVERIFY(text.contains(QLatin1String("<Style ss:ID=\"sAmount\"><NumberFormat "
                                             "ss:Format=\"Standard\" /></Style>\n")));

@@ -24,6 +24,7 @@
 #include "storiaundo.h"
 #include "tipofile.h"
 #include "tiporiga.h"
+#include "waittool.h"
 #include "contcassa.h"
 #include "contdoppia.h"
 
@@ -192,6 +193,7 @@ private slots:
     }
 
     void replaceCurrentRates();
+    void replacingRatesShowsItsProgress();
     void emptyMultiplierIsOne_data();
     void emptyMultiplierIsOne();
     void addPairsOfADate();
@@ -232,6 +234,41 @@ void TestImportaCambi::replaceCurrentRates()
     QCOMPARE(history.UndoCaption(), QStringLiteral("Update exchange rates"));
     QVERIFY(history.Undo());
     QVERIFY(book.table->GetRighe() == before);
+}
+
+// Replacing the rates walks the table under a progress operation sized to it: the user sees
+// it advance row by row.
+void TestImportaCambi::replacingRatesShowsItsProgress()
+{
+    Book book(kTable);
+    QVERIFY(book.table);
+    const QString name = m_dir.filePath(QStringLiteral("rates.txt"));
+    QVERIFY(WriteBytes(name, "Currency\tCurrencyReference\tMultiplier\tRate\tRateMin\tRateMax\n"
+                             "USD\tCHF\t1\t0.92\t0.91\t0.93\n"));
+    WaitTool *tool = WaitTool::Instance();
+    QVERIFY(tool);
+    qint64 now = 0;
+    tool->SetClock([&now] { return now += 100; });
+    QList<int> between;
+    const QMetaObject::Connection seen =
+        connect(tool, &WaitTool::stateChanged, this, [&between](const QString &, int progress) {
+            if (progress > 0 && progress < 1000)
+                between << progress;
+        });
+    ScriptedCambi dialog(true, false);
+    {
+        ImportaCambi importer(book.logic, name, false);
+        QVERIFY(importer.ImportaTxtColHeader(true));
+    }
+    disconnect(seen);
+    tool->SetClock(WaitTool::ClockFunction());
+    // Three table rows: one step each, a third and two thirds of the way shown after the
+    // first two (per mille), the last just short of the end while the operation still runs.
+    QCOMPARE(book.table->GetRowCount(), 3);
+    QCOMPARE(between.size(), 3);
+    QCOMPARE(between.at(0), 333);
+    QCOMPARE(between.at(1), 666);
+    QVERIFY(between.at(2) > 666);
 }
 
 // A rate row without Multiplier quotes one unit, as every rate conversion reads it: it

@@ -137,7 +137,7 @@ private slots:
     void merge_data();
     void merge();
     void cancelChangesNothing();
-    void nothingNewChangesNothing();
+    void nothingNewStillImports();
     void fromAnotherFile();
     void fileWithoutVatCodes();
 
@@ -219,9 +219,9 @@ void TestImportaCodIva::cancelChangesNothing()
     QCOMPARE(book.document->GetStoriaUndo().GetUndoCount(), undoBefore);
 }
 
-// Adding only new codes from a file whose codes are all there already changes nothing: no
-// undo step, no recheck asked for, the table not marked modified.
-void TestImportaCodIva::nothingNewChangesNothing()
+// Adding new codes is an import even when every code is there already: the table is marked
+// modified, the codes are rechecked and the run is one undo step, the rows unchanged.
+void TestImportaCodIva::nothingNewStillImports()
 {
     VatBook book({"V1=one", "V2=two"});
     QVERIFY(book.logic && book.logic->GetTabCodiciIva());
@@ -233,12 +233,12 @@ void TestImportaCodIva::nothingNewChangesNothing()
     ScriptedCodIva dialog(true, false);
     {
         ImportaCodIva importer(book.logic, name, false);
-        QVERIFY(!importer.ImportaTxtColHeader(true));
+        QVERIFY(importer.ImportaTxtColHeader(true));
     }
     QCOMPARE(book.Codes(), QStringList({"V1=one", "V2=two"}));
-    QCOMPARE(book.document->GetStoriaUndo().GetUndoCount(), undoBefore);
-    QVERIFY(!book.logic->GetDatiBaseConta().DeveRicalcolareTutto);
-    QVERIFY(!book.logic->GetTabCodiciIva()->IsModified());
+    QCOMPARE(book.document->GetStoriaUndo().GetUndoCount(), undoBefore + 1);
+    QVERIFY(book.logic->GetDatiBaseConta().DeveRicalcolareTutto);
+    QVERIFY(book.logic->GetTabCodiciIva()->IsModified());
 }
 
 void TestImportaCodIva::fromAnotherFile()

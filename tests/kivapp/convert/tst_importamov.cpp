@@ -38,6 +38,8 @@
 
 #include <cerrno>
 #include <functional>
+#include "waittool.h"
+
 #include <initializer_list>
 #include <utility>
 
@@ -248,6 +250,7 @@ private slots:
     void statementRowsIntoDoubleEntry_data();
     void statementRowsIntoDoubleEntry();
     void statementDetailAndOwnVatValues();
+    void statementWithNonDeductibleAmountsKeepsItsPercentages();
     void invoicesGroupedAndBalanced();
     void balancedCashInvoiceGetsNoBalancingRow();
     void fromIncomeExpenseFile();
@@ -859,6 +862,47 @@ void TestImportaMov::statementDetailAndOwnVatValues()
              QStringList{"|3000|100.00|10.00|2"});
 }
 
+// A list that brings the non-deductible VAT amounts was made with its own non-deductible
+// percentages: the import leaves that percentage as the list gives it (here none) instead of
+// taking the code's, while the amount type still comes from the code.
+void TestImportaMov::statementWithNonDeductibleAmountsKeepsItsPercentages()
+{
+    Book book(100, 110);
+    QVERIFY(book.logic);
+    book.logic->AddVatAmountTypeColumns();
+    QVERIFY(book.logic->GetDatiBaseConta().utenteModificaIvaImportoBaseIs);
+    ListaRighe codes = book.logic->GetTabCodiciIva()->GetRighe();
+    codes.RemoveAll();
+    codes.AppendRiga(Row({{VatCodes::VatCode, "V1"},
+                          {VatCodes::VatRate, "8.00"},
+                          {VatCodes::AmountType, "2"},
+                          {VatCodes::VatPercentNonDeductible, "50"}}),
+                     true);
+    book.logic->GetTabCodiciIva()->SetRighe(codes);
+
+    ImportaMov importer(book.logic, QStringLiteral("bank.txt"), false);
+    importer.parametri.destAccount = QStringLiteral("1020");
+    importer.parametri.autocompleteRows = false;
+    ListaContCampo text;
+    ContCampo header;
+    const char *names[] = {"Date", "ContraAccount", "Income", "VatCode", "VatNonDeductible"};
+    for (int i = 0; i < 5; ++i)
+        header.SetString(i + 1, QString::fromLatin1(names[i]));
+    text.Append(header);
+    ContCampo row;
+    row.FromDelimitedText(QStringLiteral("20240105\t3000\t100.00\tV1\t4.00"),
+                          QLatin1Char('\t'), false);
+    text.Append(row);
+    QVERIFY(importer.PreparaRigheEstratto(text));
+    QVERIFY(importer.completaTipoImportoIva);
+    QVERIFY(!importer.completaNonDeducibileIva);
+    QVERIFY(importer.ImportaRigheEstratto(false));
+    QCOMPARE(Texts(book.Transactions(), 0,
+                   {Transactions::AccountDebit, Transactions::AccountCredit, Transactions::Amount,
+                    Transactions::VatPercentNonDeductible, Transactions::VatAmountType}),
+             QStringList{"1020|3000|100.00||2"});
+}
+
 void TestImportaMov::invoicesGroupedAndBalanced()
 {
     QVERIFY(
@@ -889,8 +933,22 @@ void TestImportaMov::invoicesGroupedAndBalanced()
         params.roundAccount = QStringLiteral("6999");
         return true;
     };
+    // The grouping shows its progress, one step per row read (ten rows).
+    WaitTool *tool = WaitTool::Instance();
+    QVERIFY(tool);
+    qint64 now = 0;
+    tool->SetClock([&now] { return now += 100; });
+    int groupingSteps = -1;
+    const QMetaObject::Connection seen = connect(tool, &WaitTool::stateChanged, this, [&] {
+        const QVector<WaitToolEntry> entries = tool->GetEntries();
+        if (entries.size() == 1 && entries.last().maxCount == 10)
+            groupingSteps = entries.last().actualCount;
+    });
     ImportaMov importer(book.logic, QStringLiteral("inv.txt"), false);
     QVERIFY(importer.ImportaMovimenti(true));
+    disconnect(seen);
+    tool->SetClock(WaitTool::ClockFunction());
+    QCOMPARE(groupingSteps, 10);
     QVERIFY(dialog.calls.first().conFatture);
     // F1: 10.00 + 20.00 + 30.05 = 60.05 under V1, V2 apart. F7: +105 - 100 = +5 -> credit
     // 6999; F8: +100 - 105 = -5 -> debit 6999; F9 balances.

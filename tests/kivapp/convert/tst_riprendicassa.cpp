@@ -199,6 +199,8 @@ private slots:
     void dateLimits();
     void multiCurrencyBook();
     void cashBookMessagesAndProgress();
+    void stepsPerMovement_data();
+    void stepsPerMovement();
     void userColumnsTakenOverByName();
 
 private:
@@ -581,6 +583,59 @@ void TestRiprendiCassa::cashBookMessagesAndProgress()
     QVERIFY2(progress.contains(333) && progress.contains(666) &&
                  progress.indexOf(333) < progress.indexOf(666),
              qPrintable(QString::number(progress.size())));
+}
+
+// Within the three coarse steps, taking the movements steps once per movement and the
+// conversion once per row it converts. Entries: coarse step reached, inner count / total.
+void TestRiprendiCassa::stepsPerMovement_data()
+{
+    QTest::addColumn<QStringList>("movements");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("one per movement")
+        << QStringList({"20240305 4000 50.00 -", "20240306 6000 - 30.00",
+                        "20240307 4000 20.00 -"})
+        << 0 << QStringList({"0:1/3", "0:2/3", "0:3/3", "1:1/3", "1:2/3", "1:3/3"});
+    // Four movements, two months: two rows to convert.
+    QTest::newRow("monthly")
+        << QStringList({"20240301 4000 100.00 -", "20240315 4000 50.00 -",
+                        "20240320 4000 - 30.00", "20240402 4000 10.00 -"})
+        << 1 << QStringList({"0:1/4", "0:2/4", "0:3/4", "0:4/4", "1:1/2", "1:2/2"});
+}
+
+void TestRiprendiCassa::stepsPerMovement()
+{
+    QFETCH(QStringList, movements);
+    QFETCH(int, months);
+    QFETCH(QStringList, steps);
+    const QString path = SaveCashBook(m_dir.filePath(QStringLiteral("cash.ac2")), movements);
+    QVERIFY(!path.isEmpty());
+    WaitTool *tool = WaitTool::Instance();
+    QVERIFY(tool);
+    qint64 now = 0;
+    tool->SetClock([&now] { return now += 1000; });
+    QStringList seen;
+    const QMetaObject::Connection published =
+        QObject::connect(tool, &WaitTool::stateChanged, [&] {
+            const QVector<WaitToolEntry> entries = tool->GetEntries();
+            if (entries.size() != 2 || entries.at(0).maxCount != 3 ||
+                entries.at(0).actualCount > 1 || entries.at(1).actualCount < 1)
+                return;
+            const QString step = QStringLiteral("%1:%2/%3")
+                                     .arg(entries.at(0).actualCount)
+                                     .arg(entries.at(1).actualCount)
+                                     .arg(entries.at(1).maxCount);
+            if (seen.isEmpty() || seen.constLast() != step)
+                seen << step;
+        });
+    {
+        ScriptedTakeOver dialog(months, true);
+        RiprendiCassa takeOver(m_logic, path);
+        QVERIFY(takeOver.Esegui());
+    }
+    QObject::disconnect(published);
+    tool->SetClock({});
+    QCOMPARE(seen, steps);
 }
 
 // Both limits are inclusive; an empty one does not restrict.

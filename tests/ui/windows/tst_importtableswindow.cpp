@@ -379,48 +379,50 @@ void TestImportTablesWindow::badFile_data()
     QTest::addColumn<QString>("fileName");
     // Parts of the notices the user is shown, in order; empty: one naming the file.
     QTest::addColumn<QStringList>("notices");
+    // Undo steps the run leaves: adding new VAT codes is an import even when none is new.
+    QTest::addColumn<int>("undoSteps");
 
     const QStringList chart = {"1000|Cash|1|", "1020|Bank|1|"};
     const QStringList rates = {"USD||1|0.90|||"};
     const QStringList codes = {"V1|one"};
     const QByteArray noise("\x89PNG\r\n\x1a\n\x00\x13\xfe\xff garbage \x01\x02", 24);
     QTest::newRow("50/2 missing") << 50 << 2 << 100 << 100 << int(kiv::tab::Accounts)
-                                  << kAccountColumns << chart << QByteArray() << "none.txt" << QStringList();
+                                  << kAccountColumns << chart << QByteArray() << "none.txt" << QStringList() << 0;
     QTest::newRow("50/3 missing") << 50 << 3 << 110 << 100 << int(kiv::tab::Categories)
                                   << kCategoryColumns << QStringList({"3000|Sales"})
-                                  << QByteArray() << "none.txt" << QStringList();
+                                  << QByteArray() << "none.txt" << QStringList() << 0;
     QTest::newRow("50/5 missing") << 50 << 5 << 100 << 120 << int(kiv::tab::ExchangeRates)
-                                  << kRateColumns << rates << QByteArray() << "none.txt" << QStringList();
+                                  << kRateColumns << rates << QByteArray() << "none.txt" << QStringList() << 0;
     QTest::newRow("50/6 missing") << 50 << 6 << 100 << 110 << int(kiv::tab::VatCodes)
-                                  << kVatColumns << codes << QByteArray() << "none.txt" << QStringList();
+                                  << kVatColumns << codes << QByteArray() << "none.txt" << QStringList() << 0;
     QTest::newRow("200 random bytes") << 200 << 0 << 100 << 100 << int(kiv::tab::Accounts)
-                                      << kAccountColumns << chart << noise << "bad.ac2" << QStringList();
+                                      << kAccountColumns << chart << noise << "bad.ac2" << QStringList() << 0;
     QTest::newRow("300 random bytes") << 300 << 0 << 100 << 120 << int(kiv::tab::ExchangeRates)
-                                      << kRateColumns << rates << noise << "bad.ac2" << QStringList();
+                                      << kRateColumns << rates << noise << "bad.ac2" << QStringList() << 0;
     QTest::newRow("310 random bytes") << 310 << 0 << 100 << 110 << int(kiv::tab::VatCodes)
-                                      << kVatColumns << codes << noise << "bad.ac2" << QStringList();
+                                      << kVatColumns << codes << noise << "bad.ac2" << QStringList() << 0;
     // A text whose header names no column of the table: each unknown name is reported and no
     // row lands.
     const QString unknown = QStringLiteral("Column not found");
     QTest::newRow("50/2 unknown columns")
         << 50 << 2 << 100 << 100 << int(kiv::tab::Accounts) << kAccountColumns << chart
-        << QByteArray("Foo\tBar\nx\ty\n") << "unknown.txt" << QStringList({"Foo", "Bar"});
+        << QByteArray("Foo\tBar\nx\ty\n") << "unknown.txt" << QStringList({"Foo", "Bar"}) << 0;
     QTest::newRow("50/3 random bytes")
         << 50 << 3 << 110 << 100 << int(kiv::tab::Categories) << kCategoryColumns
-        << QStringList({"3000|Sales"}) << noise << "noise.txt" << QStringList({unknown});
+        << QStringList({"3000|Sales"}) << noise << "noise.txt" << QStringList({unknown}) << 0;
     QTest::newRow("50/6 random bytes") << 50 << 6 << 100 << 110 << int(kiv::tab::VatCodes)
                                        << kVatColumns << codes << noise << "noise.txt"
-                                       << QStringList({unknown});
+                                       << QStringList({unknown}) << 1;
     // The rate the table quotes is then missing from what was read: reported, kept.
     QTest::newRow("50/5 random bytes")
         << 50 << 5 << 100 << 120 << int(kiv::tab::ExchangeRates) << kRateColumns << rates << noise
-        << "noise.txt" << QStringList({unknown, "USD"});
+        << "noise.txt" << QStringList({unknown, "USD"}) << 0;
     QTest::newRow("200 missing") << 200 << 0 << 100 << 100 << int(kiv::tab::Accounts)
-                                 << kAccountColumns << chart << QByteArray() << "none.ac2" << QStringList();
+                                 << kAccountColumns << chart << QByteArray() << "none.ac2" << QStringList() << 0;
     QTest::newRow("300 missing") << 300 << 0 << 100 << 120 << int(kiv::tab::ExchangeRates)
-                                 << kRateColumns << rates << QByteArray() << "none.ac2" << QStringList();
+                                 << kRateColumns << rates << QByteArray() << "none.ac2" << QStringList() << 0;
     QTest::newRow("310 missing") << 310 << 0 << 100 << 110 << int(kiv::tab::VatCodes)
-                                 << kVatColumns << codes << QByteArray() << "none.ac2" << QStringList();
+                                 << kVatColumns << codes << QByteArray() << "none.ac2" << QStringList() << 0;
 }
 
 void TestImportTablesWindow::badFile()
@@ -435,6 +437,7 @@ void TestImportTablesWindow::badFile()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, fileName);
     QFETCH(QStringList, notices);
+    QFETCH(int, undoSteps);
 
     const QString file = TipoFile::NormalizzaPath(m_dir.filePath(fileName));
     QFile::remove(file);
@@ -456,7 +459,7 @@ void TestImportTablesWindow::badFile()
     Import(document, kind, subKind, file);
 
     QVERIFY(target->GetRighe() == before);
-    QCOMPARE(document->GetStoriaUndo().GetUndoCount(), undoBefore);
+    QCOMPARE(document->GetStoriaUndo().GetUndoCount(), undoBefore + undoSteps);
     QCOMPARE(manager->GetDocuments().size(), open);
     // Each notice stays in the message list too.
     MsgMgr *messages = ToolMgr::GetMsgMgr();

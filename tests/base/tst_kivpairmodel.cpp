@@ -31,7 +31,6 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void testKivGetPair();
-    void invalidIndexIsAskedWithoutWarning();
     void testKivFillContCampo();
     void testKivFillListaCc();
     void testKivFindRowFromKey();
@@ -39,6 +38,7 @@ private slots:
     void testKivSetPairs();
     void testColumnCount();
     void testData();
+    void invalidIndexIsAskedWithoutWarning();
 
 private:
     // The model every look-up test starts from: the fixture pairs in list order.

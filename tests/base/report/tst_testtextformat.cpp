@@ -14,30 +14,45 @@ const QString kWord = QStringLiteral("aaa");
 
 } // namespace
 
+#define CHECK_FLAGS(textFormatter, link, symbol)                                               \
+    do {                                                                                       \
+        checkFlags(textFormatter, link, symbol);                                               \
+        if (QTest::currentTestFailed())                                                        \
+            return;                                                                            \
+    } while (false)
+
 class TestTextFormat : public QObject
 {
     Q_OBJECT
 
 private:
+    // Each flag is checked as itself or its negation, and a failure here ends the test
+    // function that called it (CHECK_FLAGS), as any other failed check does.
     static void checkFlags(const TextFormat &textFormatter, bool link, bool symbol)
     {
         QVERIFY(textFormatter.IsValid());
-        QCOMPARE(textFormatter.IsLink(), link);
-        QCOMPARE(textFormatter.ShowSymbol(), symbol);
+        if (link)
+            QVERIFY(textFormatter.IsLink());
+        else
+            QVERIFY(!textFormatter.IsLink());
+        if (symbol)
+            QVERIFY(textFormatter.ShowSymbol());
+        else
+            QVERIFY(!textFormatter.ShowSymbol());
     }
 
 private slots:
     void testConstructor()
     {
         const TextFormat textFormatter;
-        checkFlags(textFormatter, false, false);
+        CHECK_FLAGS(textFormatter, false, false);
         QCOMPARE(textFormatter.Format(QStringLiteral("C:/test")), QStringLiteral("C:/test"));
     }
 
     void testConstructorQString()
     {
         const TextFormat textFormatter(QStringLiteral(":link:symbol:"));
-        checkFlags(textFormatter, true, true);
+        CHECK_FLAGS(textFormatter, true, true);
         QCOMPARE(textFormatter.Format(QStringLiteral("C:/test")), QStringLiteral(">>"));
     }
 
@@ -62,7 +77,7 @@ private slots:
             textFormatter.Parse(row.format);
             QVERIFY(textFormatter.IsValid());
             if (row.checkFlags)
-                checkFlags(textFormatter, false, false);
+                CHECK_FLAGS(textFormatter, false, false);
             QCOMPARE(textFormatter.Format(kPath), row.path);
             QCOMPARE(textFormatter.Format(kWord), row.word);
             QCOMPARE(textFormatter.Format(QString()), QString());
@@ -95,7 +110,7 @@ private slots:
         TextFormat textFormatter;
         for (const Row &row : rows) {
             textFormatter.Parse(row.format);
-            checkFlags(textFormatter, row.link, false);
+            CHECK_FLAGS(textFormatter, row.link, false);
             QCOMPARE(textFormatter.Format(kPath), row.path);
             QCOMPARE(textFormatter.Format(kWord), row.word);
             QCOMPARE(textFormatter.Format(QString()), QString());
@@ -120,7 +135,7 @@ private slots:
         TextFormat textFormatter;
         for (const Row &row : rows) {
             textFormatter.Parse(row.format);
-            checkFlags(textFormatter, true, row.symbol);
+            CHECK_FLAGS(textFormatter, true, row.symbol);
             QCOMPARE(textFormatter.Format(kPath), row.result);
         }
     }
@@ -140,7 +155,7 @@ private slots:
         TextFormat textFormatter;
         for (const Row &row : rows) {
             textFormatter.Parse(row.format);
-            checkFlags(textFormatter, false, false);
+            CHECK_FLAGS(textFormatter, false, false);
             // Formatting leaves the format as it was.
             QCOMPARE(textFormatter.Format(kPath), row.result);
             QCOMPARE(textFormatter.Format(kPath), row.result);
@@ -151,10 +166,10 @@ private slots:
     {
         TextFormat textFormatter;
         textFormatter.Parse(QStringLiteral(":link:symbol:"));
-        checkFlags(textFormatter, true, true);
+        CHECK_FLAGS(textFormatter, true, true);
         QCOMPARE(textFormatter.Format(QStringLiteral("C:/test")), QStringLiteral(">>"));
         textFormatter.Parse(QString());
-        checkFlags(textFormatter, false, false);
+        CHECK_FLAGS(textFormatter, false, false);
         QCOMPARE(textFormatter.Format(QStringLiteral("C:/test")), QStringLiteral("C:/test"));
     }
 };

@@ -18,6 +18,7 @@
 #include "tiporiga.h"
 
 #include <QDomDocument>
+#include <QMetaMethod>
 #include <QTest>
 
 using namespace kiv::col;
@@ -40,32 +41,9 @@ class TestDatiSelezionaPeriodo : public QObject
 {
     Q_OBJECT
 private slots:
-    void abbreviation_data()
-    {
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("end");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("year") << "20100101" << "20101231" << "2010Y01";
-        QTest::newRow("half") << "20100701" << "20101231" << "2010S02";
-        QTest::newRow("quarter") << "20100701" << "20100930" << "2010Q03";
-        QTest::newRow("month") << "20100901" << "20100930" << "2010M09";
-        QTest::newRow("two months") << "20100901" << "20101031" << "";
-        QTest::newRow("not from a first day") << "20100902" << "20100930" << "";
-        QTest::newRow("across years") << "20101201" << "20110131" << "";
-        QTest::newRow("open start") << "" << "20101231" << "";
-    }
-    void abbreviation()
-    {
-        QFETCH(QString, start);
-        QFETCH(QString, end);
-        DatiSelezionaPeriodo p;
-        p.SetPeriodo(start, end);
-        QCOMPARE(p.AbbrevPeriodo_Get(), FETCHED(QString, expected));
-    }
-
     // The dates written straight into the members of one selection, row after row, and the
     // period marked as specified from them: each abbreviation comes from the dates alone.
-    void abbreviationOfDatesWrittenDirectly()
+    void testGetPrevious()
     {
         const char *const rows[][3] = {{"20100101", "20101231", "2010Y01"},
                                        {"20100701", "20101231", "2010S02"},
@@ -87,7 +65,7 @@ private slots:
         QCOMPARE(periodo.AbbrevPeriodo_Get(), QString());
     }
 
-    void previousPeriods_data()
+    void testGetAbbrevPeriodo_data()
     {
         QTest::addColumn<QString>("abbreviation");
         QTest::addColumn<QString>("previousYear");
@@ -104,7 +82,7 @@ private slots:
         QTest::newRow("eight characters") << "2010M012" << "" << "";
         QTest::newRow("unknown letter at 01") << "2010X01" << "2009X01" << "";
     }
-    void previousPeriods()
+    void testGetAbbrevPeriodo()
     {
         QFETCH(QString, abbreviation);
         QCOMPARE(DatiSelezionaPeriodo::AbbrevPeriodo_GetPreviousYear(abbreviation),
@@ -113,34 +91,59 @@ private slots:
                  FETCHED(QString, previousPeriod));
     }
 
-    void periodByNumber_data()
+    // One selection takes the rows in turn: each row's period replaces the previous one.
+    void testSetDateDaPeriodoNumero()
     {
-        QTest::addColumn<QString>("date");
-        QTest::addColumn<int>("frequency");
-        QTest::addColumn<int>("number");
+        struct Row
+        {
+            const char *date;
+            int frequency;
+            int number;
+            const char *start;
+            const char *end;
+        };
+        const Row rows[] = {
+            {"20080103", 1, 2, "20080201", "20080229"},
+            {"20080103", 3, 1, "20080101", "20080331"},
+            {"20080103", 3, 4, "20081001", "20081231"},
+            {"20080103", 6, 4, "20090701", "20091231"},
+            {"20080103", 12, 1, "20080101", "20081231"},
+            {"20080603", 12, 11, "20180101", "20181231"},
+            {"20080103", 0, 1, "20080103", "20080103"},
+            {"20080103", 0, 365, "20090101", "20090101"},
+            {"20080103", -7, 10, "20080306", "20080312"},
+        };
+        DatiSelezionaPeriodo datiPeriodo;
+        for (const Row &row : rows) {
+            datiPeriodo.SetPeriodoNr(QLatin1String(row.date), row.frequency, row.number);
+            QCOMPARE(datiPeriodo.GetDataInizio(), QString(QLatin1String(row.start)));
+            QCOMPARE(datiPeriodo.GetDataFine(), QString(QLatin1String(row.end)));
+            QCOMPARE(datiPeriodo.GetPeriodID(), QString::number(row.number));
+            QCOMPARE(datiPeriodo.intFrequency, row.frequency);
+        }
+    }
+
+    void abbreviation_data()
+    {
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
-        QTest::newRow("month 2") << "20080103" << 1 << 2 << "20080201" << "20080229";
-        QTest::newRow("quarter 1") << "20080103" << 3 << 1 << "20080101" << "20080331";
-        QTest::newRow("quarter 4") << "20080103" << 3 << 4 << "20081001" << "20081231";
-        QTest::newRow("semester 4") << "20080103" << 6 << 4 << "20090701" << "20091231";
-        QTest::newRow("year 1") << "20080103" << 12 << 1 << "20080101" << "20081231";
-        QTest::newRow("day 1") << "20080103" << 0 << 1 << "20080103" << "20080103";
-        QTest::newRow("day 365") << "20080103" << 0 << 365 << "20090101" << "20090101";
-        QTest::newRow("week 10") << "20080103" << -7 << 10 << "20080306" << "20080312";
-        QTest::newRow("year 11") << "20080603" << 12 << 11 << "20180101" << "20181231";
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("year") << "20100101" << "20101231" << "2010Y01";
+        QTest::newRow("half") << "20100701" << "20101231" << "2010S02";
+        QTest::newRow("quarter") << "20100701" << "20100930" << "2010Q03";
+        QTest::newRow("month") << "20100901" << "20100930" << "2010M09";
+        QTest::newRow("two months") << "20100901" << "20101031" << "";
+        QTest::newRow("not from a first day") << "20100902" << "20100930" << "";
+        QTest::newRow("across years") << "20101201" << "20110131" << "";
+        QTest::newRow("open start") << "" << "20101231" << "";
     }
-    void periodByNumber()
+    void abbreviation()
     {
-        QFETCH(QString, date);
-        QFETCH(int, frequency);
-        QFETCH(int, number);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
         DatiSelezionaPeriodo p;
-        p.SetPeriodoNr(date, frequency, number);
-        QCOMPARE(p.GetDataInizio(), FETCHED(QString, start));
-        QCOMPARE(p.GetDataFine(), FETCHED(QString, end));
-        QCOMPARE(p.GetPeriodID(), QString::number(number));
-        QCOMPARE(p.intFrequency, frequency);
+        p.SetPeriodo(start, end);
+        QCOMPARE(p.AbbrevPeriodo_Get(), FETCHED(QString, expected));
     }
 
     void numberZeroSelectsWithoutPass()
@@ -563,11 +566,36 @@ private slots:
     }
 };
 
+// The period self-test is run by its function names: its first three are the abbreviation
+// of dates written into one selection, the previous year and period of an abbreviation, and
+// the periods picked by number on one selection, in that order.
+class TestPeriodSelfTestNames : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstFunctionsNamedInOrder()
+    {
+        const QMetaObject &meta = TestDatiSelezionaPeriodo::staticMetaObject;
+        QStringList functions;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+            const QMetaMethod method = meta.method(i);
+            const QString name = QString::fromLatin1(method.name());
+            if (method.methodType() == QMetaMethod::Slot &&
+                method.access() == QMetaMethod::Private && !name.endsWith(QLatin1String("_data")))
+                functions << name;
+        }
+        QCOMPARE(functions.mid(0, 3),
+                 QStringList({"testGetPrevious", "testGetAbbrevPeriodo",
+                              "testSetDateDaPeriodoNumero"}));
+    }
+};
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     KIV_TEST_INIT();
-    return kivtest::RunTestClasses<TestDatiSelezionaPeriodo, TestSchedaContoParametri>(argc, argv);
+    return kivtest::RunTestClasses<TestDatiSelezionaPeriodo, TestSchedaContoParametri,
+                                   TestPeriodSelfTestNames>(argc, argv);
 }
 
 #include "tst_datiselezionaperiodo.moc"

@@ -117,7 +117,8 @@ private slots:
         QScriptValue lengths = scriptEngine->newArray(2);
         QScriptValue returnValue = function.call(scriptEngine->globalObject(),
                                                  QScriptValueList() << QString() << lengths);
-        QVERIFY(!scriptEngine->hasUncaughtException());
+        QVERIFY2(!scriptEngine->hasUncaughtException(),
+                 scriptEngine->uncaughtException().toString().toLocal8Bit().constData());
         QVERIFY(returnValue.isArray());
         QCOMPARE(returnValue.toVariant().toList().size(), 0);
 
@@ -126,7 +127,8 @@ private slots:
         returnValue = function.call(scriptEngine->globalObject(),
                                     QScriptValueList()
                                         << QString("value1  value2  \nx         n     ") << lengths);
-        QVERIFY(!scriptEngine->hasUncaughtException());
+        QVERIFY2(!scriptEngine->hasUncaughtException(),
+                 scriptEngine->uncaughtException().toString().toLocal8Bit().constData());
         QVERIFY(returnValue.isArray());
         const QVariantList table = returnValue.toVariant().toList();
         QCOMPARE(table.size(), 2);
@@ -150,7 +152,8 @@ private slots:
         for (const auto &entry : cases) {
             const QScriptValue returnValue =
                 function.call(scriptEngine->globalObject(), QScriptValueList() << entry.first);
-            QVERIFY(!scriptEngine->hasUncaughtException());
+            QVERIFY2(!scriptEngine->hasUncaughtException(),
+                     scriptEngine->uncaughtException().toString().toLocal8Bit().constData());
             QVERIFY(returnValue.isArray());
             const QStringList lines = returnValue.toVariant().toStringList();
             QCOMPARE(lines.size(), entry.second);

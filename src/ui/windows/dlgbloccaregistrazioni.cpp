@@ -28,6 +28,8 @@ QString StoredDateOf(const QString &typed)
     return CDate::TestaData(value) ? value : QString();
 }
 
+// With a four-digit year whatever the short form has: the field is read back, and two digits
+// stand only for the hundred years around today, so a lock in 2030 would come back as 1930.
 QString DisplayDateOf(const QString &stored)
 {
     CStringW text(stored);

@@ -165,6 +165,7 @@ private slots:
     void lockBlockedStates_data();
     void lockBlockedStates();
     void lockCompletesAShortDate();
+    void lockDateKeepsItsCentury();
     void lockThroughTheWindow();
 
     void cardsPreselectAndDrop();
@@ -497,6 +498,32 @@ void TestAccountingDialogs::lockCompletesAShortDate()
     emit date->editingFinished();
     QCOMPARE(date->text(), QStringLiteral("abc"));
     QCOMPARE(dialog.GetDataBlocco(), QString());
+}
+
+void TestAccountingDialogs::lockDateKeepsItsCentury()
+{
+    // Where the short date form has a two-digit year, a date outside the hundred years that
+    // two digits stand for would come back from the field as another date: the lock of 2030
+    // would read as 1930 and refuse an unchanged OK, a default date of 1929 would lock 2029.
+    GetAppLocaleInfo()->Leggi(QLocale(QStringLiteral("de_CH")));
+    const auto systemAgain = qScopeGuard([] { GetAppLocaleInfo()->LeggiSistema(); });
+    LockStatus status = ValidLock();
+    status.lockDate = QStringLiteral("20300630");
+    DlgBloccaRegistrazioni dialog(status, QStringLiteral("20300101"), false, {});
+    LockDialogFields fields(&dialog);
+    QCOMPARE(dialog.GetDataBlocco(), QStringLiteral("20300630"));
+    QVERIFY(fields.error->isHidden());
+    emit fields.date->editingFinished();
+    QCOMPARE(dialog.GetDataBlocco(), QStringLiteral("20300630"));
+    QCOMPARE(fields.date->text(), QStringLiteral("30.06.2030"));
+    QCOMPARE(Child<QLineEdit>(&dialog, "lastLockDateLineEdit")->text(),
+             QStringLiteral("30.06.2030"));
+    fields.ok->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    DlgBloccaRegistrazioni old(LockStatus(), QStringLiteral("19291231"), false, {});
+    QCOMPARE(old.GetDataBlocco(), QStringLiteral("19291231"));
+    QCOMPARE(Child<QLineEdit>(&old, "dateEdit")->text(), QStringLiteral("31.12.1929"));
 }
 
 void TestAccountingDialogs::lockThroughTheWindow()

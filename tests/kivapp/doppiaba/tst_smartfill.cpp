@@ -6,7 +6,6 @@
 #include "readerfixture.h"
 
 #include "contamsg.h"
-#include "contatext.h"
 #include "doppiatext.h"
 #include "impostazionibase.h"
 #include "kdtabdati.h"
@@ -100,6 +99,8 @@ private slots:
     void otherTextColumn();
     void currencies();
     void accountTableLists();
+    void sectionCodes_data();
+    void sectionCodes();
     void missingPreviousYearFileReportedOnce();
     void scanKeepsEachKeyOnce();
 
@@ -304,11 +305,37 @@ void TestSmartFill::accountTableLists()
                            Row({{Totals::Group, "00"}, {Totals::Description, "Difference"}})});
     Fill(book.logic, model, kiv::tab::Accounts, 0, Accounts::BClass, "");
     QCOMPARE(Keys(model), (QStringList{"1", "2"}));
-    // The section codes of the default report sections.
-    Fill(book.logic, model, kiv::tab::Accounts, 0, Accounts::Section, "");
-    QCOMPARE(Keys(model), (QStringList{"#", "#X", "*", "**"}));
-    QCOMPARE(model.kivGetValue(model.kivFindRowFromKey(QStringLiteral("*"))),
-             ContaText(ContaText::REP_SEC_TITOLO).GetText());
+}
+
+void TestSmartFill::sectionCodes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("codes");
+    QTest::newRow("empty: all, in the list's order")
+        << QString() << QStringList{"*", "**", "#", "#X"};
+    QTest::newRow("notes") << "#" << QStringList{"#", "#X"};
+    QTest::newRow("headings") << "*" << QStringList{"*", "**"};
+    QTest::newRow("any case") << "#x" << QStringList{"#X"};
+    // Only codes are matched: a word of a description offers nothing.
+    QTest::newRow("description word") << "head" << QStringList();
+    QTest::newRow("no such code") << "1" << QStringList();
+}
+
+// The Section column of a double entry's chart offers the codes of the default report
+// sections that begin with the typed text, each with its description.
+void TestSmartFill::sectionCodes()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, codes);
+    Book book(100);
+    QVERIFY(book.logic);
+    KivPairModel model;
+    Fill(book.logic, model, kiv::tab::Accounts, 0, Accounts::Section, typed);
+    QCOMPARE(Keys(model), codes);
+    const QStringList all{"*", "**", "#", "#X"};
+    const QStringList descriptions{"Heading", "Heading 2", "Notes", "Hidden"};
+    for (int row = 0; row < model.rowCount(); ++row)
+        QCOMPARE(model.kivGetValue(row), descriptions.at(all.indexOf(model.kivGetKey(row))));
 }
 
 void TestSmartFill::missingPreviousYearFileReportedOnce()

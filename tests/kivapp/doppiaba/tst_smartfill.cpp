@@ -6,6 +6,7 @@
 #include "readerfixture.h"
 
 #include "contamsg.h"
+#include "cstringw.h"
 #include "doppiatext.h"
 #include "impostazionibase.h"
 #include "kdtabdati.h"
@@ -97,6 +98,7 @@ private slots:
     void vatExtraInfo();
     void descriptionsFromTheLastRowUp();
     void otherTextColumn();
+    void budgetDatesFromTheBudgetRows();
     void currencies();
     void accountTableLists();
     void sectionCodes_data();
@@ -252,6 +254,26 @@ void TestSmartFill::otherTextColumn()
     KivPairModel model;
     Fill(book.logic, model, kiv::tab::Transactions, 3, Transactions::Notes, "p");
     QCOMPARE(Keys(model), (QStringList{"paid"}));
+}
+
+// A date typed in a budget row takes its missing year from the budget rows above it: the
+// Transactions row of the same index is an unrelated row.
+void TestSmartFill::budgetDatesFromTheBudgetRows()
+{
+    QCOMPARE(GetLocaleDateMask(false), QStringLiteral("dd.mm.yy"));
+    Book book(100);
+    QVERIFY(book.logic);
+    book.logic->AddBudgetTable();
+    KDTabDati *budget = book.logic->GetTabBudget();
+    QVERIFY(budget);
+    Book::SetRows(book.logic->GetTabMovimenti(),
+                  {Row({{Transactions::Date, "20240115"}}), Row({})});
+    Book::SetRows(budget, {Row({{Transactions::Date, "20230505"}}), Row({})});
+    KivPairModel model;
+    Fill(book.logic, model, kiv::tab::Budget, 1, Transactions::Date, "1.3");
+    QCOMPARE(Keys(model), (QStringList{"1.3.23"}));
+    Fill(book.logic, model, kiv::tab::Transactions, 1, Transactions::Date, "1.3");
+    QCOMPARE(Keys(model), (QStringList{"1.3.24"}));
 }
 
 void TestSmartFill::currencies()

@@ -442,8 +442,10 @@ void ContBase::HandleCellHook(int tableId, int row, int columnId, const QString 
     // Only a row of the Transactions table itself is one of the rows scanned.
     const int ownRow = tableId == kiv::tab::Transactions ? row : -1;
     if (memorized && columnId == Transactions::Doc) {
+        // A text column of a transaction table: the previous year's transactions take part
+        // as in the others.
         if (edited)
-            GetSmartFillColumn(&edited->GetRighe(), columnId, filtered, model, row, false);
+            GetSmartFillColumn(&edited->GetRighe(), columnId, filtered, model, row, true);
         return;
     }
     switch (columnId) {

@@ -1,44 +1,17 @@
 #include "contdoppia.h"
 
 #include "columnids.h"
-#include "contatext.h"
 #include "doppiatext.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
 #include "kivpairmodel.h"
+#include "listacontcampo.h"
 #include "listarighe.h"
+#include "parametrireport.h"
 #include "smartfillinfo.h"
 #include "tiporiga.h"
 
 using namespace kiv::col;
-
-namespace {
-
-// The section codes of the default report sections.
-ListaRighe DoppiaSectionCodes()
-{
-    const struct
-    {
-        const char *code;
-        int text;
-    } sections[] = {
-        {"*", ContaText::REP_SEC_TITOLO},
-        {"**", ContaText::REP_SEC_TITOLO2},
-        {"#", ContaText::REP_SEC_NOTE},
-        {"#X", ContaText::REP_SEC_NASCOSTA},
-    };
-    ListaRighe rows;
-    rows.SetTipo(ListaRighe::TIPO_RIGHE);
-    for (const auto &section : sections) {
-        TipoRiga row;
-        row.SetCampo(1, QLatin1String(section.code));
-        row.SetCampo(2, ContaText(section.text).GetText());
-        rows.AppendRiga(row, true);
-    }
-    return rows;
-}
-
-} // namespace
 
 void ContDoppia::GetSmartFillCurrency(const QString &text, KivPairModel *model)
 {
@@ -89,10 +62,14 @@ void ContDoppia::HandleCellHook(int tableId, int row, int columnId, const QStrin
             GetSmartFillCurrency(filtered, model);
             return;
         case Accounts::Section: {
-            const ListaRighe sections = DoppiaSectionCodes();
-            SmartFillInfo info(&sections, filtered, 1, 2);
-            info.listAll = true;
-            RiempiSmartFill(info, model);
+            // Only the codes that begin with the typed text, in the order of the default
+            // report sections: a section code is a short mark, not a word to look up.
+            const ListaContCampo sections = ParametriReport().GetListaTipi();
+            for (int i = 0; i < sections.GetCount(); ++i) {
+                const QString code = sections.At(i).Valore(2);
+                if (code.startsWith(filtered, Qt::CaseInsensitive))
+                    model->kivAppendPair(code, sections.At(i).Valore(3), 0);
+            }
             return;
         }
         default:

@@ -80,6 +80,7 @@ private slots:
     void journalFindsFileBesideTheDocument();
     void previousYearDescriptions();
     void keyActionCompletesFromPreviousYear();
+    void recurringCodesWithPreviousYear();
     void periodJournalTable();
     void periodJournalRowsByDate_data();
     void periodJournalRowsByDate();
@@ -254,6 +255,41 @@ void TestPreviousYear::previousYearDescriptions()
     current.logic->HandleCellHook(kiv::tab::Transactions, -1, Transactions::Description,
                                   QStringLiteral("ins"), 3, true, &model);
     QCOMPARE(Keys(model), (QStringList{"Insurance 2023"}));
+}
+
+// The Doc column of the recurring transactions is a text column of a transaction table:
+// its list takes the previous year's transactions too when the basic data ask for them.
+void TestPreviousYear::recurringCodesWithPreviousYear()
+{
+    QVERIFY(m_dir.isValid());
+    {
+        Book previous(100);
+        QVERIFY(previous.logic);
+        Book::SetRows(previous.logic->GetTabMovimenti(),
+                      {Row({{Transactions::Date, "20230110"}, {Transactions::Doc, "RX-9"}}),
+                       Row({{Transactions::Date, "20230111"}, {Transactions::Doc, "B-1"}})});
+        QVERIFY(FileCartella::SaveAs(*previous.document,
+                                     m_dir.filePath(QStringLiteral("codes.ac2")), false, false));
+    }
+    Book current(100);
+    QVERIFY(current.logic);
+    QVERIFY(current.document->SetDefaultDirectory(m_dir.path()));
+    KDTabDati *memorized = current.document->OpenMemorizedTable(kiv::tab::Transactions);
+    QVERIFY(memorized);
+    Book::SetRows(memorized, {Row({{Transactions::Doc, "RENT"}}),
+                              Row({{Transactions::Doc, "RENT"}}), Row({})});
+    ContaDatiBase &data = current.logic->DatiBaseConta();
+    data.NomeFileAnnoPrecedente = QStringLiteral("codes.ac2");
+    KivPairModel model;
+    current.logic->HandleCellHook(memorized->GetId(), 2, Transactions::Doc, QStringLiteral("r"), 1,
+                                  true, &model);
+    QCOMPARE(Keys(model), (QStringList{"RENT"}));
+
+    data.RiprendiDesMovAnnoPrec = true;
+    model.kivClear();
+    current.logic->HandleCellHook(memorized->GetId(), 2, Transactions::Doc, QStringLiteral("r"), 1,
+                                  true, &model);
+    QCOMPARE(Keys(model), (QStringList{"RENT", "RX-9"}));
 }
 
 // The description key action looks in this year's transactions first; only when none

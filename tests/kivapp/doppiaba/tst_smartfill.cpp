@@ -6,7 +6,7 @@
 #include "readerfixture.h"
 
 #include "contamsg.h"
-#include "contatext.h"
+#include "cstringw.h"
 #include "doppiatext.h"
 #include "impostazionibase.h"
 #include "kdtabdati.h"
@@ -98,8 +98,11 @@ private slots:
     void vatExtraInfo();
     void descriptionsFromTheLastRowUp();
     void otherTextColumn();
+    void budgetDatesFromTheBudgetRows();
     void currencies();
     void accountTableLists();
+    void sectionCodes_data();
+    void sectionCodes();
     void missingPreviousYearFileReportedOnce();
     void scanKeepsEachKeyOnce();
 
@@ -253,6 +256,26 @@ void TestSmartFill::otherTextColumn()
     QCOMPARE(Keys(model), (QStringList{"paid"}));
 }
 
+// A date typed in a budget row takes its missing year from the budget rows above it: the
+// Transactions row of the same index is an unrelated row.
+void TestSmartFill::budgetDatesFromTheBudgetRows()
+{
+    QCOMPARE(GetLocaleDateMask(false), QStringLiteral("dd.mm.yy"));
+    Book book(100);
+    QVERIFY(book.logic);
+    book.logic->AddBudgetTable();
+    KDTabDati *budget = book.logic->GetTabBudget();
+    QVERIFY(budget);
+    Book::SetRows(book.logic->GetTabMovimenti(),
+                  {Row({{Transactions::Date, "20240115"}}), Row({})});
+    Book::SetRows(budget, {Row({{Transactions::Date, "20230505"}}), Row({})});
+    KivPairModel model;
+    Fill(book.logic, model, kiv::tab::Budget, 1, Transactions::Date, "1.3");
+    QCOMPARE(Keys(model), (QStringList{"1.3.23"}));
+    Fill(book.logic, model, kiv::tab::Transactions, 1, Transactions::Date, "1.3");
+    QCOMPARE(Keys(model), (QStringList{"1.3.24"}));
+}
+
 void TestSmartFill::currencies()
 {
     {
@@ -304,11 +327,37 @@ void TestSmartFill::accountTableLists()
                            Row({{Totals::Group, "00"}, {Totals::Description, "Difference"}})});
     Fill(book.logic, model, kiv::tab::Accounts, 0, Accounts::BClass, "");
     QCOMPARE(Keys(model), (QStringList{"1", "2"}));
-    // The section codes of the default report sections.
-    Fill(book.logic, model, kiv::tab::Accounts, 0, Accounts::Section, "");
-    QCOMPARE(Keys(model), (QStringList{"#", "#X", "*", "**"}));
-    QCOMPARE(model.kivGetValue(model.kivFindRowFromKey(QStringLiteral("*"))),
-             ContaText(ContaText::REP_SEC_TITOLO).GetText());
+}
+
+void TestSmartFill::sectionCodes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("codes");
+    QTest::newRow("empty: all, in the list's order")
+        << QString() << QStringList{"*", "**", "#", "#X"};
+    QTest::newRow("notes") << "#" << QStringList{"#", "#X"};
+    QTest::newRow("headings") << "*" << QStringList{"*", "**"};
+    QTest::newRow("any case") << "#x" << QStringList{"#X"};
+    // Only codes are matched: a word of a description offers nothing.
+    QTest::newRow("description word") << "head" << QStringList();
+    QTest::newRow("no such code") << "1" << QStringList();
+}
+
+// The Section column of a double entry's chart offers the codes of the default report
+// sections that begin with the typed text, each with its description.
+void TestSmartFill::sectionCodes()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, codes);
+    Book book(100);
+    QVERIFY(book.logic);
+    KivPairModel model;
+    Fill(book.logic, model, kiv::tab::Accounts, 0, Accounts::Section, typed);
+    QCOMPARE(Keys(model), codes);
+    const QStringList all{"*", "**", "#", "#X"};
+    const QStringList descriptions{"Heading", "Heading 2", "Notes", "Hidden"};
+    for (int row = 0; row < model.rowCount(); ++row)
+        QCOMPARE(model.kivGetValue(row), descriptions.at(all.indexOf(model.kivGetKey(row))));
 }
 
 void TestSmartFill::missingPreviousYearFileReportedOnce()

@@ -1460,13 +1460,17 @@ void CalcolaSeriePeriodi::AggiungiSerie(const DatiSelezionaPeriodo &period,
     const DatiSelezionaPeriodo accountingPeriod =
         m_accounting && toDate ? GetPeriodoContabilitaDefault(m_accounting, false)
                                : DatiSelezionaPeriodo();
+    // A derived period is the given one with other dates: its length and number stay, so
+    // that the quarter of a subdivision is headed as a period in every series it derives.
     const auto moved = [&](const CDate::Periodo &dates) {
         DatiSelezionaPeriodo result = period;
-        result.SetPeriodo(dates.first, dates.second);
+        result.periodoSpecificato = true;
+        result.csPeriodo_DataInizio = dates.first;
+        result.csPeriodo_DataFine = dates.second;
         return result;
     };
-    DatiSelezionaPeriodo ytd = period;
-    ytd.SetPeriodo(accountingPeriod.GetDataInizio(), period.GetDataFine());
+    const DatiSelezionaPeriodo ytd =
+        moved(CDate::Periodo(accountingPeriod.GetDataInizio(), period.GetDataFine()));
     const DatiSelezionaPeriodo previousPeriod =
         moved(CDate::PeriodoPrecedente(period.GetDataInizio(), period.GetDataFine()));
     const DatiSelezionaPeriodo previousYear =

@@ -454,6 +454,8 @@ private slots:
     void landscape();
     void seriesOfColumns();
     void columnTexts();
+    void derivedPeriodsKeepTheirKind_data();
+    void derivedPeriodsKeepTheirKind();
     void labels();
     void ricalcolaTabelle();
     void rowPercentages();
@@ -1166,6 +1168,59 @@ void TestCalcolaSeriePeriodi::columnTexts()
     QList<ColonnaReport> loose = {ColonnaReport(Accounts::Description, true)};
     calculator->AssegnaTestiColonne(loose);
     QCOMPARE(loose.at(0).ncd, Accounts::Description);
+}
+
+// The periods a series derives from its own (previous period, previous year, year to date)
+// are that period with other dates: a quarter of a subdivision stays a quarter, so a
+// subdivision by periods restricted to one segment heads every series by its period, never
+// the derived ones by the segment.
+void TestCalcolaSeriePeriodi::derivedPeriodsKeepTheirKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("heading");
+    // The second quarter of 2024; the accounting starts on 1 January 2023.
+    QTest::newRow("previous period") << "ACTUAL_PREVPERIOD"
+                                     << "20240101"
+                                     << "20240331"
+                                     << "31.03.24";
+    QTest::newRow("previous year") << "ACTUAL_PREVYEAR"
+                                   << "20230401"
+                                   << "20230630"
+                                   << "30.06.23";
+    QTest::newRow("year to date") << "ACTUAL_YTD"
+                                  << "20230101"
+                                  << "20240630"
+                                  << "30.06.24";
+}
+
+void TestCalcolaSeriePeriodi::derivedPeriodsKeepTheirKind()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, heading);
+    Book book;
+    auto calculator = book.Calculator();
+    DatiSelezionaPeriodo quarter;
+    quarter.SetPeriodoNr(QStringLiteral("20240101"), 3, 2);
+    calculator->AggiungiSerie(quarter, Columns({"ACTUAL", kind.toLatin1().constData()}), {}, false,
+                              false, 1, {"A"});
+    QCOMPARE(calculator->GetSerie().size(), 2);
+    const DatiSelezionaPeriodo derived = calculator->GetSerie().value(2).periodo;
+    QCOMPARE(derived.GetDataInizio(), start);
+    QCOMPARE(derived.GetDataFine(), end);
+
+    QList<ColonnaReport> columns = calculator->GetColonneBilancio();
+    calculator->AssegnaTestiColonne(columns);
+    QCOMPARE(columns.at(0).segmentoSerie, QString());
+    QCOMPARE(columns.at(0).intestazionePeriodo, QStringLiteral("30.06.24"));
+    QCOMPARE(columns.at(1).segmentoSerie, QString());
+    QCOMPARE(columns.at(1).descrizioneSegmento, QString());
+    QCOMPARE(columns.at(1).intestazionePeriodo, heading);
+    QCOMPARE(derived.intFrequency, 3);
+    QCOMPARE(derived.csPeriodID, QStringLiteral("2"));
 }
 
 void TestCalcolaSeriePeriodi::labels()

@@ -127,7 +127,10 @@ bool ConvToPdf::ScriviTabella(QTextStream & /*out*/, KDTabDati *table, int viewI
     Report::ReportTabDati report(table, selection, m_opzioni.csIntestazione1,
                                  m_opzioni.csIntestazione2,
                                  document ? document->GetLanguageInfo() : nullptr);
-    DatiDefTabStampa pageSetup = view.DatiStampa;
+    // The export lays every table out on the generator's own page setup, so a view's print
+    // settings (captions, margins, zoom, header lines) do not change an exported file; only its
+    // landscape choice is followed, below.
+    DatiDefTabStampa pageSetup;
     pageSetup.flags[DatiDefTabStampa::numeriPagina] = m_opzioni.conNumeroPagina;
     pageSetup.flags[DatiDefTabStampa::dataStampa] = m_opzioni.conData;
     report.SetPrintOptions(pageSetup);

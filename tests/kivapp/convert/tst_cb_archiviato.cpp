@@ -13,6 +13,7 @@
 #include "strufileinfo.h"
 #include "kivclock.h"
 #include "cprogrversion.h"
+#include "datideftabstampa.h"
 #include "documentnode.h"
 #include "archiviato.h"
 #include "cb_archiviato.h"
@@ -616,6 +617,41 @@ private slots:
         QCOMPARE(entries.at(0).toObject().value("title").toString(),
                  accounts->GetDisplayName() + QStringLiteral(" [2024]"));
         QCOMPARE(entries.at(1).toObject().value("title").toString(), accounts->GetDisplayName());
+    }
+
+    // A table in a PDF is laid out with the report generator's own page setup: only the
+    // page-number and date switches come from the export's options. The page setup a view keeps
+    // for printing (here a caption of its own) does not reach the export.
+    void pdfTableIgnoresViewPageSetup()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        KDTabDati *accounts = m_doc->GetTabDati(100);
+        const StruTabella before = accounts->GetStruttura();
+        StruTabella structure = before;
+        StruVista view;
+        structure.GetView(0, view);
+        view.DatiStampa.testi[DatiDefTabStampa::titoloTabella] = QStringLiteral("Qzx caption");
+        structure.StoreView(view);
+        accounts->SetStruttura(structure);
+        const auto restore = qScopeGuard([&] { accounts->SetStruttura(before); });
+
+        ConvertTo_Parametri options(5);
+        options.conCopertina = false;
+        const QString path = m_dir.filePath(QStringLiteral("pagesetup.pdf"));
+        {
+            ConvToPdf pdf(options);
+            QTextStream none;
+            QVERIFY(pdf.ScriviTabella(none, accounts, 0));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(pdf.ScriviFile(file, m_doc));
+        }
+        const QString text =
+            Run(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1"), path,
+                                              QStringLiteral("-")});
+        QVERIFY2(!text.contains(QStringLiteral("Qzx caption")), qPrintable(text));
+        QVERIFY2(text.contains(accounts->GetDisplayName()), qPrintable(text));
     }
 
     // The whole book as PDF: cover first, one outline entry per document in the run's order,

@@ -7,8 +7,11 @@
 // run in one pass and to release the pages it has written (the archive's once more when a
 // table too wide to be shrunk to 6 pt began to go on over further pages in column groups:
 // its Transactions table of every column; and again when a column group began to follow the
-// one before it on the same page where there is room); they hold the text and position of
-// every word (200 rows) or the number of words and a digest per page (2,000 rows, archive). A
+// one before it on the same page where there is room; and once more, all three, when a
+// table's PDF stopped taking its view's print texts and took the report generator's own page
+// setup: the view's name no longer heads each page, so a page holds a row or two more); they
+// hold the text and position of every word (200 rows) or the number of words and a digest per
+// page (2,000 rows, archive). A
 // difference means that a change of the engine moved or changed printed text: find why, never write
 // the snapshot again to make a difference go away. KIV_PRINTOUT_SNAPSHOT_DIR=<folder> writes the
 // files, and the PDFs they were read from, into that folder instead of comparing, for review by

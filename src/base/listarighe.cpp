@@ -11,8 +11,10 @@
 #include "waittooloperation.h"
 
 #include <QDebug>
+#include <QThreadPool>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -822,4 +824,11 @@ QDebug operator<<(QDebug debug, const ListaRighe &list)
         debug << ", ...";
     debug << ')';
     return debug;
+}
+
+void ReleaseRowsLater(ListaRighe &&rows)
+{
+    auto held = std::make_shared<ListaRighe>(std::move(rows));
+    rows = ListaRighe();
+    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable { held.reset(); });
 }

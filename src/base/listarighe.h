@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <vector>
+
 class QDebug;
 class StruCampiChiaviSort;
 class StruRigheEstrai;
@@ -262,3 +264,5 @@ Q_DECLARE_METATYPE(ListaRighe)
 // one. Meant for a list that nothing else on the GUI thread holds; the rows' shared data counts
 // its owners atomically, so rows still shared elsewhere only lose one owner there.
 void ReleaseRowsLater(ListaRighe &&rows);
+// The same for several lists at once; lists of a few rows in all are freed at once instead.
+void ReleaseRowsLater(std::vector<ListaRighe> &&lists);

@@ -52,7 +52,7 @@
 //   BENCH_PARTS=1 in the environment prints each idle part of the card index over 4 ms with
 //   its number (the parts of a run follow those of the run before)
 //   BENCH_PAINTS=1 prints each paint of a table's cells, timed or after, and each paint of any
-//   widget after; BENCH_EVENTS=1 the timer, queued call, layout and update events while an
+//   widget after; BENCH_PAINTS=all each timed paint of any widget too; BENCH_EVENTS=1 the timer, queued call, layout and update events while an
 //   action is watched, and when the window came to rest
 //   BENCH_PERF_CTL=CTL BENCH_PERF_ACK=ACK (two fifos made with mkfifo) under
 //   perf record --control=fifo:CTL,ACK -D -1 samples only the watched actions
@@ -220,6 +220,17 @@ public:
                         area.width(), area.height());
         }
         const bool result = QApplication::notify(receiver, event);
+        if (Watch.mode == PaintWatch::Timing && type == QEvent::Paint && !tableCells &&
+            qgetenv("BENCH_PAINTS") == "all") {
+            const auto *widget = static_cast<const QWidget *>(receiver);
+            const QRect area = static_cast<QPaintEvent *>(event)->rect();
+            std::printf("    paint timed, %.1f ms: %s %s in %s, %d,%d %dx%d\n",
+                        double(Watch.clock.nsecsElapsed()) / 1e6,
+                        widget->metaObject()->className(), qPrintable(widget->objectName()),
+                        widget->parentWidget() ? widget->parentWidget()->metaObject()->className()
+                                               : "no parent",
+                        area.x(), area.y(), area.width(), area.height());
+        }
         if (Watch.mode == PaintWatch::Timing) {
             Watch.lastPaintNs = Watch.clock.nsecsElapsed();
             if (tableCells)

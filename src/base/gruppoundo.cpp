@@ -56,6 +56,12 @@ void GruppoUndo::Clear()
     m_operations.clear();
 }
 
+void GruppoUndo::HandOverSavedRows(std::vector<ListaRighe> &rows)
+{
+    for (const std::unique_ptr<OperazioneUndo> &operation : m_operations)
+        operation->HandOverSavedRows(rows);
+}
+
 OperazioneUndo *GruppoUndo::At(int index) const
 {
     KIV_ASSERT(index >= 0 && index < GetCount(), return nullptr);

@@ -37,6 +37,8 @@ public:
     // Whether one of the operations concerns the table (never true for null).
     [[nodiscard]] bool HasTable(const KDTabDati *table) const;
     void Clear();
+    // Moves the rows every operation saved into rows (see OperazioneUndo::HandOverSavedRows).
+    void HandOverSavedRows(std::vector<ListaRighe> &rows);
 
     [[nodiscard]] int GetCount() const { return static_cast<int>(m_operations.size()); }
     // index must lie in 0 .. GetCount() - 1.

@@ -11,8 +11,10 @@
 #include "waittooloperation.h"
 
 #include <QDebug>
+#include <QThreadPool>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -822,4 +824,27 @@ QDebug operator<<(QDebug debug, const ListaRighe &list)
         debug << ", ...";
     debug << ')';
     return debug;
+}
+
+void ReleaseRowsLater(std::vector<ListaRighe> &&lists)
+{
+    // Below this many rows a worker costs more than the freeing.
+    constexpr int FewRows = 1000;
+    int count = 0;
+    for (const ListaRighe &list : lists)
+        count += list.GetCount();
+    if (count < FewRows) {
+        lists.clear();
+        return;
+    }
+    auto held = std::make_shared<std::vector<ListaRighe>>(std::move(lists));
+    lists.clear();
+    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable { held.reset(); });
+}
+
+void ReleaseRowsLater(ListaRighe &&rows)
+{
+    auto held = std::make_shared<ListaRighe>(std::move(rows));
+    rows = ListaRighe();
+    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable { held.reset(); });
 }

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <vector>
+
 class QDebug;
 class StruCampiChiaviSort;
 class StruRigheEstrai;
@@ -256,3 +258,11 @@ QStringList SplitLines(const QString &text, int max = 0);
 QDebug operator<<(QDebug debug, const ListaRighe &list);
 
 Q_DECLARE_METATYPE(ListaRighe)
+
+// Gives the rows' memory back on a worker thread: freeing the rows of a large table (a card of
+// ten thousand rows, a journal of the whole book) takes longer than building the next, short
+// one. Meant for a list that nothing else on the GUI thread holds; the rows' shared data counts
+// its owners atomically, so rows still shared elsewhere only lose one owner there.
+void ReleaseRowsLater(ListaRighe &&rows);
+// The same for several lists at once; lists of a few rows in all are freed at once instead.
+void ReleaseRowsLater(std::vector<ListaRighe> &&lists);

@@ -74,6 +74,20 @@ OperazioneUndo::OperazioneUndo(int kind, KivCartella *document) : m_kind(kind), 
 
 OperazioneUndo::~OperazioneUndo() = default;
 
+void OperazioneUndo::HandOverSavedRows(std::vector<ListaRighe> &rows)
+{
+    if (m_savedRows.GetCount() > 0) {
+        rows.push_back(std::move(m_savedRows));
+        m_savedRows = ListaRighe();
+    }
+    if (m_savedSystemRows) {
+        rows.push_back(std::move(*m_savedSystemRows));
+        m_savedSystemRows.reset();
+    }
+    if (m_counter)
+        m_counter->HandOverSavedRows(rows);
+}
+
 void OperazioneUndo::AddSavedRow(const TipoRiga &row, int index)
 {
     m_savedRows.AppendRiga(TipoRiga(row, index), false);

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class KDTabDati;
 class KivCartella;
@@ -82,6 +83,10 @@ public:
     // Puts the saved state back (see the class comment); the history calls it for an undo
     // on the operation and for a redo on its counter.
     void Run();
+
+    // Moves the rows this operation and its counter saved into rows, for an operation about to
+    // be dropped: the history frees them elsewhere.
+    void HandOverSavedRows(std::vector<ListaRighe> &rows);
 
 private:
     Q_DISABLE_COPY(OperazioneUndo)

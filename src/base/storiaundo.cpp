@@ -9,6 +9,10 @@
 #include "waittool.h"
 #include "waittooloperation.h"
 
+#include <deque>
+#include <memory>
+#include <vector>
+
 namespace {
 
 int MaxUndoFromSettings()
@@ -23,6 +27,21 @@ void HistoryProgressStep()
 {
     if (WaitTool *tool = WaitTool::Instance())
         tool->Step();
+}
+
+// Drops steps no longer wanted (the redo list once a new step comes, the oldest beyond the
+// limit). Their saved rows are freed on a worker: the redo list after Sort then Undo holds a
+// copy of every row of the table, and freeing it took as long as sorting again.
+void DropSteps(std::deque<std::unique_ptr<GruppoUndo>> &steps, size_t keep = 0)
+{
+    if (steps.size() <= keep)
+        return;
+    std::vector<ListaRighe> rows;
+    while (steps.size() > keep) {
+        steps.back()->HandOverSavedRows(rows);
+        steps.pop_back();
+    }
+    ReleaseRowsLater(std::move(rows));
 }
 
 } // namespace
@@ -43,10 +62,10 @@ bool StoriaUndo::AddGroup(GruppoUndo *step)
     std::unique_ptr<GruppoUndo> owned(step);
     if (m_maxUndo == 0 || owned->GetCount() == 0)
         return false;
-    if (m_maxUndo > 0 && static_cast<int>(m_undo.size()) >= m_maxUndo)
-        m_undo.pop_back();
+    if (m_maxUndo > 0)
+        DropSteps(m_undo, size_t(m_maxUndo - 1));
     m_undo.push_front(std::move(owned));
-    m_redo.clear();
+    DropSteps(m_redo);
     emit undoChanged();
     return true;
 }
@@ -152,8 +171,7 @@ KDTabDati *StoriaUndo::LastTable() const
 
 void StoriaUndo::TrimUndo(int max)
 {
-    while (static_cast<int>(m_undo.size()) > max)
-        m_undo.pop_back();
+    DropSteps(m_undo, size_t(qMax(max, 0)));
 }
 
 void StoriaUndo::SetMaxUndo(int n)

@@ -14,24 +14,12 @@
 #include "waittool.h"
 #include "waittooloperation.h"
 
-#include <QThreadPool>
-
 using namespace kiv::col;
 
 namespace {
 
 // The table property that remembers whose card the table shows.
 constexpr int PropertyCardAccount = 10;
-
-// Gives the rows' memory back on a worker: after a card of ten thousand rows that takes longer
-// than building the next, short card. Nothing else holds the list; the rows' shared data
-// counts its owners atomically.
-void ReleaseLater(ListaRighe &&rows)
-{
-    auto held = std::make_shared<ListaRighe>(std::move(rows));
-    rows = ListaRighe();
-    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable { held.reset(); });
-}
 
 // What the table report generator reads from a row of a table of sections.
 constexpr int ColMarker = 3;
@@ -179,7 +167,7 @@ KDTabDati *ContBase::PreparePrintData(SchedaConto_Parametri &params)
         params.csConto.clear();
     NameAccountCardTable(params, card);
     card->SetRighe(collected);
-    ReleaseLater(std::move(shown));
+    ReleaseRowsLater(std::move(shown));
     return card;
 }
 

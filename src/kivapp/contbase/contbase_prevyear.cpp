@@ -60,40 +60,22 @@ bool JournalRowsInKeyOrder(const ListaRighe &rows, const StruCampiChiaviSort &ke
     return true;
 }
 
-// The rows by the key column, ascending, rows of equal keys in their order, when the column
-// is a number or date column and every key is a whole number without sign (dates in stored
-// form): compared as integers, the order the sort gives by comparing decimals. An empty key
-// reads as zero there too. False, nothing moved, for any other key.
-bool SortByWholeNumbers(QVector<TipoRiga> &rows, int column, int datatype)
+// The key of a number or date column as a whole number without sign (dates in stored form),
+// compared as integers in the order the sort gives by comparing decimals; an empty key reads
+// as zero there too. False for any other text.
+bool WholeNumberKey(const QString &text, quint64 &value)
 {
-    if (datatype < 1 || datatype > 5)
-        return false;
     // 18 digits stay below 2^63.
     constexpr int MostDigits = 18;
-    std::vector<std::pair<quint64, int>> keys;
-    keys.reserve(size_t(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) {
-        const QString &text = rows.at(i).CampiValori().Valore(column);
-        if (text.size() > MostDigits)
+    if (text.size() > MostDigits)
+        return false;
+    value = 0;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < '0' || u > '9')
             return false;
-        quint64 value = 0;
-        for (const QChar c : text) {
-            const ushort u = c.unicode();
-            if (u < '0' || u > '9')
-                return false;
-            value = value * 10 + (u - '0');
-        }
-        keys.emplace_back(value, i);
+        value = value * 10 + (u - '0');
     }
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const std::pair<quint64, int> &a, const std::pair<quint64, int> &b) {
-                         return a.first < b.first;
-                     });
-    QVector<TipoRiga> ordered;
-    ordered.reserve(rows.size());
-    for (const auto &key : keys)
-        ordered.append(rows.at(key.second));
-    rows.swap(ordered);
     return true;
 }
 
@@ -268,26 +250,64 @@ KivDataUnit *ContBase::CreateJournalTable(bool recalculateFirst)
 
     const DatiSelezionaPeriodo &period = m_datiBase.periodoGiornale;
     const ListaRighe &source = m_tabMovimenti->GetRighe();
-    QVector<TipoRiga> selected;
-    for (int i = 0; i < source.GetCount(); ++i) {
-        const TipoRiga &row = source.At(i);
-        if (!period.DataNelPeriodo(row.GetCampo(Transactions::Date)))
-            continue;
-        TipoRiga copy(row);
-        copy.SetProtezione(TipoRiga::PROT_PROTETTA);
-        copy.SetRigaOrigine(i);
-        // Numbered as the list numbers appended rows; the ordinal is the tie-break of the sort,
-        // as the sort itself sets it.
-        copy.SetNumero(selected.size() + 1);
-        copy.SetOrdinale(selected.size());
-        selected.append(copy);
-    }
-    if (!PrevYearStep())
-        return nullptr;
     const int sortColumn = period.ncdCampoPerSort;
     TipoDatoCampo sortType;
     const bool typed = sortColumn > 0 && table->GetDatoCampo(sortColumn, sortType);
-    const bool sorted = typed && SortByWholeNumbers(selected, sortColumn, sortType.Datatype);
+    // Keys of a number or date column that are all whole numbers are sorted here as integers;
+    // any other key leaves the rows in their order for the table's own sort below.
+    bool wholeKeys = typed && sortType.Datatype >= 1 && sortType.Datatype <= 5;
+    const bool limited = period.periodoSpecificato && (!period.csPeriodo_DataInizio.isEmpty() ||
+                                                       !period.csPeriodo_DataFine.isEmpty());
+    // One pass over the book: each row's cells are read while they are at hand (a row of a
+    // large book is elsewhere in memory), the date and the key together. The pairs are the
+    // key and the row's place among the rows taken, which numbers it.
+    std::vector<int> taken;
+    std::vector<std::pair<quint64, int>> keys;
+    taken.reserve(size_t(source.GetCount()));
+    if (wholeKeys)
+        keys.reserve(size_t(source.GetCount()));
+    for (int i = 0; i < source.GetCount(); ++i) {
+        const ContCampo &cells = source.At(i).CampiValori();
+        if (limited && !period.DataNelPeriodo(cells.Valore(Transactions::Date)))
+            continue;
+        if (wholeKeys) {
+            quint64 key = 0;
+            if (WholeNumberKey(cells.Valore(sortColumn), key))
+                keys.emplace_back(key, int(taken.size()));
+            else
+                wholeKeys = false;
+        }
+        taken.push_back(i);
+    }
+    if (!PrevYearStep())
+        return nullptr;
+    const bool sorted = wholeKeys;
+    // Transactions are mostly kept by date: keys already in order are left as they stand.
+    const auto keyBefore = [](const std::pair<quint64, int> &a, const std::pair<quint64, int> &b) {
+        return a.first < b.first;
+    };
+    if (sorted && !std::is_sorted(keys.begin(), keys.end(), keyBefore))
+        std::stable_sort(keys.begin(), keys.end(), keyBefore);
+    // Each row numbered by its place among the rows taken, as the list numbers appended rows;
+    // the ordinal is the tie-break of the sort, as the sort itself sets it.
+    QVector<TipoRiga> selected;
+    selected.reserve(int(taken.size()));
+    const auto take = [&](int place) {
+        const int i = taken[size_t(place)];
+        TipoRiga copy(source.At(i));
+        copy.SetProtezione(TipoRiga::PROT_PROTETTA);
+        copy.SetRigaOrigine(i);
+        copy.SetNumero(place + 1);
+        copy.SetOrdinale(place);
+        selected.append(std::move(copy));
+    };
+    if (sorted) {
+        for (const auto &key : keys)
+            take(key.second);
+    } else {
+        for (int place = 0; place < int(taken.size()); ++place)
+            take(place);
+    }
     ListaRighe rows;
     rows.SetTipo(ListaRighe::TIPO_RIGHE);
     const int selectedCount = selected.size();
@@ -295,14 +315,17 @@ KivDataUnit *ContBase::CreateJournalTable(bool recalculateFirst)
     rows.SetContatore(selectedCount);
     if (rows.GetCount() == 0)
         rows.AppendRiga(TipoRiga(), true);
+    // The journal shown before goes on a worker: freeing its rows took as long as sorting.
+    ListaRighe previous = table->GetRighe();
     table->SetRighe(rows);
+    ReleaseRowsLater(std::move(previous));
     if (sortColumn > 0 && !sorted) {
-        StruCampiChiaviSort keys;
-        keys.SetChiave(0, sortColumn, true, true, sortType.Datatype);
+        StruCampiChiaviSort sortKeys;
+        sortKeys.SetChiave(0, sortColumn, true, true, sortType.Datatype);
         // Transactions are mostly kept by date: rows already in order are what the stable
         // sort would give, found at the cost of one comparison per row instead of a sort.
-        if (!JournalRowsInKeyOrder(table->GetRighe(), keys))
-            table->Sort(keys);
+        if (!JournalRowsInKeyOrder(table->GetRighe(), sortKeys))
+            table->Sort(sortKeys);
     }
     if (!PrevYearStep())
         return nullptr;

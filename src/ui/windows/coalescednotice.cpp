@@ -70,9 +70,12 @@ void CoalescedNotice::intervalEnded()
 
 void CoalescedNotice::operationFinished()
 {
-    if (!m_pending || m_interval->isActive() || OperationRunning())
+    if (!m_pending || OperationRunning())
         return;
+    // The end of an operation is the result the user waits for: told with the paint of that
+    // moment, not when the interval of a change made before the operation ends.
     m_pending = false;
+    m_interval->stop();
     changed();
 }
 

@@ -12,7 +12,8 @@ namespace kiv {
 // announces many cells, key repeat moves the cell every few milliseconds) costs the listeners
 // at most one refresh per interval, and a single change is shown with the table. While a long
 // operation runs (WaitTool) nothing is told: its progress lets the event loop run while the
-// document is half changed; the notice comes once it has finished. Owned by its Qt parent; GUI
+// document is half changed; the notice comes once it has finished, at once, whatever interval
+// runs. Owned by its Qt parent; GUI
 // thread only.
 class CoalescedNotice : public QObject
 {

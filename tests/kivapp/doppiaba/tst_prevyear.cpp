@@ -369,17 +369,23 @@ void TestPreviousYear::periodJournalRowsByDate_data()
 {
     QTest::addColumn<unsigned>("seed");
     QTest::addColumn<QString>("order");
+    QTest::addColumn<bool>("wholeBook");
     for (unsigned seed : {1u, 20261215u}) {
         for (const char *order : {"ascending", "last row earliest", "shuffled", "descending",
                                   "a date with a stray letter"})
-            QTest::addRow("%s, seed %u", order, seed) << seed << QString::fromLatin1(order);
+            QTest::addRow("%s, seed %u", order, seed)
+                << seed << QString::fromLatin1(order) << false;
     }
+    // No period chosen: every row of the book.
+    for (const char *order : {"shuffled", "a date with a stray letter"})
+        QTest::addRow("%s, whole book", order) << 7u << QString::fromLatin1(order) << true;
 }
 
 void TestPreviousYear::periodJournalRowsByDate()
 {
     QFETCH(unsigned, seed);
     QFETCH(QString, order);
+    QFETCH(bool, wholeBook);
     std::mt19937 random(seed);
     // Dates of 2025 to 2027, few enough that many rows share one.
     std::uniform_int_distribution<int> year(2025, 2027);
@@ -414,11 +420,13 @@ void TestPreviousYear::periodJournalRowsByDate()
     Book::SetRows(book.logic->GetTabMovimenti(), rows);
     DatiSelezionaPeriodo &period = book.logic->DatiBaseConta().periodoGiornale;
     period.SetPeriodo(QStringLiteral("20260101"), QStringLiteral("20261231"));
+    if (wholeBook)
+        period.periodoSpecificato = false;
     period.ncdCampoPerSort = Transactions::Date;
 
     QVector<int> expected;
     for (int i = 0; i < dates.size(); ++i) {
-        if (dates.at(i).startsWith(QLatin1String("2026")))
+        if (wholeBook || dates.at(i).startsWith(QLatin1String("2026")))
             expected.append(i);
     }
     // The rows are numbered 1, 2, ... in the order of the table, before they are sorted.

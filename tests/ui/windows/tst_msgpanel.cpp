@@ -97,6 +97,7 @@ private slots:
     void cleanup();
 
     void messageTabCountsTheMessages();
+    void countAfterAnOperationToldAtItsEnd();
     void filterShowsOneDocument();
     void removingAnIdRemovesEveryItemOfIt();
     void clearAllWithFilter();
@@ -238,6 +239,31 @@ void TestMsgPanel::messageTabCountsTheMessages()
     QTRY_COMPARE(MessageTabText(), QStringLiteral("Messages"));
     QCOMPARE(counted.count(), 2);
     QCOMPARE(List()->count(), 0);
+}
+
+void TestMsgPanel::countAfterAnOperationToldAtItsEnd()
+{
+    QSignalSpy counted(List(), &WdgMessageList::messageCountChanged);
+    QTRY_VERIFY(List()->findChild<kiv::CoalescedNotice *>()->isResting());
+    // A change just before the operation: told at once, and its interval begins.
+    m_messages->AddMessageText(QStringLiteral("before"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(counted.count(), 1);
+    WaitTool *tool = WaitTool::Instance();
+    QVERIFY(tool);
+    tool->Start(QStringLiteral("Recheck"), 10);
+    m_messages->ClearList(true);
+    m_messages->AddMessageText(QStringLiteral("first"));
+    m_messages->AddMessageText(QStringLiteral("second"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(counted.count(), 1);
+    // The operation's end is the result the user waits for: its count comes with the posted
+    // events of that moment, not when the interval of the change before ends.
+    tool->End();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(counted.count(), 2);
+    QCOMPARE(MessageTabText(), QStringLiteral("Messages (2)"));
 }
 
 void TestMsgPanel::filterShowsOneDocument()

@@ -22,6 +22,7 @@
 #include "modaldialogs.h"
 #include "tabcontbasearchiviainclude2.h"
 #include "tabconverttoexcelbase.h"
+#include "tabconverttohtmloptions.h"
 #include "tabconverttopdfbase.h"
 #include "tabconverttoxmlbase.h"
 #include "userdialogs.h"
@@ -169,6 +170,7 @@ private slots:
     void browseKeepsNamesRelativeToTheDocument_data();
     void browseKeepsNamesRelativeToTheDocument();
     void stylesheetBrowseAsksForAnExistingFile();
+    void htmlOptionsPage();
 
     void periodChoicesMendUnknownLengths();
     void maxPeriodsOutOfRange_data();
@@ -534,6 +536,51 @@ void TestConvertDialogs::stylesheetBrowseAsksForAnExistingFile()
     QCOMPARE(m_dialogs->asked.at(0).filter,
              QStringLiteral("Xslt (*.xslt *.xsl );;All files (*.* )"));
     QCOMPARE(Find<QLineEdit>(&page, "stylesheetEdit")->text(), QStringLiteral("old.xsl"));
+}
+
+// The Html options: every box from its own field and back, the external stylesheet usable
+// whatever the two boxes above it say, and its browse naming a file that may not exist yet.
+void TestConvertDialogs::htmlOptionsPage()
+{
+    ConvertTo_Parametri params(1);
+    params.conTableBorder = false;
+    params.conTitoliColonne = true;
+    params.csFileNameStyleSheet = QStringLiteral("site.css");
+    TabConvertToHtmlOptions page(nullptr, &params, nullptr);
+    QCOMPARE(page.windowTitle(), QStringLiteral("Html Options"));
+    QVERIFY(!Find<QCheckBox>(&page, "tableWithBordersCheckBox")->isChecked());
+    QVERIFY(Find<QCheckBox>(&page, "columnsWithHeadersCheckBox")->isChecked());
+    QVERIFY(QMetaObject::invokeMethod(&page, "LeggiDatiDialog"));
+    QVERIFY(!params.conTableBorder);
+    QVERIFY(params.conTitoliColonne);
+
+    auto *useStylesheet = Find<QCheckBox>(&page, "useStylesheetCheckBox");
+    QVERIFY(useStylesheet->isChecked());
+    useStylesheet->click();
+    auto *group = Find<QGroupBox>(&page, "externalStylesheetGroupBox");
+    QVERIFY(group->isEnabled());
+    QVERIFY(Find<QLineEdit>(&page, "fileNameEdit")->isEnabled());
+    Find<QCheckBox>(&page, "includeStylesheetCheckBox")->click();
+    QVERIFY(QMetaObject::invokeMethod(&page, "LeggiDatiDialog"));
+    QVERIFY(!params.useStyleSheet);
+    QVERIFY(params.embedStyleSheet);
+    QCOMPARE(params.csFileNameStyleSheet, QStringLiteral("site.css"));
+
+    m_dialogs->answers << QString();
+    Find<QPushButton>(&page, "fileNameButton")->click();
+    QCOMPARE(m_dialogs->asked.size(), 1);
+    QVERIFY(m_dialogs->asked.at(0).save);
+    QCOMPARE(m_dialogs->asked.at(0).caption, QStringLiteral("Select file"));
+    QCOMPARE(m_dialogs->asked.at(0).filter, QStringLiteral("Css (*.css );;All files (*.* )"));
+    QCOMPARE(Find<QLineEdit>(&page, "fileNameEdit")->text(), QStringLiteral("site.css"));
+
+    // A second fill shows the parameters again and drops what was not read back.
+    Find<QCheckBox>(&page, "exportAsDataCheckBox")->click();
+    params.conSaltoPagina = true;
+    QVERIFY(QMetaObject::invokeMethod(&page, "AggiornaDatiDialog"));
+    QVERIFY(!Find<QCheckBox>(&page, "exportAsDataCheckBox")->isChecked());
+    QVERIFY(Find<QCheckBox>(&page, "preservePageBreaksCheckBox")->isChecked());
+    QVERIFY(!Find<QCheckBox>(&page, "useStylesheetCheckBox")->isChecked());
 }
 
 void TestConvertDialogs::periodChoicesMendUnknownLengths()

@@ -696,6 +696,13 @@ private slots:
         QVERIFY(second.Visible);
     }
 
+    void viewsOpensWithTheListFocused()
+    {
+        auto dialog = ViewsDialog(Views());
+        dialog->show();
+        QCOMPARE(dialog->focusWidget(), static_cast<QWidget *>(List(dialog.get(), "viewsList")));
+    }
+
     void viewsAddCopiesTheActiveView()
     {
         StruTabella structure = Views();

@@ -345,6 +345,9 @@ void TestInternetPortal::failedDownloadKeepsCache()
     QCOMPARE(m_portal->readCache(QStringLiteral("version")), old);
     // The item is free again: the failure did not leave it running.
     QVERIFY(!m_portal->isRunning(QStringLiteral("version")));
+    // Nor its reply: a run of failures would otherwise keep every one of them until the end.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_portal->findChildren<QNetworkReply *>().size(), 0);
 }
 
 void TestInternetPortal::unwritableCacheKeepsOldFile()

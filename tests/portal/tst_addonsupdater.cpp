@@ -66,6 +66,8 @@ private slots:
     void oneItemFails();
     void listFailures_data();
     void listFailures();
+    void refusedListEnds_data();
+    void refusedListEnds();
     void listsThatEndAtOnce_data();
     void listsThatEndAtOnce();
     void cancelDuringItems();
@@ -110,6 +112,7 @@ void TestAddOnsUpdater::init()
 
 void TestAddOnsUpdater::cleanup()
 {
+    InternetPortal::SetNetworkAllowed(true);
     KivanoPortal::SetInstance(m_previous);
     m_portal.reset();
 }
@@ -202,6 +205,38 @@ void TestAddOnsUpdater::listFailures()
     QCOMPARE(updater->error(), error);
     QCOMPARE(Values(progress), QList<int>{10});
     QCOMPARE(m_site.Count("/files/a"), 0);
+}
+
+void TestAddOnsUpdater::refusedListEnds_data()
+{
+    QTest::addColumn<bool>("network");
+    QTest::addColumn<QString>("listUrl");
+    QTest::newRow("run without network") << false << QString();
+    QTest::newRow("list on another host")
+        << true << QStringLiteral("http://www.example.invalid/portal/addons/filters");
+}
+
+// A list that is never fetched still ends the update, as a failed download: the filter
+// manager waits for finished() to give its button back.
+void TestAddOnsUpdater::refusedListEnds()
+{
+    QFETCH(bool, network);
+    QFETCH(QString, listUrl);
+    m_site.Serve("/portal/addons/filters", 200, List({{Link("/files/a"), "a.js"}}));
+    m_site.Serve("/files/a", 200, "// a");
+    InternetPortal::SetNetworkAllowed(network);
+    AddOnsUpdater updater(listUrl.isEmpty() ? KivanoPortal::addOnsListUrl() : QUrl(listUrl));
+    updater.setDirectory(QDir(m_folder));
+    QSignalSpy progress(&updater, &AddOnsUpdater::progressChanged);
+    QSignalSpy finished(&updater, &AddOnsUpdaterBase::finished);
+    updater.start();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(updater.error(), 1);
+    QCOMPARE(updater.state(), int(AddOnsUpdater::Finished));
+    QCOMPARE(Values(progress), QList<int>{10});
+    QVERIFY(m_site.Requests().isEmpty());
+    QVERIFY(QDir(m_folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 void TestAddOnsUpdater::listsThatEndAtOnce_data()

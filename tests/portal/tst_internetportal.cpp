@@ -84,6 +84,8 @@ private slots:
     void failedDownloadKeepsCache_data();
     void failedDownloadKeepsCache();
     void unwritableCacheKeepsOldFile();
+    void cacheStaysInItsFolder_data();
+    void cacheStaysInItsFolder();
     void destroyedPortalWritesNothing();
     void runWithoutNetwork();
     void updaterRepliesAreNotItems();
@@ -343,6 +345,9 @@ void TestInternetPortal::failedDownloadKeepsCache()
     QCOMPARE(m_portal->readCache(QStringLiteral("version")), old);
     // The item is free again: the failure did not leave it running.
     QVERIFY(!m_portal->isRunning(QStringLiteral("version")));
+    // Nor its reply: a run of failures would otherwise keep every one of them until the end.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_portal->findChildren<QNetworkReply *>().size(), 0);
 }
 
 void TestInternetPortal::unwritableCacheKeepsOldFile()
@@ -371,6 +376,38 @@ void TestInternetPortal::unwritableCacheKeepsOldFile()
     QCOMPARE(FileBytes(m_cache->filePath(QStringLiteral("version"))), old);
     QCOMPARE(QDir(m_cache->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{"version"});
+}
+
+void TestInternetPortal::cacheStaysInItsFolder_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("the folder above") << "../outside" << "outside";
+    QTest::newRow("a folder beside") << "../Other/outside" << "Other/outside";
+}
+
+// An item id names a file of the cache folder and nothing else: one that climbs out of it
+// neither writes, reads nor removes a file there.
+void TestInternetPortal::cacheStaysInItsFolder()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, target);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("Other")));
+    InternetPortal portal(root.filePath(QStringLiteral("Portal")));
+    const QString outside = root.filePath(target);
+
+    QVERIFY(!portal.writeCache(id, "written"));
+    QVERIFY(!QFile::exists(outside));
+
+    QFile file(outside);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write("kept"), qint64(4));
+    file.close();
+    QCOMPARE(portal.readCache(id), QByteArray());
+    QVERIFY(!portal.removeCache(id));
+    QCOMPARE(FileBytes(outside), QByteArray("kept"));
 }
 
 void TestInternetPortal::destroyedPortalWritesNothing()

@@ -10,8 +10,11 @@
 #include "waittool.h"
 #include "waittooloperation.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -826,6 +829,28 @@ QDebug operator<<(QDebug debug, const ListaRighe &list)
     return debug;
 }
 
+namespace {
+
+// How long the rows wait before a worker frees them. Freed at once, they took the allocator
+// from the GUI thread just as it built the next table (a sort or a journal allocates for
+// every row it writes), and both went slower; half a second later the user reads the result.
+constexpr int ReleaseDelayMs = 500;
+
+template <class T>
+void ReleaseOnWorker(std::shared_ptr<T> held)
+{
+    auto release = [held = std::move(held)]() mutable {
+        QThreadPool::globalInstance()->start([rows = std::move(held)]() mutable { rows.reset(); });
+    };
+    QCoreApplication *application = QCoreApplication::instance();
+    if (application && QThread::currentThread() == application->thread())
+        QTimer::singleShot(ReleaseDelayMs, application, std::move(release));
+    else
+        release();
+}
+
+} // namespace
+
 void ReleaseRowsLater(std::vector<ListaRighe> &&lists)
 {
     // Below this many rows a worker costs more than the freeing.
@@ -839,12 +864,12 @@ void ReleaseRowsLater(std::vector<ListaRighe> &&lists)
     }
     auto held = std::make_shared<std::vector<ListaRighe>>(std::move(lists));
     lists.clear();
-    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable { held.reset(); });
+    ReleaseOnWorker(std::move(held));
 }
 
 void ReleaseRowsLater(ListaRighe &&rows)
 {
     auto held = std::make_shared<ListaRighe>(std::move(rows));
     rows = ListaRighe();
-    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable { held.reset(); });
+    ReleaseOnWorker(std::move(held));
 }

@@ -821,12 +821,13 @@ void TestImportaMov::statementRowsIntoDoubleEntry()
              rows);
 }
 
-void TestImportaMov::statementDetailAndOwnVatValues()
+// The book's only VAT code is V1 (8 %, amount type 2, 50 % non-deductible), in a book whose
+// rows carry their own amount type; false when the book cannot take such rows.
+static bool UseOnlyCodeV1(Book &book)
 {
-    Book book(100, 110);
-    QVERIFY(book.logic);
     book.logic->AddVatAmountTypeColumns();
-    QVERIFY(book.logic->GetDatiBaseConta().utenteModificaIvaImportoBaseIs);
+    if (!book.logic->GetDatiBaseConta().utenteModificaIvaImportoBaseIs)
+        return false;
     ListaRighe codes = book.logic->GetTabCodiciIva()->GetRighe();
     codes.RemoveAll();
     codes.AppendRiga(Row({{VatCodes::VatCode, "V1"},
@@ -835,6 +836,14 @@ void TestImportaMov::statementDetailAndOwnVatValues()
                           {VatCodes::VatPercentNonDeductible, "50"}}),
                      true);
     book.logic->GetTabCodiciIva()->SetRighe(codes);
+    return true;
+}
+
+void TestImportaMov::statementDetailAndOwnVatValues()
+{
+    Book book(100, 110);
+    QVERIFY(book.logic);
+    QVERIFY(UseOnlyCodeV1(book));
 
     ImportaMov importer(book.logic, QStringLiteral("bank.txt"), false);
     importer.parametri.destAccount = QStringLiteral("1020");
@@ -869,16 +878,7 @@ void TestImportaMov::statementWithNonDeductibleAmountsKeepsItsPercentages()
 {
     Book book(100, 110);
     QVERIFY(book.logic);
-    book.logic->AddVatAmountTypeColumns();
-    QVERIFY(book.logic->GetDatiBaseConta().utenteModificaIvaImportoBaseIs);
-    ListaRighe codes = book.logic->GetTabCodiciIva()->GetRighe();
-    codes.RemoveAll();
-    codes.AppendRiga(Row({{VatCodes::VatCode, "V1"},
-                          {VatCodes::VatRate, "8.00"},
-                          {VatCodes::AmountType, "2"},
-                          {VatCodes::VatPercentNonDeductible, "50"}}),
-                     true);
-    book.logic->GetTabCodiciIva()->SetRighe(codes);
+    QVERIFY(UseOnlyCodeV1(book));
 
     ImportaMov importer(book.logic, QStringLiteral("bank.txt"), false);
     importer.parametri.destAccount = QStringLiteral("1020");

@@ -21,8 +21,8 @@ class QUrl;
 // startDownload and follow the replies themselves.
 //
 // Only addresses of the configured site are fetched (IsPortalUrl), each with the common query
-// items and the program's User-Agent; a run without network (SetNetworkAllowed(false)) fetches
-// nothing at all. Owns its network manager, made at the first download, and with it every
+// items and the program's User-Agent; while the network is off (SetNetworkAllowed(false))
+// nothing is fetched. Owns its network manager, made at the first download, and with it every
 // reply. GUI thread only; the lock guards the cache files against other readers of the same
 // folder.
 class InternetPortal : public QObject

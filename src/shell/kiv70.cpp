@@ -544,7 +544,14 @@ void kiv70::updateProgramVersion()
             &QProgressDialog::cancel);
     m_manualCheckConnection = connect(portal, &KivanoPortal::lastProgramVersionUpdated, this,
                                       &kiv70::verifyProgramVersion);
-    portal->updateLastProgramVersion();
+    {
+        // A run kept offline sends nothing by itself, but a check the user chose is his own
+        // request: it alone goes out, and everything else stays blocked.
+        const bool networkAllowed = InternetPortal::IsNetworkAllowed();
+        InternetPortal::SetNetworkAllowed(true);
+        portal->updateLastProgramVersion();
+        InternetPortal::SetNetworkAllowed(networkAllowed);
+    }
 
     QElapsedTimer timer;
     timer.start();

@@ -195,8 +195,8 @@ int Pr2App::Run()
         settings->CheckForProgramUpdate = false;
         settings->DownloadNews = false;
     }
-    // Nothing at all leaves the program in such a run, also when the user opens the start
-    // page or asks for updates from the menus.
+    // Nothing leaves the program by itself in such a run, also when the user opens the start
+    // page; only the update check the user chooses from the menu asks the site.
     const bool networkAllowed = InternetPortal::IsNetworkAllowed();
     if (m_params.options.contains(QStringLiteral("nonetwork")))
         InternetPortal::SetNetworkAllowed(false);

@@ -113,6 +113,7 @@ private slots:
     void versionCheckOffersDownload();
     void filterManagerUpdatesFilters();
     void noNetworkRunAsksNothing();
+    void noNetworkRunChecksForUpdatesWhenAsked();
     void programAsksTheSite_data();
     void programAsksTheSite();
 
@@ -315,6 +316,43 @@ void TestPortalEndToEnd::noNetworkRunAsksNothing()
     });
     QVERIFY(pageShown);
     QCOMPARE(m_site.Requests().size(), 0);
+    QVERIFY(InternetPortal::IsNetworkAllowed());
+}
+
+// Offline means nothing goes out by itself: the user who chooses "Check for updates..." from the
+// Help menu still gets an answer, while the start page opened by hand fetches no news.
+void TestPortalEndToEnd::noNetworkRunChecksForUpdatesWhenAsked()
+{
+    Pr2App application;
+    ImpostazioniBase *settings = ToolMgr::GetImpostazioni();
+    settings->CheckForProgramUpdate = true;
+    settings->DownloadNews = true;
+    settings->DateLastChannelsUpdate = QStringLiteral("20000101");
+    application.GetCommandParams().SetCommandLine({QStringLiteral("-nonetwork")});
+    UrlCatcher browser;
+    bool asked = false;
+    RunWith(application, [&](kiv70 *window) {
+        window->GetStartPageAction()->trigger();
+        WinStartPage *page = StartPageOf(window);
+        QVERIFY(page);
+        page->AvviaAggiornamenti();
+        QAction *check = nullptr;
+        for (QAction *action : window->findChildren<QAction *>()) {
+            if (action->text() == QStringLiteral("&Check for updates..."))
+                check = action;
+        }
+        QVERIFY(check);
+        QVERIFY(check->isEnabled());
+        ScriptedDialogs dialogs;
+        dialogs.ExpectAsk(kiv::UserDialogs::No, QStringLiteral("A new program version is available"));
+        check->trigger();
+        asked = dialogs.RemainingAnswers() == 0;
+    });
+    QVERIFY(asked);
+    QCOMPARE(m_site.Count("/portal/version"), 1);
+    QCOMPARE(m_site.Requests().size(), 1);
+    QCOMPARE(KivanoPortal::instance()->lastProgramVersion(), QStringLiteral("7.1"));
+    QVERIFY(browser.opened.isEmpty());
     QVERIFY(InternetPortal::IsNetworkAllowed());
 }
 

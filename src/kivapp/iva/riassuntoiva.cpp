@@ -23,6 +23,7 @@
 #include "waittool.h"
 #include "waittooloperation.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -952,6 +953,30 @@ void RiassuntoIva::Totals(ListaRighe &rows, KDTabDati *report, QVector<Block> &b
             } else if (sums.added.at(k) && !sums.folded.at(k).IsZero()) {
                 rows.SetCampo(i, column, sums.folded.at(k).GetAsQString(format));
             }
+        }
+    }
+    // Each transaction counts as a member of its total. The member row that carries them says
+    // once that their group has no row; the others say it here, so that there is one message
+    // for each transaction that names the missing group.
+    if (report && totals.reportMissingGroups) {
+        QSet<QString> keys;
+        for (int i = 0; i < rows.GetCount(); ++i) {
+            const QString key = rows.At(i).GetCampo(VatReport::Group);
+            if (!key.isEmpty())
+                keys.insert(key);
+        }
+        MsgMgr *messages = ToolMgr::GetMsgMgr();
+        for (int i = 0; messages && i < rows.GetCount(); ++i) {
+            const QString member = rows.At(i).GetCampo(kMemberColumn);
+            if (member.isEmpty())
+                continue;
+            QString parent = rows.At(i).GetCampo(VatReport::Gr);
+            if (parent.startsWith(QLatin1Char('-')))
+                parent.remove(0, 1);
+            if (parent.isEmpty() || keys.contains(parent))
+                continue;
+            for (int n = 1; n < m_members.at(member.toInt()).size(); ++n)
+                messages->AddMsgTextRow(AppMsg(AppMsg::GRUPPOTOTNONTR), parent, report, i, 0);
         }
     }
     totals.Totalizza(rows, report);

@@ -392,7 +392,16 @@ void TestCassaJournalRows::rowsAsBeforeOnGeneratedBooks()
         segments += row.GetCampo(J::JCSegment1).isEmpty() ? 0 : 1;
         centres += row.GetCampoInt(J::JCAccountType) == J::TypeCostCenter1 ? 1 : 0;
         described += row.GetCampo(J::JCAccountDes).isEmpty() ? 0 : 1;
-        opening += row.GetCampoInt(J::JCOperationType) == J::OperationOpening ? 1 : 0;
+        if (row.GetCampoInt(J::JCOperationType) != J::OperationOpening)
+            continue;
+        ++opening;
+        // An opening is in the base currency. With a second currency it is no amount in that
+        // currency, so that column stays empty, as on the transactions' rows; without one the
+        // amount in the account's currency is the opening itself.
+        QVERIFY(!row.GetCampo(J::JCAmount).isEmpty());
+        QCOMPARE(row.GetCampo(J::JCAmountCurrency),
+                 plain ? QString() : row.GetCampo(J::JCAmount));
+        QCOMPARE(row.GetCampo(J::JCAccountCurrency), QString());
     }
     QCOMPARE(vat > 0, bool(options & VatInfo));
     QCOMPARE(segments > 0, bool(options & Segments));

@@ -36,6 +36,7 @@
 #include "tiporiga.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
@@ -512,6 +513,8 @@ private slots:
     void fixtureFacts();
     void damagedFilesRefused_data();
     void damagedFilesRefused();
+    void missingFileNamed_data();
+    void missingFileNamed();
     void currencyOfTheAccount_data();
     void currencyOfTheAccount();
     void longTextCutAtWord();
@@ -725,6 +728,26 @@ void TestBankStatements::fixtureFacts()
                  .join(QLatin1Char('|')),
              facts);
     QVERIFY2(MessageKeys().isEmpty(), qPrintable(MessageKeys().join(',')));
+}
+
+void TestBankStatements::missingFileNamed_data()
+{
+    QTest::addColumn<bool>("camt");
+    QTest::newRow("MT940") << false;
+    QTest::newRow("camt") << true;
+}
+
+// A file that is not there is said as such, and which one: the refusals of a statement all
+// name their file, and this one stands beside them in the same list.
+void TestBankStatements::missingFileNamed()
+{
+    QFETCH(bool, camt);
+    const QString file = Path(camt ? QStringLiteral("gone.xml") : QStringLiteral("gone.sta"));
+    QVERIFY(!QFileInfo::exists(file));
+    ImportaMov reader(nullptr, file, false);
+    QVERIFY(!(camt ? reader.LeggiIso20022(true) : reader.LeggiFileMt940(true)));
+    QCOMPARE(MessageKeys(), QStringList{QStringLiteral("ERR_FILENONTROVATO")});
+    QCOMPARE(MessageExtras("ERR_FILENONTROVATO"), QStringList{file});
 }
 
 void TestBankStatements::damagedFilesRefused_data()

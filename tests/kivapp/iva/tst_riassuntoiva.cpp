@@ -10,6 +10,7 @@
 #include "contamsg.h"
 #include "waittool.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -351,6 +352,27 @@ private slots:
     }
 
     // Groups in a loop: the chain search ends, the totaliser reports, the run completes.
+    // A code under a group that has no row: each transaction that hangs under it is a member
+    // of its own, so each one says that its group is missing, however the summary adds them.
+    void missingGroupOncePerTransaction()
+    {
+        QVERIFY(m_globals->ok);
+        Holder book(IdApplicazione(100, 110, 100));
+        QVector<TipoRiga> codes = DefaultCodes();
+        codes[0].SetCampo(VatCodes::Gr, QStringLiteral("GX"));
+        ContBase *logic = FillDoubleEntry(book.Logic(), codes);
+        ToolMgr::GetMsgMgr()->ClearList(book.document, nullptr, -1, true);
+        RiassuntoIva_Parametri options = Options(QStringLiteral("Acd"));
+        options.gruppiUtente = true;
+        QVERIFY(Run(logic, options));
+        // V1 has two transactions (t0 and t2), both directly under GX.
+        const QStringList missing =
+            Messages(book.document).filter(QRegularExpression(QStringLiteral("^GRUPPOTOTNONTR ")));
+        QCOMPARE(missing.size(), 2);
+        for (const QString &line : missing)
+            QVERIFY2(line.startsWith(QStringLiteral("GRUPPOTOTNONTR GX 111 ")), qPrintable(line));
+    }
+
     void groupLoop()
     {
         QVERIFY(m_globals->ok);

@@ -511,19 +511,14 @@ void CCmdExecute::ImportaRighe(CmdExecute_param &p, DefStrutDatiExport &options)
                                  false));
     if (rows.GetCount() == 0)
         return;
-    if (!document->InsertRows(table, position, rows, p.withUndo,
-                              AppText(AppText::UNDO_RIGHEIMPORTA)))
-        return;
-    // The document completes the rows where they now stand; the undo step removes them with
-    // whatever it added.
+    // The document completes the rows before they go in: each row enters the table, its
+    // postings and the undo step once, already complete, and a row the document would not let
+    // be replaced cannot stay half completed.
     if (rowHook) {
-        if (KivAction *action = document->GetAction()) {
-            QVector<int> inserted;
-            for (int i = 0; i < rows.GetCount(); ++i)
-                inserted.append(position + i);
-            action->NotifyRowsChanged(table->GetId(), inserted);
-        }
+        if (KivAction *action = document->GetAction())
+            action->NotifyRowsChanged(table->GetId(), rows);
     }
+    document->InsertRows(table, position, rows, p.withUndo, AppText(AppText::UNDO_RIGHEIMPORTA));
 }
 
 void CCmdExecute::WriteLog(const CmdExecute_param &p)

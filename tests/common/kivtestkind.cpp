@@ -75,6 +75,19 @@ void KivTestKind::NotifyRowChanged(int tableId, int row)
     log << Entry("changed", tableId, row, 0);
 }
 
+bool KivTestKind::NotifyRowChanged(int tableId, TipoRiga &row)
+{
+    QString doc;
+    row.GetCampo(COL_DOC, doc);
+    log << QStringLiteral("complete %1 %2").arg(tableId).arg(doc);
+    QString notes;
+    row.GetCampo(COL_NOTES, notes);
+    if (completedNotes.isEmpty() || !notes.isEmpty())
+        return false;
+    row.SetCampo(COL_NOTES, completedNotes);
+    return true;
+}
+
 void KivTestKind::HandleCommand(CmdExecute_param &command)
 {
     log << QStringLiteral("command %1").arg(command.cmd);

@@ -40,6 +40,8 @@ public:
     bool ValidateCellInput(int tableId, int columnId, const QString &text) override;
     void UpdateTotals(bool flag) override;
     void NotifyRowChanged(int tableId, int row) override;
+    // Completes a row object: an empty Notes cell gets completedNotes (when set).
+    bool NotifyRowChanged(int tableId, TipoRiga &row) override;
     void HandleCommand(CmdExecute_param &command) override;
 
     // The text of a cell as a hook would read it at the moment it is called.
@@ -52,6 +54,7 @@ public:
     bool enterAnswer = true;
     bool validateAnswer = true;
     bool trimInput = false;
+    QString completedNotes;
 
 private:
     static TipoDefCampo Column(const char *name, int id, int type, int decimals = 0);

@@ -250,14 +250,17 @@ void TestImportaRighe::oneUndoStep()
 }
 
 // The letter A of cmd_op lets the document complete every new row, and only the new ones.
+// The completion runs on the new rows before they go in: each row enters the table once,
+// already complete, and no row is replaced after it was inserted.
 void TestImportaRighe::rowHookOnEveryNewRow()
 {
     const QString file = m_dir.filePath(QStringLiteral("hook.txt"));
-    QVERIFY(WriteBytes(file, "Doc\n1\n2\n"));
+    QVERIFY(WriteBytes(file, "Doc\tNotes\n1\t\n2\tkept\n"));
     for (const QString &letters : {QStringLiteral("A"), QString()}) {
         KivTestDocument doc;
         QVERIFY(doc.created);
         doc.SetColumnRows(KivTestKind::COL_DOC, {QStringLiteral("0")});
+        doc.kind->completedNotes = QStringLiteral("auto");
         doc.kind->log.clear();
         CCmdExecute executor;
         CmdExecute_param p(&doc.document, nullptr);
@@ -267,11 +270,24 @@ void TestImportaRighe::rowHookOnEveryNewRow()
         p.cmd_p2 = QStringLiteral("1");
         p.cmd_op = letters;
         executor.EseguiComando(p);
-        const QStringList changed = doc.kind->log.filter(QStringLiteral("changed"));
-        if (letters.isEmpty())
-            QCOMPARE(changed, QStringList());
-        else
-            QCOMPARE(changed, (QStringList{"changed 103 0 0", "changed 103 1 0"}));
+        QCOMPARE(doc.mov->GetRowCount(), 3);
+        const QStringList completed = doc.kind->log.filter(QStringLiteral("complete"));
+        const auto notes = [&doc](int row) {
+            QString text;
+            doc.mov->GetCampo(row, KivTestKind::COL_NOTES, text);
+            return text;
+        };
+        const QString first = notes(0);
+        if (letters.isEmpty()) {
+            QCOMPARE(completed, QStringList());
+            QCOMPARE(first, QString());
+        } else {
+            QCOMPARE(completed, (QStringList{"complete 103 1", "complete 103 2"}));
+            QCOMPARE(first, QStringLiteral("auto"));
+        }
+        QCOMPARE(notes(1), QStringLiteral("kept"));
+        QCOMPARE(doc.kind->log.filter(QStringLiteral("leave 103")), QStringList());
+        QCOMPARE(doc.kind->log.filter(QStringLiteral("changed")), QStringList());
     }
 }
 

@@ -326,6 +326,9 @@ void kiv70::showStartPageWindow(bool maximized)
         connect(page, &WinStartPage::addFileFavoriti, this,
                 qOverload<>(&kiv70::addFileToFavorites));
         connect(page, &WinStartPage::clearRecentFiles, this, &kiv70::clearRecentFileList);
+        // The main window's sheet gives sub-windows its own background; this property takes
+        // the start page's out of that rule, so that the white below holds.
+        m_startPage->setProperty("winStart", true);
         QPalette palette = m_startPage->palette();
         palette.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white));
         m_startPage->setPalette(palette);

@@ -364,11 +364,22 @@ void KivDelegate::paintThroughStyle(QPainter *painter, const QStyleOptionViewIte
 bool KivDelegate::PaintOneLineCell(QPainter *painter, const QStyleOptionViewItem &cell,
                                    const QStyle *style, bool number) const
 {
-    // Only where the style is known to draw the text as below: a style sheet or another
-    // style may draw it its own way.
-    if (cell.text.isEmpty() || !style || !style->inherits("QFusionStyle") ||
-        style->inherits("QStyleSheetStyle"))
+    // Only where the style is known to draw the text as below: another style may draw it its
+    // own way. The program's sheets (on the table, or cascading from the main window) style a
+    // cell only when it is selected or has the focus; any other cell the sheet's style hands
+    // to the style beneath it unchanged, so that one is the style to know.
+    if (cell.text.isEmpty() || !style)
         return false;
+    if (style->inherits("QStyleSheetStyle")) {
+        if (cell.state & QStyle::State_Selected)
+            return false;
+        const QStyle *beneath = QApplication::style();
+        if (!beneath || beneath->inherits("QStyleSheetStyle") ||
+            !beneath->inherits("QFusionStyle"))
+            return false;
+    } else if (!style->inherits("QFusionStyle")) {
+        return false;
+    }
     // A focus frame is drawn over the text, a check mark or an icon moves it, an editor
     // frames it, and wrapped or right-to-left texts are laid out otherwise.
     if (cell.features & (QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator |
@@ -462,6 +473,11 @@ void KivDelegate::placeFloatingBar(const QRect &cell)
             bar->update();
         }
     }
+    // The bar was sized when it was made; a style sheet reaching it later (the view put into a
+    // styled window) changes what it needs, and the old size would stand over the rows around.
+    const QSize needed = bar->sizeHint();
+    if (needed.isValid() && bar->size() != needed)
+        bar->resize(needed);
     // At the cell's right end; a cell narrower than the bar keeps its value in sight, the bar
     // standing right after it (inside the table's area).
     int x = cell.width() >= bar->width() ? cell.right() - bar->width() : cell.right() + 1;

@@ -32,6 +32,7 @@
 #include "gruppoundo.h"
 #include "operazioneundo.h"
 #include "storiaundo.h"
+#include "uistylekivano.h"
 #include "userdialogs.h"
 #include "vistastampa.h"
 #include "waittool.h"
@@ -261,6 +262,7 @@ TabDatiView::TabDatiView(KDTabDati *tabella, QWidget *parent) : KivUnitView(tabe
 
     createActions();
     createMenuActions();
+    uiStyleKivano::instance()->SetWidgetStyle(tbvVista, QStringLiteral("tableView.qss"));
     setupCompositionsBar();
     if (WaitTool *tool = WaitTool::Instance()) {
         connect(tool, &WaitTool::started, this, &TabDatiView::AggiornaActions);

@@ -44,6 +44,18 @@ QString ReadSheet(const QString &path)
 
 } // namespace
 
+// The sheets are resources of this static library: without the registration the linker would
+// leave them out, and every widget would go unstyled. (Outside the unnamed namespace: the
+// registration declares a function of the global one.)
+static void RegisterStyleResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(kivui);
+        return true;
+    }();
+    (void)registered;
+}
+
 uiStyleKivano::uiStyleKivano() : m_palette(QApplication::palette())
 {
     qApp->installEventFilter(this);
@@ -109,6 +121,7 @@ QString uiStyleKivano::ReplaceVariables(const QString &sheet, const QPalette &pa
 
 QString uiStyleKivano::LoadSheet(const QString &sheetName)
 {
+    RegisterStyleResources();
     const QString sheet = ReadSheet(StylesFolder() + sheetName);
     return sheet.isEmpty() ? sheet : ReplaceVariables(sheet, QApplication::palette());
 }

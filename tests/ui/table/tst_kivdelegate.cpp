@@ -10,6 +10,7 @@
 #include "kivdelegate.h"
 #include "kivlineedit.h"
 #include "msgmgr.h"
+#include "uistylekivano.h"
 
 #include <QClipboard>
 #include <QImage>
@@ -272,6 +273,43 @@ private slots:
         const QImage painted = view.grab().toImage();
         view.setItemDelegate(nullptr);
         QCOMPARE(delegate.textsDrawnFromOneLayout(), 11);
+        const QString difference = FirstDifference(painted, expected);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Under the table's own style sheet the plain cells keep their one-layout painting; the
+    // selected one, whose look the sheet gives, is left to the style; the picture is the one
+    // the style paints.
+    void tablePaintedUnderTheTableSheet()
+    {
+        // setStyle takes no ownership: the style is ours and outlives the view.
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QTableView view;
+        view.setStyle(fusion.get());
+        view.setStyleSheet(uiStyleKivano::LoadSheet(QStringLiteral("tableView.qss")));
+        QVERIFY(view.style()->inherits("QStyleSheetStyle"));
+        view.setWordWrap(false);
+        view.resize(420, 200);
+        QStandardItemModel model(4, 3);
+        for (int row = 0; row < 4; ++row) {
+            model.setItem(row, 0, new QStandardItem(QStringLiteral("Row %1").arg(row + 1)));
+            auto *amount = new QStandardItem(QStringLiteral("%1.25").arg(-31 * row));
+            amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            model.setItem(row, 1, amount);
+            model.setItem(row, 2, new QStandardItem(row == 1 ? QString() : QStringLiteral("x")));
+        }
+        view.setModel(&model);
+        for (int column = 0; column < 3; ++column)
+            view.setColumnWidth(column, 130);
+        view.selectionModel()->select(model.index(2, 1), QItemSelectionModel::Select);
+        StyleOnlyDelegate reference;
+        view.setItemDelegate(&reference);
+        const QImage expected = view.grab().toImage();
+        KivDelegate delegate;
+        view.setItemDelegate(&delegate);
+        const QImage painted = view.grab().toImage();
+        view.setItemDelegate(nullptr);
+        QCOMPARE(delegate.textsDrawnFromOneLayout(), 10);
         const QString difference = FirstDifference(painted, expected);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }

@@ -462,6 +462,79 @@ private slots:
         QCOMPARE(printed.UltimaColonna, 3);
     }
 
+    // The table wears the program's look (light palette): a selected cell on its light
+    // background with normal text, grey grid lines, the current cell framed in the text's
+    // colour on the base, the column headings on their blue-grey gradient, the row headings
+    // on their plain shade.
+    void tableWearsTheProgramsLook()
+    {
+        QPalette light = QApplication::palette();
+        QCOMPARE(light.color(QPalette::Base), QColor(Qt::white));
+        QVector<RowValues> rows = NumberedRows(6);
+        TableViewFixture f(rows);
+        QVERIFY(ShowActive(f.view.get()));
+        KivTableView *table = f.table();
+        QCOMPARE(table->property("kivStyle").toString(), QStringLiteral("tableView.qss"));
+        f.SetCurrent(0, C_DOC);
+        table->selectionModel()->select(QItemSelection(f.Index(2, C_DOC), f.Index(3, C_NOTES)),
+                                        QItemSelectionModel::Select);
+        QVERIFY(table->hasFocus());
+        const QImage cells = table->viewport()->grab().toImage();
+        const auto at = [&cells](const QPoint &point) { return QColor(cells.pixel(point)); };
+
+        // A selected cell without text: its background throughout.
+        QVERIFY(f.Cell(3, KivTestKind::COL_NOTES).isEmpty());
+        const QRect selected = table->visualRect(f.Index(3, C_NOTES));
+        QCOMPARE(at(selected.center()), QColor(0xE2, 0xE4, 0xF1));
+        // A selected cell with its number: the text is dark, not the style's light text.
+        const QRect numbered = table->visualRect(f.Index(2, C_DOC));
+        int darkest = 255;
+        for (int y = numbered.top() + 1; y < numbered.bottom() - 1; ++y)
+            for (int x = numbered.left() + 1; x < numbered.right() - 1; ++x)
+                darkest = std::min(darkest, QColor(cells.pixel(x, y)).lightness());
+        QVERIFY2(darkest < 80, qPrintable(QString::number(darkest)));
+        // The grid lines just right of and below a plain cell.
+        const QRect plain = table->visualRect(f.Index(4, C_NOTES));
+        QCOMPARE(at(QPoint(plain.right() + 1, plain.center().y())), QColor(0xD8, 0xD8, 0xD8));
+        QCOMPARE(at(QPoint(plain.center().x(), plain.bottom() + 1)), QColor(0xD8, 0xD8, 0xD8));
+        // The current cell: a frame in the text's colour around the base.
+        const QRect current = table->visualRect(f.Index(0, C_DOC));
+        QCOMPARE(at(QPoint(current.left(), current.center().y())), QColor(Qt::black));
+        QCOMPARE(at(QPoint(current.left() + 1, current.top() + 1)), QColor(Qt::white));
+
+        // A heading on its gradient; one over selected cells on its checked gradient.
+        const auto near = [](const QColor &colour, const QColor &expected) {
+            return std::abs(colour.red() - expected.red()) <= 12 &&
+                   std::abs(colour.green() - expected.green()) <= 12 &&
+                   std::abs(colour.blue() - expected.blue()) <= 12;
+        };
+        QHeaderView *columns = table->horizontalHeader();
+        const QImage heading = columns->viewport()->grab().toImage();
+        const auto headingAt = [&](int column, bool top) {
+            return QColor(heading.pixel(columns->sectionViewportPosition(column) + 3,
+                                        top ? 2 : heading.height() - 3));
+        };
+        const struct
+        {
+            int column;
+            QColor top, bottom;
+        } headings[] = {{C_ACCOUNT, QColor(0xF9, 0xFC, 0xFD), QColor(0xD3, 0xDB, 0xE9)},
+                        {C_NOTES, QColor(0xF8, 0xD9, 0x9A), QColor(0xF1, 0xC1, 0x60)}};
+        for (const auto &expected : headings) {
+            QVERIFY2(near(headingAt(expected.column, true), expected.top),
+                     qPrintable(headingAt(expected.column, true).name()));
+            QVERIFY2(near(headingAt(expected.column, false), expected.bottom),
+                     qPrintable(headingAt(expected.column, false).name()));
+        }
+        // The row headings: plain, and checked beside selected cells.
+        QHeaderView *rowsHeader = table->verticalHeader();
+        const QImage rowHeading = rowsHeader->viewport()->grab().toImage();
+        QCOMPARE(QColor(rowHeading.pixel(3, rowsHeader->sectionViewportPosition(4) + 3)),
+                 QColor(0xE4, 0xEC, 0xF7));
+        QCOMPARE(QColor(rowHeading.pixel(3, rowsHeader->sectionViewportPosition(2) + 3)),
+                 QColor(0xFF, 0xD5, 0x8D));
+    }
+
     void deleteRefusesSeveralRanges()
     {
         QVector<RowValues> rows = NumberedRows(3);

@@ -1732,7 +1732,8 @@ bool FileCartella::SaveAs(KivCartella &cartella, const QString &fileName, bool s
 
     ImpostazioniBase *impostazioni = GetImpostazioniBase();
     const bool vuoleBackup = impostazioni ? impostazioni->CreateBackup : true;
-    // The target is held by this save now; its own lock must not stop the copy.
+    // The target is held by this save now; its own lock must not stop the copy. Nor does a
+    // holder of the file the book was read from: the copy keeps the file being replaced.
     if (makeBackup && vuoleBackup) {
         if (!TipoFile::CopiaBackup(fileName) && showMessages)
             MostraErrore(cartella, AppMsg::ERR_IMPOSSIBILECREAREBILEBAK,

@@ -937,6 +937,7 @@ private slots:
     void autoCopyLeavesDocumentState();
     void autoCopyOfUntitledDocumentIsPrivate();
     void backupThatCannotBeMadeIsReported();
+    void backupOfReplacedFileWhileOwnFileIsHeldElsewhere();
     void autoCopyThatCannotBeDeletedKeepsItsName();
 
 private:
@@ -1112,6 +1113,28 @@ void TestFileCartellaSave::backupThatCannotBeMadeIsReported()
     m_msgMgr.ClearList();
     QVERIFY(FileCartella::SaveAs(*doc, name, false, true));
     QCOMPARE(Messaggi(m_msgMgr), QStringList());
+}
+
+void TestFileCartellaSave::backupOfReplacedFileWhileOwnFileIsHeldElsewhere()
+{
+    // A book opened read-only because another holder keeps its file, saved under the name of
+    // an existing file: that file is the one replaced, so its backup is made all the same.
+    auto doc = DocumentoVuoto();
+    const QString a = m_dir->filePath(QStringLiteral("a.ac2"));
+    const QString b = m_dir->filePath(QStringLiteral("b.ac2"));
+    QVERIFY(FileCartella::SaveAs(*doc, a, false, false));
+    QVERIFY(doc->GetFile().Sblocca());
+    TipoFile otherHolder(a);
+    QVERIFY(otherHolder.BloccaScrittura());
+    QVERIFY(TipoFile::IsFileBloccato(a));
+    QVERIFY(ScriviBytes(b, "previous contents of b"));
+
+    doc->SetModified(true);
+    QVERIFY(FileCartella::SaveAs(*doc, b, true, true));
+    QCOMPARE(LeggiBytes(b + QStringLiteral(".bak")), QByteArray("previous contents of b"));
+    QCOMPARE(Messaggi(m_msgMgr), QStringList());
+    QCOMPARE(doc->GetFileName(), b);
+    QVERIFY(!doc->IsModified());
 }
 
 void TestFileCartellaSave::autoCopyThatCannotBeDeletedKeepsItsName()

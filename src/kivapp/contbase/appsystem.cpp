@@ -4,10 +4,12 @@
 #include "gruppiapplicazioni.h"
 #include "kdtabdati.h"
 #include "kivcartella.h"
+#include "listarighe.h"
 #include "nomicampo.h"
 #include "parametrinuovofile.h"
 #include "strutabella.h"
 #include "tabledefiners.h"
+#include "tipodefcampo.h"
 
 #include <memory>
 
@@ -38,6 +40,9 @@ KDTabDati *AppSystem::CreateTabDataTable()
         NomiCampo::FromCatalogue(AppText(AppText::APPSYSTEM_NOMETAB_TABDATA), language));
     StruTabella structure;
     KivCartella::DefineSystemKeyColumns(structure, language);
+    // The values kept here are whole settings texts: no length limit.
+    structure.SetColumnAttributeAll(ListaRighe::SYSKEY_VALORE, TipoDefCampo::AttrMaxLength,
+                                    QStringLiteral("0"));
     kiv::MakeCurrent(structure, 1);
     table->SetStruttura(structure);
     kiv::MakeEditableDataTable(table);

@@ -14,6 +14,7 @@
 #include "parametrinuovofile.h"
 #include "strutabella.h"
 #include "struvista.h"
+#include "tipodefcampo.h"
 
 #include <QTest>
 
@@ -82,6 +83,10 @@ private slots:
         for (int id : {int(ListaRighe::SYSKEY_SEZIONE), int(ListaRighe::SYSKEY_CHIAVE),
                        int(ListaRighe::SYSKEY_SOTTOCHIAVE), int(ListaRighe::SYSKEY_VALORE)})
             QVERIFY2(columns.HasColumn(id), qPrintable(QString::number(id)));
+        // A stored value may be of any length.
+        TipoDefCampo value;
+        QVERIFY(columns.GetDefCampo(ListaRighe::SYSKEY_VALORE, value));
+        QCOMPARE(value.DatoCampo.MaxLength, 0);
         manager->Release(document, false);
     }
 

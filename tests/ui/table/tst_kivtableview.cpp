@@ -283,6 +283,10 @@ private slots:
         KivTableView popup;
         popup.setupAsPopup();
         QCOMPARE(popup.property("kivStyle").toString(), QStringLiteral("tableViewPopup.qss"));
+        // The sheet itself reached the list, its palette variables filled in.
+        QVERIFY2(popup.styleSheet().contains(QLatin1String("selection-background-color")) &&
+                     !popup.styleSheet().contains(QLatin1Char('@')),
+                 qPrintable(popup.styleSheet()));
         QCOMPARE(uiStyleKivano::instance()->GetStyledWidgetCount(), styled + 1);
         QVERIFY(popup.horizontalHeader()->isHidden() && popup.verticalHeader()->isHidden());
         QCOMPARE(popup.selectionBehavior(), QAbstractItemView::SelectRows);

@@ -199,8 +199,9 @@ void ReportCalcolaSerie::CalcolaPerPeriodi()
         if (!(period.csPeriodo_DataFine < overall.csPeriodo_DataFine))
             break;
     }
+    // The total series takes the columns marked to show only in the total, as no period does.
     if (parameters.colonnaTotalePeriodi && added > 1)
-        m_calcolatore->AggiungiSerie(overall, columns, condition, false, false, level, filter);
+        m_calcolatore->AggiungiSerie(overall, columns, condition, true, false, level, filter);
     m_parametri->paramContiPeriodo.periodoComplessivo = overall;
 }
 
@@ -224,7 +225,7 @@ void ReportCalcolaSerie::CalcolaPerSegmenti()
     for (const QString &code : codes)
         m_calcolatore->AggiungiSerie(overall, columns, condition, false, false, level, {code});
     if (parameters.colonnaTotaleSegmenti && codes.size() > 1)
-        m_calcolatore->AggiungiSerie(overall, columns, condition, false, false, level, codes);
+        m_calcolatore->AggiungiSerie(overall, columns, condition, true, false, level, codes);
     // Without any segment no series was added: the options keep the range they had.
     if (!codes.isEmpty())
         m_parametri->paramContiPeriodo.periodoComplessivo = overall;

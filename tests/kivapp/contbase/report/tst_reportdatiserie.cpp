@@ -126,6 +126,36 @@ void FillBook(ContDoppia *logic)
     logic->RebuildAccountIndexes(true);
 }
 
+// A chart with two segments of level 1, North (:A) and South (:B), each moved once.
+void FillSegmentBook(ContDoppia *logic)
+{
+    ListaRighe chart;
+    chart.SetTipo(ListaRighe::TIPO_RIGHE);
+    for (const TipoRiga &row :
+         {Riga({{Acc::Section, "*"}, {Acc::Description, "Assets"}}),
+          Riga({{Acc::Account, "1000"},
+                {Acc::Description, "Cash"},
+                {Acc::BClass, "1"},
+                {Acc::Opening, "100.00"}}),
+          Riga({{Acc::Account, "4000"}, {Acc::Description, "Sales"}, {Acc::BClass, "4"}}),
+          Riga({{Acc::Account, "2000"},
+                {Acc::Description, "Equity"},
+                {Acc::BClass, "2"},
+                {Acc::Opening, "-100.00"}}),
+          Riga({{Acc::Account, ":A"}, {Acc::Description, "North"}}),
+          Riga({{Acc::Account, ":B"}, {Acc::Description, "South"}})})
+        chart.AppendRiga(row, true);
+    logic->GetTabConti()->SetRighe(chart);
+    logic->RebuildAccountIndexes(true);
+    logic->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
+    ListaRighe moves;
+    moves.SetTipo(ListaRighe::TIPO_RIGHE);
+    moves.AppendRiga(Transaction("20240210", "1000:A", "4000", "30.00"), true);
+    moves.AppendRiga(Transaction("20240310", "1000:B", "4000", "70.00"), true);
+    logic->GetTabMovimenti()->SetRighe(moves);
+    logic->RecheckAll();
+}
+
 void FillTransactions(ContDoppia *logic, bool undated)
 {
     QList<TipoRiga> rows = {Transaction("20240110", "1000", "4000", "500.00"),
@@ -509,31 +539,7 @@ private slots:
     void segmentHeadings()
     {
         JournalFile file;
-        ListaRighe chart;
-        chart.SetTipo(ListaRighe::TIPO_RIGHE);
-        for (const TipoRiga &row :
-             {Riga({{Acc::Section, "*"}, {Acc::Description, "Assets"}}),
-              Riga({{Acc::Account, "1000"},
-                    {Acc::Description, "Cash"},
-                    {Acc::BClass, "1"},
-                    {Acc::Opening, "100.00"}}),
-              Riga({{Acc::Account, "4000"}, {Acc::Description, "Sales"}, {Acc::BClass, "4"}}),
-              Riga({{Acc::Account, "2000"},
-                    {Acc::Description, "Equity"},
-                    {Acc::BClass, "2"},
-                    {Acc::Opening, "-100.00"}}),
-              Riga({{Acc::Account, ":A"}, {Acc::Description, "North"}}),
-              Riga({{Acc::Account, ":B"}, {Acc::Description, "South"}})})
-            chart.AppendRiga(row, true);
-        file.Logic()->GetTabConti()->SetRighe(chart);
-        file.Logic()->RebuildAccountIndexes(true);
-        file.Logic()->DatiBaseConta().usaSegnoMenoComeSeparatoreSegmenti = false;
-        ListaRighe moves;
-        moves.SetTipo(ListaRighe::TIPO_RIGHE);
-        moves.AppendRiga(Transaction("20240210", "1000:A", "4000", "30.00"), true);
-        moves.AppendRiga(Transaction("20240310", "1000:B", "4000", "70.00"), true);
-        file.Logic()->GetTabMovimenti()->SetRighe(moves);
-        file.Logic()->RecheckAll();
+        FillSegmentBook(file.Logic());
 
         ReportBilancioPerGruppi_Parametri options(file.Logic(), 15000);
         options.paramContiPeriodo.tipoSuddivisione = 2;
@@ -749,6 +755,56 @@ private slots:
         QCOMPARE(plain, series);
         QCOMPARE(options.paramContiPeriodo.periodoComplessivo.csPeriodo_DataInizio, start);
         QCOMPARE(options.paramContiPeriodo.periodoComplessivo.csPeriodo_DataFine, end);
+    }
+
+    // A column marked to show only as a total stands once, in the series that totals the
+    // periods or the segments, and in no series of a single period or segment.
+    void onlyTotalColumnInTheTotalSeries_data()
+    {
+        QTest::addColumn<int>("subdivision");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("segments");
+        QTest::newRow("quarters") << 1 << "20240101"
+                                  << "20241231" << 0;
+        QTest::newRow("segments") << 2 << "20240101"
+                                  << "20241231" << 2;
+    }
+    void onlyTotalColumnInTheTotalSeries()
+    {
+        QFETCH(int, subdivision);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(int, segments);
+        JournalFile file;
+        if (subdivision == 2) {
+            FillSegmentBook(file.Logic());
+        } else {
+            FillBook(file.Logic());
+            FillTransactions(file.Logic(), false);
+        }
+        ReportBilancioPerGruppi_Parametri options(file.Logic(), 15000);
+        PerTrimestri(options);
+        options.paramContiPeriodo.tipoSuddivisione = subdivision;
+        options.paramContiPeriodo.nrLivelloSegmento = 1;
+        options.paramContiPeriodo.colonnaTotaleSegmenti = true;
+        ColonnaReport onlyTotal = ColonnaReport::CreaColonna(
+            QStringLiteral("ACTUAL"), ColonnaReport::GruppoBilancio, nullptr, true);
+        onlyTotal.stampaSoloTotale = true;
+        options.parametriColonne.colonne.append(onlyTotal);
+        ReportCalcolaSerie calc(file.Logic(), &options);
+        QVERIFY(calc.Calcola());
+
+        QList<int> taken;
+        for (const ColonnaReport &column : calc.GetColonneBilancio()) {
+            if (column.stampaSoloTotale)
+                taken << column.idSerie;
+        }
+        QCOMPARE(taken.size(), 1);
+        const SerieReport total = calc.Calcolatore().GetSerie().value(taken.first());
+        QCOMPARE(total.periodo.GetDataInizio(), start);
+        QCOMPARE(total.periodo.GetDataFine(), end);
+        QCOMPARE(total.segmenti.size(), segments);
     }
 
     void movementsUnderTranslatedNames()

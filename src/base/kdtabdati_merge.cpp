@@ -170,9 +170,10 @@ bool KDTabDati::ImportColumns(KDTabDati *other, bool add, bool keepSystem)
                 continue;
             asNew = true;
         } else if (!system) {
+            // XML names are identifiers, compared with their case as everywhere else.
             int sameName = 0;
             if (column.XmlName.isEmpty() ||
-                !merged.FindColumnByXmlName(column.XmlName, sameName, false)) {
+                !merged.FindColumnByXmlName(column.XmlName, sameName, true)) {
                 merged.InsertColumn(column);
                 continue;
             }

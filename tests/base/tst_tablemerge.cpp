@@ -349,9 +349,10 @@ private slots:
         QTest::newRow("user column by XML name, same type: values move")
             << QStringList{"4100:T:Notes"} << QStringList{"4096:T:Notes"} << false << false
             << QStringList{"4100:T:u"} << QStringList{"4100=v4096"};
-        QTest::newRow("XML name compared without case")
+        // XML names are identifiers: one that differs only in case names another column.
+        QTest::newRow("XML name compared with its case")
             << QStringList{"4100:T:Notes"} << QStringList{"4096:T:NOTES"} << false << false
-            << QStringList{"4100:T:u"} << QStringList{"4100=v4096"};
+            << QStringList{"4100:T:u", "4096:T:u"} << QStringList{"4096=v4096"};
         // 4096 is free here but still a column of the other table.
         QTest::newRow("user column by XML name, other type: new id")
             << QStringList{"4100:T:Notes"} << QStringList{"4096:A:Notes"} << false << false

@@ -50,7 +50,7 @@ const QString KeyUtileCat = QStringLiteral("UTILE_CAT");
 const QString KeyDifferenza = QStringLiteral("DIFFERENZA");
 const QString Cento = QStringLiteral("100.0");
 constexpr float kMmPerPoint = 0.35277778f;
-// A help button asks again; so many helps count as a cancel.
+// A help button shows the help and asks again; so many helps count as a cancel.
 constexpr int kMaxDomande = 10;
 
 void Step()
@@ -383,7 +383,8 @@ bool ReportSemplice::CalcolaTotali()
     m_voci.SetRiga(categories, item);
 
     if (m_variazione != m_risultato && UsaCategorie()) {
-        const QString question = CassaMsg(CassaMsg::REP_MESS_ERR_DIFFUTILE).GetText(
+        const CassaMsg message(CassaMsg::REP_MESS_ERR_DIFFUTILE);
+        const QString question = message.GetText(
             m_document->GetDocument() ? m_document->GetDocument()->GetLanguageInfo() : nullptr);
         int answer = kiv::UserDialogs::Cancel;
         for (int asked = 0; asked < kMaxDomande; ++asked) {
@@ -392,6 +393,11 @@ bool ReportSemplice::CalcolaTotali()
                 kiv::UserDialogs::Ok);
             if (answer != kiv::UserDialogs::Help)
                 break;
+            // Help explains why the two results can differ before asking again.
+            if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+                messages->ShowHelp(message.GetMsgId());
+            else
+                kiv::GetUserDialogs().Beep();
         }
         if (answer != kiv::UserDialogs::Ok)
             return false;

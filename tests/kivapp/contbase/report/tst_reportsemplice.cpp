@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(run(report), after);
     }
 
-    // Help asks again; ten helps stop the run.
+    // Help opens the question's help page and asks again; ten helps stop the run.
     void helpAsksAgain()
     {
         CashBook book;
@@ -277,13 +277,29 @@ private slots:
         book.Move(1, "20240401", "", CashTransactions::Income, "50.00");
         ReportSempliceOpzioni options(book.file.document);
         ReportSemplice report(book.file.Logic(), &options);
+        QStringList topics;
+        ToolMgr::GetMsgMgr()->SetHelpFunction([&topics](const QString &topic) { topics << topic; });
+        const QString topic = QStringLiteral("CassaMsg::REP_MESS_ERR_DIFFUTILE");
+        {
+            ScriptedDialogs dialogs;
+            for (int i = 0; i < 10; ++i)
+                dialogs.ExpectAsk(kiv::UserDialogs::Help);
+            Report::DocumentNode document;
+            Report::CssStyleSheet sheet;
+            QVERIFY(!report.Crea(&document, &sheet, {0, 0, 0, 0}));
+            QCOMPARE(dialogs.Questions().size(), 10);
+        }
+        QCOMPARE(topics, QStringList(QVector<QString>(10, topic).toList()));
+
+        topics.clear();
         ScriptedDialogs dialogs;
-        for (int i = 0; i < 10; ++i)
-            dialogs.ExpectAsk(kiv::UserDialogs::Help);
+        dialogs.ExpectAsk(kiv::UserDialogs::Help);
+        dialogs.ExpectAsk(kiv::UserDialogs::Ok);
         Report::DocumentNode document;
         Report::CssStyleSheet sheet;
-        QVERIFY(!report.Crea(&document, &sheet, {0, 0, 0, 0}));
-        QCOMPARE(dialogs.Questions().size(), 10);
+        QVERIFY(report.Crea(&document, &sheet, {0, 0, 0, 0}));
+        QCOMPARE(topics, QStringList{topic});
+        QCOMPARE(report.GetDifferenza(), QStringLiteral("50.00"));
     }
 
     // A category at -250 shows 250 as expense; percentages of 250, 1200 and -1200.

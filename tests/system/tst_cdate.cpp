@@ -309,6 +309,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("time");
+        QTest::newRow("empty") << ""
+                               << "";
         const char *const quarterPastThree[] = {
             "1520", "15:20", "152000", "15:20:00", "152000000", "152000.000", "15:20:00.000"};
         for (const char *text : quarterPastThree)
@@ -343,8 +345,6 @@ private slots:
                                         "24:00:00.000"};
         for (const char *text : endOfDay)
             QTest::addRow("end of day %s", text) << text << "240000000";
-        QTest::newRow("empty") << ""
-                               << "";
         QTest::newRow("colon with a digit-only length") << "15:2036"
                                                         << "";
         QTest::newRow("seven digits") << "1520361"

@@ -8,6 +8,9 @@
 #include "righecopiate.h"
 #include "waittool.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QObject>
 #include <QPointer>
 
@@ -92,8 +95,23 @@ bool CreateAppGlobals()
     }
     if (!g.findReplace)
         g.findReplace = std::make_unique<StruFindReplace>();
-    if (!g.waitTool)
+    if (!g.waitTool) {
         g.waitTool = std::make_unique<WaitTool>();
+        // The service draws nothing: the busy cursor of a running operation is the
+        // application's, where there is one to show it (a tool without windows has none).
+        const auto showsCursors = [] {
+            return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+        };
+        g.waitTool->SetCursorFunctions(
+            [showsCursors] {
+                if (showsCursors())
+                    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+            },
+            [showsCursors] {
+                if (showsCursors())
+                    QGuiApplication::restoreOverrideCursor();
+            });
+    }
     if (!g.rows)
         g.rows = std::make_unique<RigheCopiate>();
     RememberedPrinter().clear();

@@ -1,6 +1,7 @@
 // The about box and the notice of a new message on real widgets (offscreen), answered by the
 // modal helper: what the about box says, how it closes and the boxes it opens over itself;
-// the notice's help and how its "don't warn" box switches the message display.
+// the notice's help and how its "don't warn" box switches the message display; the busy
+// cursor of the program's progress service around them.
 #include "kivtest.h"
 
 #include "modaldialogs.h"
@@ -14,15 +15,18 @@
 #include "impostazionibase.h"
 #include "msgmgr.h"
 #include "waittool.h"
+#include "waittoolblocksignals.h"
 #include "waittooloperation.h"
 #include "widgetuserdialogs.h"
 
 #include <hpdf.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -183,6 +187,49 @@ private slots:
         QCOMPARE(cursors, 1);
         // 1000 ms before the notice; the 3000 ms it was up do not count.
         QCOMPARE(tool.TimeElapsed(), 1000);
+    }
+
+    // The program's own progress service, as the application globals make it: the busy
+    // cursor is up while an operation runs (once, however deep the operations nest), gone
+    // while a dialog of the operation is open, back afterwards and gone at the end; work with
+    // the service silenced leaves the cursor alone.
+    void busyCursorOfTheProgramService()
+    {
+        const auto cleanup = qScopeGuard([] {
+            while (QApplication::overrideCursor())
+                QApplication::restoreOverrideCursor();
+            DeleteAppGlobals();
+        });
+        QVERIFY(CreateAppGlobals());
+        QVERIFY(WaitTool::Instance());
+        QVERIFY(!QApplication::overrideCursor());
+        {
+            WaitToolOperation operation(QStringLiteral("Working"), 10);
+            QVERIFY(QApplication::overrideCursor());
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            {
+                WaitToolOperation inner(QStringLiteral("Inner"), 2);
+                QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            }
+            DlgAvvisaMessaggi notice(QStringLiteral("x"), QString());
+            bool cursorWhileOpen = true;
+            ModalDialogs answers;
+            answers.Run<DlgAvvisaMessaggi>([&cursorWhileOpen](DlgAvvisaMessaggi *shown) {
+                cursorWhileOpen = QApplication::overrideCursor() != nullptr;
+                ModalDialogs::PressButton(shown, QDialogButtonBox::Ok);
+            });
+            QCOMPARE(notice.exec(), int(QDialog::Accepted));
+            QVERIFY(!cursorWhileOpen);
+            QVERIFY(QApplication::overrideCursor());
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        QVERIFY(!QApplication::overrideCursor());
+        {
+            const WaitToolBlockSignals silent;
+            WaitToolOperation quiet(QStringLiteral("Quiet"), 1);
+            QVERIFY(!QApplication::overrideCursor());
+        }
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     // Through the message manager and the program's own dialogs: a checked "&Don't warn"

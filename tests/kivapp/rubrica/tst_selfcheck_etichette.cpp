@@ -157,22 +157,33 @@ void TestStruStampaEtichette::testTrasformaRigaInCCTestoEtichetta()
     QCOMPARE(listaEtichette.At(0).count(), 8);
     for (int i = 1; i < 8; ++i)
         QCOMPARE(listaEtichette.At(i).count(), 8 + 1);
+    // "-" stands for an empty line, stored as emptyRow.
     const QVector<QStringList> kept = {
-        {"Herr", "Hans Muster", " ", "Bahnhofstrasse 1", " ", " ", "8001 Zurich", "CH"},
-        {"Frau", "Anna Beispiel", " ", " ", " ", " ", "3000 Bern", " "},
+        {"Herr", "Hans Muster", "-", "Bahnhofstrasse 1", "-", "-", "8001 Zurich", "CH"},
+        {"Frau", "Anna Beispiel", "-", "-", "-", "-", "3000 Bern", "-"},
         {},
         {},
-        {"Herr", "Peter Meier", "Meier AG ", "Seestrasse 5", " ", "c/o Max Frei", "6000 Luzern",
+        {"Herr", "Peter Meier", "Meier AG ", "Seestrasse 5", "-", "c/o Max Frei", "6000 Luzern",
          "CH"},
-        {" ", " Fam. Keller", " ", "Hauptstrasse 12", "Postfach", " ", "4000 Basel", " "},
-        {"Herr", "Luca ", " ", "Via Roma 3", " ", " ", "6900 Lugano", " "},
-        {" ", " ", "Druck <1012>", " ", " ", " ", "1000 Lausanne", " "},
+        {"-", " Fam. Keller", "-", "Hauptstrasse 12", "Postfach", "-", "4000 Basel", "-"},
+        {"Herr", "Luca ", "-", "Via Roma 3", "-", "-", "6900 Lugano", "-"},
+        {"-", " ", "Druck <1012>", "-", "-", "-", "1000 Lausanne", "-"},
     };
     for (int i = 0; i < kept.size(); ++i) {
-        for (int k = 0; k < kept.at(i).size(); ++k)
-            QCOMPARE(listaEtichette.At(i)[NCD_BEGIN_TEXT + k], kept.at(i).at(k));
+        for (int k = 0; k < kept.at(i).size(); ++k) {
+            // A failure names the label and the line it compared, as a written-out check would.
+            const QString &line = kept.at(i).at(k);
+            const bool empty = line == QLatin1String("-");
+            const QByteArray actualText = "listaEtichette[" + QByteArray::number(i) +
+                                          "][NCD_BEGIN_TEXT + " + QByteArray::number(k) + ']';
+            const QByteArray expectedText =
+                empty ? QByteArray("emptyRow") : "QString(\"" + line.toUtf8() + "\")";
+            if (!QTest::qCompare(listaEtichette.At(i)[NCD_BEGIN_TEXT + k],
+                                 empty ? emptyRow : line, actualText.constData(),
+                                 expectedText.constData(), __FILE__, __LINE__))
+                return;
+        }
     }
-    QCOMPARE(listaEtichette.At(7)[NCD_BEGIN_TEXT + 1], emptyRow);
 
     // Markers that name no column: the build still succeeds and posts a message.
     MsgMgr *messages = ToolMgr::GetMsgMgr();

@@ -178,9 +178,9 @@ void TestStruStampaEtichette::testTrasformaRigaInCCTestoEtichetta()
                                           "][NCD_BEGIN_TEXT + " + QByteArray::number(k) + ']';
             const QByteArray expectedText =
                 empty ? QByteArray("emptyRow") : "QString(\"" + line.toUtf8() + "\")";
-            if (!QTest::qCompare(listaEtichette.At(i)[NCD_BEGIN_TEXT + k],
-                                 empty ? emptyRow : line, actualText.constData(),
-                                 expectedText.constData(), __FILE__, __LINE__))
+            if (!QTest::qCompare(listaEtichette.At(i)[NCD_BEGIN_TEXT + k], empty ? emptyRow : line,
+                                 actualText.constData(), expectedText.constData(), __FILE__,
+                                 __LINE__))
                 return;
         }
     }

@@ -535,7 +535,10 @@ bool FileCartella::ScriviCartella()
     {
         const int unita = m_cartella->GetDataUnitCount();
         WaitToolOperation progresso(
-            AppMsg(AppMsg::SALVAFILE).AddArg(m_file->GetNomeFile()).GetText(), unita);
+            AppMsg(AppMsg::SALVAFILE)
+                .AddArg(m_nomeDestinazione.isEmpty() ? m_file->GetNomeFile() : m_nomeDestinazione)
+                .GetText(),
+            unita);
         for (int i = 0; i < unita; ++i) {
             const KivDataUnit *unit = m_cartella->DataUnitAt(i);
             if (unit && unit->IsTabDati() && (unit->IsPersistentRows() || unit->IsPersistent())) {
@@ -1661,6 +1664,7 @@ bool FileCartella::ScriviFile(KivCartella &cartella, const QString &fileName, Ti
     if (nonAperto)
         *nonAperto = false;
     FileCartella writer(&cartella, &file);
+    writer.m_nomeDestinazione = fileName;
     const bool scritto = writer.Salva() && file.errore == 0 && file.Sincronizza();
     const bool chiuso = file.Chiudi();
     if (!scritto || !chiuso)

@@ -244,6 +244,9 @@ private:
 
     KivCartella *m_cartella = nullptr;
     TipoFileParsec *m_file = nullptr;
+    // The file the user is saving to, named in the progress text; the stream may write a
+    // temporary file that takes its place only when whole. Empty: the stream's own file.
+    QString m_nomeDestinazione;
     // While a large list is read: takes the rows' cells to decode them on other threads.
     DecodificaRighe *m_decodifica = nullptr;
     IntestazioneFile m_intestazione;

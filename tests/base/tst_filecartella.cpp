@@ -21,6 +21,7 @@
 #include "tipodefcampo.h"
 #include "tipofileparsec.h"
 #include "tiporiga.h"
+#include "waittool.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -936,6 +937,7 @@ private slots:
     void autoCopyNames();
     void autoCopyLeavesDocumentState();
     void autoCopyOfUntitledDocumentIsPrivate();
+    void autoCopyProgressNamesTheCopy();
     void backupThatCannotBeMadeIsReported();
     void backupOfReplacedFileWhileOwnFileIsHeldElsewhere();
     void autoCopyThatCannotBeDeletedKeepsItsName();
@@ -1090,6 +1092,29 @@ void TestFileCartellaSave::autoCopyOfUntitledDocumentIsPrivate()
              QFileDevice::Permissions());
     QVERIFY(FileCartella::DeleteAutoCopy(*doc));
     QVERIFY(!QFile::exists(copy));
+}
+
+// An automatic copy runs with no operation of its own around the writer, so the writer's
+// progress text is what the status bar reports when it ends: it names the copy, not the
+// temporary file the copy is first written to.
+void TestFileCartellaSave::autoCopyProgressNamesTheCopy()
+{
+    auto doc = DocumentoVuoto();
+    const QString document = m_dir->filePath(QStringLiteral("a.ac2"));
+    QVERIFY(FileCartella::SaveAs(*doc, document, false, false));
+    doc->SetModified(true);
+    WaitTool tool([] { return qint64(0); });
+    QVERIFY(WaitTool::Instance() == &tool);
+    QStringList ended;
+    connect(&tool, &WaitTool::finished, this, [&ended](const QString &text) {
+        if (!text.isEmpty())
+            ended << text;
+    });
+
+    QVERIFY(FileCartella::SaveAutoCopy(*doc));
+    const QString copy = m_dir->filePath(QStringLiteral("auto_backupa.ac2"));
+    QCOMPARE(doc->GetAutoCopyName(), copy);
+    QCOMPARE(ended, QStringList{QStringLiteral("Saving file: ") + copy});
 }
 
 void TestFileCartellaSave::backupThatCannotBeMadeIsReported()

@@ -1,7 +1,8 @@
 // The cash book's reports only read the book: its enhanced statement (with groups or
-// without, previewed or written to PDF) and its accounting report leave a saved book
-// unmodified, the first run on a book as well as the next with the same options. A
-// composition the user stores under a name is a change of the book, to be saved.
+// without, previewed or written to PDF), its accounting report, the journal and the print
+// preview leave a saved book unmodified, the first run on a book as well as the next with the
+// same options. A composition the user stores under a name is a change of the book, to be
+// saved.
 #include "kivtest.h"
 
 #include "modaldialogs.h"
@@ -13,6 +14,7 @@
 #include "cassabasewindow.h"
 #include "classelistapreferiti.h"
 #include "dlgcontcassaprospetto.h"
+#include "dlggiornaleperperiodo.h"
 #include "dlgprintpreview2.h"
 #include "dlgreportsemplice.h"
 #include "dlgreportsemplicegruppi.h"
@@ -21,6 +23,7 @@
 #include "localfileopener.h"
 #include "msgmgr.h"
 #include "prospettoeditors.h"
+#include "tabdatiview.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -162,6 +165,33 @@ Command AccountingReport()
     };
 }
 
+// Reports without compositions of their own: the journal of the period its dialog offers,
+// the Transactions' print preview looked at and closed.
+Command JournalByPeriod()
+{
+    return [](CassaBaseWindow &window, ScriptedDialogs &, const QString &, const Answer &answer) {
+        ModalDialogs modal(20000);
+        modal.Run<DlgGiornalePerPeriodo>(
+            [answer](DlgGiornalePerPeriodo *dialog) { answer(dialog); });
+        window.GiornaleVisualizza();
+        return modal.Remaining() == 0;
+    };
+}
+
+Command TransactionsPreview()
+{
+    return [](CassaBaseWindow &window, ScriptedDialogs &, const QString &, const Answer &) {
+        ModalDialogs modal(20000);
+        modal.Run<DlgPrintPreview2>([](DlgPrintPreview2 *preview) { preview->reject(); });
+        TabDatiView *view =
+            window.ShowKivDataUnit(window.GetCartella()->GetTabDati(kiv::tab::Transactions));
+        if (!view)
+            return false;
+        view->Anteprima();
+        return modal.Remaining() == 0;
+    };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Command)
@@ -240,6 +270,12 @@ void TestReadOnlyCashBook::addRows()
 void TestReadOnlyCashBook::savedBookStaysUnmodified_data()
 {
     addRows();
+    for (const auto &[kind, name] :
+         {std::pair{IncomeExpenseKind, "income & expense"}, std::pair{CashBookKind, "cash book"}}) {
+        QTest::addRow("journal, %s", name) << kind << JournalByPeriod() << QString();
+        QTest::addRow("transactions preview, %s", name)
+            << kind << TransactionsPreview() << QString();
+    }
 }
 
 // Run 0 finds no options of the report in the book and keeps the ones it ran with; run 1

@@ -356,6 +356,8 @@ TabDatiView *ContaBaseWindow::RiassuntoIvaTabellaVisualizza(RiassuntoIva_Paramet
     ContBase *cont = GetContBase();
     if (!cont)
         return nullptr;
+    // The summary reads the book: a saved one stays so.
+    SavedBookGuard saved(GetCartella());
     auto *table = qobject_cast<KDTabDati *>(cont->CreateVatSummaryTable(param));
     if (!table)
         return nullptr;

@@ -1,8 +1,8 @@
 // The cash book's reports only read the book: its enhanced statement (with groups or
-// without, previewed or written to PDF), its accounting report, the journal and the print
-// preview leave a saved book unmodified, the first run on a book as well as the next with the
-// same options. A composition the user stores under a name is a change of the book, to be
-// saved.
+// without, previewed or written to PDF), its accounting report, the journal, the VAT summary
+// and the print preview leave a saved book unmodified, the first run on a book as well as the
+// next with the same options. A composition the user stores under a name is a change of the
+// book, to be saved.
 #include "kivtest.h"
 
 #include "modaldialogs.h"
@@ -13,6 +13,7 @@
 #include "applocaleinfo.h"
 #include "cassabasewindow.h"
 #include "classelistapreferiti.h"
+#include "contabaseeditors.h"
 #include "dlgcontcassaprospetto.h"
 #include "dlggiornaleperperiodo.h"
 #include "dlgprintpreview2.h"
@@ -43,6 +44,8 @@ namespace {
 
 const IdApplicazione IncomeExpenseKind(110, 100, 100);
 const IdApplicazione CashBookKind(130, 100, 100);
+const IdApplicazione IncomeExpenseVatKind(110, 110, 100);
+const IdApplicazione CashBookVatKind(130, 110, 100);
 const QString StatementId = QStringLiteral("ReportEnhancedSemplice");
 const QString GroupsId = QStringLiteral("ReportEnhancedSempliceGruppiJC");
 const QString ReportId = QStringLiteral("AccountingReport");
@@ -192,6 +195,19 @@ Command TransactionsPreview()
     };
 }
 
+// The VAT summary from its compositions, its options dialog taken as offered.
+Command VatSummary()
+{
+    return [](CassaBaseWindow &window, ScriptedDialogs &, const QString &, const Answer &) {
+        const ContaBaseOptionsDialog previous =
+            SetContaBaseOptionsDialog([](ContaBaseOpzioniDialogo &) { return true; });
+        const bool shown = window.PreferitiVisualizza(QStringLiteral("RiassuntoIva"),
+                                                      ClasseListaPreferiti::NomeDefault, 3);
+        (void)SetContaBaseOptionsDialog(previous);
+        return shown;
+    };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Command)
@@ -276,6 +292,10 @@ void TestReadOnlyCashBook::savedBookStaysUnmodified_data()
         QTest::addRow("transactions preview, %s", name)
             << kind << TransactionsPreview() << QString();
     }
+    QTest::addRow("VAT summary, income & expense")
+        << IncomeExpenseVatKind << VatSummary() << QStringLiteral("RiassuntoIva");
+    QTest::addRow("VAT summary, cash book")
+        << CashBookVatKind << VatSummary() << QStringLiteral("RiassuntoIva");
 }
 
 // Run 0 finds no options of the report in the book and keeps the ones it ran with; run 1

@@ -108,32 +108,26 @@ ContCassa *FillBook(ContCassa *logic)
     return logic;
 }
 
-// The report's dialog: pressed OK as offered, or with the composition named first.
-using Answer = std::function<void(QDialog *dialog)>;
-
-Answer PressOk()
+// OK on a report's dialog, the composition named first unless the name is empty (the options
+// as offered).
+void PressOk(QDialog *dialog, const QString &name)
 {
-    return [](QDialog *dialog) { ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok); };
+    if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("nameLineEdit"));
+        edit && !name.isEmpty())
+        edit->setText(name);
+    ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
 }
 
-Answer NameAndPressOk(const QString &name)
-{
-    return [name](QDialog *dialog) {
-        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("nameLineEdit")))
-            edit->setText(name);
-        ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
-    };
-}
-
-// One report run from the book's compositions with its dialog (flag 3), the dialog answered;
-// a statement's preview seen and closed, once written to PDF from its toolbar first.
+// One report run from the book's compositions with its dialog (flag 3), the dialog answered
+// with OK, the options stored under name unless it is empty; a statement's preview seen and
+// closed, once written to PDF from its toolbar first.
 using Command = std::function<bool(CassaBaseWindow &window, ScriptedDialogs &dialogs,
-                                   const QString &folder, const Answer &answer)>;
+                                   const QString &folder, const QString &name)>;
 
 template <class Dialog> Command Statement(const QString &id, bool toPdf)
 {
     return [id, toPdf](CassaBaseWindow &window, ScriptedDialogs &dialogs, const QString &folder,
-                       const Answer &answer) {
+                       const QString &name) {
         if (toPdf) {
             const QString pdf = QDir(folder).filePath(QStringLiteral("statement.pdf"));
             dialogs.ExpectSaveAndDisplay([pdf](QString &fileName, bool &show) {
@@ -143,7 +137,7 @@ template <class Dialog> Command Statement(const QString &id, bool toPdf)
             });
         }
         ModalDialogs modal(20000);
-        modal.Run<Dialog>([answer](Dialog *dialog) { answer(dialog); });
+        modal.Run<Dialog>([name](Dialog *dialog) { PressOk(dialog, name); });
         modal.Run<DlgPrintPreview2>([toPdf](DlgPrintPreview2 *preview) {
             if (toPdf) {
                 if (auto *action = preview->findChild<QAction *>(QStringLiteral("exportPdfAction")))
@@ -158,10 +152,10 @@ template <class Dialog> Command Statement(const QString &id, bool toPdf)
 
 Command AccountingReport()
 {
-    return [](CassaBaseWindow &window, ScriptedDialogs &, const QString &, const Answer &answer) {
+    return [](CassaBaseWindow &window, ScriptedDialogs &, const QString &, const QString &name) {
         ModalDialogs modal(20000);
         modal.Run<DlgContCassaProspetto>(
-            [answer](DlgContCassaProspetto *dialog) { answer(dialog); });
+            [name](DlgContCassaProspetto *dialog) { PressOk(dialog, name); });
         const bool shown =
             window.PreferitiVisualizza(ReportId, ClasseListaPreferiti::NomeDefault, 3);
         return shown && modal.Remaining() == 0;
@@ -172,10 +166,10 @@ Command AccountingReport()
 // the Transactions' print preview looked at and closed.
 Command JournalByPeriod()
 {
-    return [](CassaBaseWindow &window, ScriptedDialogs &, const QString &, const Answer &answer) {
+    return [](CassaBaseWindow &window, ScriptedDialogs &, const QString &, const QString &) {
         ModalDialogs modal(20000);
         modal.Run<DlgGiornalePerPeriodo>(
-            [answer](DlgGiornalePerPeriodo *dialog) { answer(dialog); });
+            [](DlgGiornalePerPeriodo *dialog) { PressOk(dialog, QString()); });
         window.GiornaleVisualizza();
         return modal.Remaining() == 0;
     };
@@ -183,7 +177,7 @@ Command JournalByPeriod()
 
 Command TransactionsPreview()
 {
-    return [](CassaBaseWindow &window, ScriptedDialogs &, const QString &, const Answer &) {
+    return [](CassaBaseWindow &window, ScriptedDialogs &, const QString &, const QString &) {
         ModalDialogs modal(20000);
         modal.Run<DlgPrintPreview2>([](DlgPrintPreview2 *preview) { preview->reject(); });
         TabDatiView *view =
@@ -195,12 +189,16 @@ Command TransactionsPreview()
     };
 }
 
-// The VAT summary from its compositions, its options dialog taken as offered.
+// The VAT summary from its compositions, its options dialog answered in the same way.
 Command VatSummary()
 {
-    return [](CassaBaseWindow &window, ScriptedDialogs &, const QString &, const Answer &) {
+    return [](CassaBaseWindow &window, ScriptedDialogs &, const QString &, const QString &name) {
         const ContaBaseOptionsDialog previous =
-            SetContaBaseOptionsDialog([](ContaBaseOpzioniDialogo &) { return true; });
+            SetContaBaseOptionsDialog([name](ContaBaseOpzioniDialogo &run) {
+                if (!name.isEmpty())
+                    run.nomePreferito = name;
+                return true;
+            });
         const bool shown = window.PreferitiVisualizza(QStringLiteral("RiassuntoIva"),
                                                       ClasseListaPreferiti::NomeDefault, 3);
         (void)SetContaBaseOptionsDialog(previous);
@@ -281,6 +279,10 @@ void TestReadOnlyCashBook::addRows()
             << kind << Statement<DlgReportSempliceGruppi>(GroupsId, false) << GroupsId;
         QTest::addRow("accounting report, %s", name) << kind << AccountingReport() << ReportId;
     }
+    QTest::addRow("VAT summary, income & expense")
+        << IncomeExpenseVatKind << VatSummary() << QStringLiteral("RiassuntoIva");
+    QTest::addRow("VAT summary, cash book")
+        << CashBookVatKind << VatSummary() << QStringLiteral("RiassuntoIva");
 }
 
 void TestReadOnlyCashBook::savedBookStaysUnmodified_data()
@@ -292,10 +294,6 @@ void TestReadOnlyCashBook::savedBookStaysUnmodified_data()
         QTest::addRow("transactions preview, %s", name)
             << kind << TransactionsPreview() << QString();
     }
-    QTest::addRow("VAT summary, income & expense")
-        << IncomeExpenseVatKind << VatSummary() << QStringLiteral("RiassuntoIva");
-    QTest::addRow("VAT summary, cash book")
-        << CashBookVatKind << VatSummary() << QStringLiteral("RiassuntoIva");
 }
 
 // Run 0 finds no options of the report in the book and keeps the ones it ran with; run 1
@@ -315,7 +313,7 @@ void TestReadOnlyCashBook::savedBookStaysUnmodified()
         // Saved again, the options run 0 kept are on disk for run 1.
         QVERIFY(Save(book.document, path));
         QVERIFY(!book.document->IsModified());
-        QVERIFY2(command(window, *m_dialogs, folder.path(), PressOk()),
+        QVERIFY2(command(window, *m_dialogs, folder.path(), QString()),
                  qPrintable(QStringLiteral("run %1 showed no report").arg(run)));
         QCOMPARE(m_dialogs->RemainingAnswers(), 0);
         QCOMPARE(m_dialogs->Errors(), QStringList());
@@ -344,9 +342,9 @@ void TestReadOnlyCashBook::compositionStoredUnderANameChangesTheBook()
     QVERIFY(cont);
     const QString path = folder.filePath(QStringLiteral("2024.ac2"));
     CassaBaseWindow window(book.document);
-    QVERIFY(command(window, *m_dialogs, folder.path(), PressOk()));
+    QVERIFY(command(window, *m_dialogs, folder.path(), QString()));
     QVERIFY(Save(book.document, path));
-    QVERIFY(command(window, *m_dialogs, folder.path(), NameAndPressOk(QStringLiteral("Final"))));
+    QVERIFY(command(window, *m_dialogs, folder.path(), QStringLiteral("Final")));
     QCOMPARE(m_dialogs->RemainingAnswers(), 0);
     QVERIFY2(book.document->IsModified(), "the composition stored is no change of the book");
     QFETCH(QString, id);

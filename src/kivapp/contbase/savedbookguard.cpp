@@ -61,12 +61,16 @@ SavedBookGuard::Figures SavedBookGuard::Figures::Of(const KivCartella &document)
     figures.base = document.GetDatiBase();
     const auto *accounting = qobject_cast<const ContBase *>(document.GetAction());
     const KDTabDati *transactions = accounting ? accounting->GetTabMovimenti() : nullptr;
+    // The VAT summary the book keeps is the transactions summed up again whenever it is shown
+    // (its tab does so keeping the book's mark as it was): no figure of the book either.
+    const KDTabDati *vatSummary = accounting ? accounting->GetTabRiassuntoIva() : nullptr;
     for (int i = 0; i < document.GetDataUnitCount(); ++i) {
         const auto *table = qobject_cast<const KDTabDati *>(document.DataUnitAt(i));
         // A working table a report makes (and keeps for the next run) is no part of the book;
         // the system keys are, though kept apart from the tables.
-        if (!table || (!table->IsPersistent() && !table->IsPersistentRows() &&
-                       table->GetId() != KivDataUnit::ID_SYSTEMTABLE))
+        if (!table || table == vatSummary ||
+            (!table->IsPersistent() && !table->IsPersistentRows() &&
+             table->GetId() != KivDataUnit::ID_SYSTEMTABLE))
             continue;
         figures.tables.append(
             {table->GetId(), table->GetRighe(), table->GetStruttura(), table == transactions});

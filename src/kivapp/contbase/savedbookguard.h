@@ -19,8 +19,8 @@ class KivCartella;
 // so, and one whose figures changed keeps its mark.
 //
 // The figures compared are the document's base data, the rows and structure of every table
-// the file keeps and the accounting's base data, without the calculated columns of the
-// transactions: the copies share the rows until either side writes them, so taking them
+// the file keeps but the VAT summary (summed up again whenever shown) and the accounting's
+// base data, without the calculated columns of the transactions: the copies share the rows until either side writes them, so taking them
 // copies no row, and comparing reads each row once. The options a command keeps
 // as its last-run entries (written without marking the book, kiv::WatchLastRunWrites) are
 // taken into the figures it started from, so they neither keep nor undo a mark; options the

@@ -58,6 +58,14 @@ void ReportSempliceCreator::ImpostaIntestazioniDefault()
         m_opzioni.csInt_Cat_Prec = QString::number(year - 1);
 }
 
+bool ReportSempliceCreator::CaricaPreferito(IPreferiti *store, const QString &name)
+{
+    // A first run offers the headers its dialog shows: taken as offered they are the options
+    // the statement ran with, no choice of the user's. A stored composition replaces them.
+    ImpostaIntestazioniDefault();
+    return IReportCreator::CaricaPreferito(store, name);
+}
+
 bool ReportSempliceCreator::ModificaPreferito(IPreferiti *store, QString &name, QWidget *parent)
 {
     if (!m_document)

@@ -20,6 +20,7 @@ public:
     ReportSempliceCreator(ContCassa *document, KivCartella *file);
     ~ReportSempliceCreator() override;
 
+    bool CaricaPreferito(IPreferiti *store, const QString &name) override;
     bool ModificaPreferito(IPreferiti *store, QString &name, QWidget *parent) override;
     ParametriDlgXML *GetParametri() override { return &m_opzioni; }
     bool CreaReport(Report::DocumentNode *output, Report::CssStyleSheet *styleSheet,

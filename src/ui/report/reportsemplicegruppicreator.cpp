@@ -1,8 +1,10 @@
 #include "reportsemplicegruppicreator.h"
 
 #include "appglobals.h"
+#include "classelistapreferiti.h"
 #include "contbase.h"
 #include "dlgreportsemplicegruppi.h"
+#include "ipreferiti.h"
 #include "kivcartella.h"
 #include "msgmgr.h"
 #include "parametrireport.h"
@@ -35,13 +37,14 @@ bool ReportSempliceGruppiCreator::CaricaPreferito(IPreferiti *store, const QStri
     return true;
 }
 
-void ReportSempliceGruppiCreator::ScriviSezioni(ReportItemBase *root, KDTabDati *table)
+void ReportSempliceGruppiCreator::ScriviSezioni(ReportItemBase *root, KDTabDati *table,
+                                                ReportBilancioPerGruppi_Parametri &into)
 {
     if (!root || !table)
         return;
     root->ScriviParametri(table, ColonnaOpzioni, 0);
-    m_parametri.SalvaOpzioniRighe(table);
-    m_parametri.CancellaOpzioniRighe(table);
+    into.SalvaOpzioniRighe(table);
+    into.CancellaOpzioniRighe(table);
 }
 
 namespace {
@@ -99,30 +102,43 @@ bool ReportSempliceGruppiCreator::ModificaPreferito(IPreferiti *store, QString &
     // Without a chart there are no sections to edit.
     if (!m_document || !m_document->GetTabConti())
         return false;
-    return ModificaPreferitoComune(store, name, m_parametri, [this, parent](DialogoPreferito &run) {
-        // The trees and tables follow the composition just loaded.
-        Ricalcola();
-        (void)m_report->Crea();
-        const QString flagsConti = FlagsOf(m_report->GetRootConti());
-        const QString flagsCategorie = FlagsOf(m_report->GetRootCategorie());
-        ReportCalcolaSerie *series = m_report->GetSerie();
-        DlgReportSempliceGruppi dialog(m_document, &m_parametri, m_report->GetRootConti(),
-                                       m_report->GetRootCategorie(), parent);
-        dialog.AddTabPreferito(run.nome, &m_parametri, run.nomi);
-        dialog.SetCurrentTab(run.pagina);
-        const bool accepted = dialog.exec() == QDialog::Accepted;
-        run.pagina = dialog.GetCurrentTab();
-        if (!accepted)
-            return false;
-        run.nome = dialog.GetNomePreferito();
-        ScriviSezioni(m_report->GetRootConti(), series ? series->GetTabellaConti() : nullptr);
-        ScriviSezioni(m_report->GetRootCategorie(),
-                      series ? series->GetTabellaCategorie() : nullptr);
-        ScriviFlagsRadici(flagsConti, flagsCategorie);
-        if (!dialog.IsAggiornato())
+    return ModificaPreferitoComune(
+        store, name, m_parametri, [this, store, parent](DialogoPreferito &run) {
+            // The trees and tables follow the composition just loaded.
             Ricalcola();
-        return true;
-    });
+            (void)m_report->Crea();
+            const QString flagsConti = FlagsOf(m_report->GetRootConti());
+            const QString flagsCategorie = FlagsOf(m_report->GetRootCategorie());
+            ReportCalcolaSerie *series = m_report->GetSerie();
+            // OK on the dialog as it opens stores the range the computation just found and the
+            // rows' options of the trees as built: on a first run that is what the report
+            // offers, no choice of the user's.
+            if (store) {
+                ReportBilancioPerGruppi_Parametri offered = m_parametri;
+                ScriviSezioni(m_report->GetRootConti(),
+                              series ? series->GetTabellaConti() : nullptr, offered);
+                ScriviSezioni(m_report->GetRootCategorie(),
+                              series ? series->GetTabellaCategorie() : nullptr, offered);
+                (void)store->GetParametriPreferito(ClasseListaPreferiti::NomeDefault, offered);
+            }
+            DlgReportSempliceGruppi dialog(m_document, &m_parametri, m_report->GetRootConti(),
+                                           m_report->GetRootCategorie(), parent);
+            dialog.AddTabPreferito(run.nome, &m_parametri, run.nomi);
+            dialog.SetCurrentTab(run.pagina);
+            const bool accepted = dialog.exec() == QDialog::Accepted;
+            run.pagina = dialog.GetCurrentTab();
+            if (!accepted)
+                return false;
+            run.nome = dialog.GetNomePreferito();
+            ScriviSezioni(m_report->GetRootConti(), series ? series->GetTabellaConti() : nullptr,
+                          m_parametri);
+            ScriviSezioni(m_report->GetRootCategorie(),
+                          series ? series->GetTabellaCategorie() : nullptr, m_parametri);
+            ScriviFlagsRadici(flagsConti, flagsCategorie);
+            if (!dialog.IsAggiornato())
+                Ricalcola();
+            return true;
+        });
 }
 
 bool ReportSempliceGruppiCreator::CreaReport(Report::DocumentNode *output,

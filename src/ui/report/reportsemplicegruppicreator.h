@@ -38,8 +38,9 @@ public:
 private:
     // The amounts are computed again at the next build.
     void Ricalcola();
-    // The tree's item options become the parameters' custom rows of the table.
-    void ScriviSezioni(ReportItemBase *root, KDTabDati *table);
+    // The tree's item options become the custom rows of the table in the parameters into.
+    void ScriviSezioni(ReportItemBase *root, KDTabDati *table,
+                       ReportBilancioPerGruppi_Parametri &into);
     // What the "Rows" pages changed in the flags the two roots were built with becomes the
     // report's flags; nothing is written when neither changed.
     void ScriviFlagsRadici(const QString &builtConti, const QString &builtCategorie);

@@ -7,7 +7,6 @@
 #include "contatext.h"
 #include "contcassa.h"
 #include "contexthelp.h"
-#include "dlgprintpreview2.h"
 #include "gruppoundo.h"
 #include "idapplicazione.h"
 #include "ipreferiti.h"
@@ -51,34 +50,6 @@ IReportCreator *NewEnhancedStatementCreator(ContCassa &cont, const QString &id)
     if (id == EnhancedGroupsId)
         return new ReportSempliceGruppiCreator(&cont);
     return nullptr;
-}
-
-// An enhanced statement in the print preview: the composition loaded into its creator,
-// edited first with flag bit 1 (a refused dialog ends the command), made the last selected,
-// and the store saved after the preview.
-bool ShowEnhancedStatement(ContaBaseWindow *window, ContCassa &cont, const QString &id,
-                           QString name, int flag)
-{
-    KivCartella *document = cont.GetDocument();
-    if (!window || !document || accountingwindow::DatesMissing(cont))
-        return false;
-    IPreferiti store = cont.GetPreferiti(id);
-    const std::unique_ptr<IReportCreator> creator(NewEnhancedStatementCreator(cont, id));
-    if (!creator)
-        return false;
-    (void)creator->CaricaPreferito(&store, name);
-    if ((flag & 1) && !creator->ModificaPreferito(&store, name, window))
-        return false;
-    (void)store.SetUltimoSelezionato(name);
-    {
-        DlgPrintPreview2 preview(creator.get(), &store, window,
-                                 Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
-                                     Qt::WindowCloseButtonHint);
-        preview.SetDirectory(document->GetDirectory());
-        (void)preview.Exec();
-    }
-    (void)store.Salva(false);
-    return true;
 }
 
 } // namespace
@@ -200,7 +171,12 @@ bool CassaBaseWindow::BilancioVisualizza(QString nomePreferito, VisualizzaFlags 
     ContCassa *cont = GetContCassa();
     if (!cont)
         return false;
-    return ShowEnhancedStatement(this, *cont, EnhancedId, std::move(nomePreferito), flag);
+    // Shown as the double entry's statements are: a saved book stays unmodified unless the
+    // user changes the options in the dialog.
+    return accountingwindow::ShowEnhancedReport(
+        this, *cont, EnhancedId,
+        std::unique_ptr<IReportCreator>(NewEnhancedStatementCreator(*cont, EnhancedId)),
+        std::move(nomePreferito), flag);
 }
 
 bool CassaBaseWindow::BilancioConGruppiVisualizzaJC(QString nomePreferito)
@@ -220,7 +196,10 @@ bool CassaBaseWindow::BilancioConGruppiVisualizzaJC(QString nomePreferito, Visua
             ask = false;
         (void)cont->PrepareReportSections(cont->GetTabConti(), ask);
     }
-    return ShowEnhancedStatement(this, *cont, EnhancedGroupsId, std::move(nomePreferito), flag);
+    return accountingwindow::ShowEnhancedReport(
+        this, *cont, EnhancedGroupsId,
+        std::unique_ptr<IReportCreator>(NewEnhancedStatementCreator(*cont, EnhancedGroupsId)),
+        std::move(nomePreferito), flag);
 }
 
 void CassaBaseWindow::AggiornaSaldiApertura()

@@ -27,6 +27,7 @@
 #include "msgmgr.h"
 #include "parametrinuovofile.h"
 #include "riassuntoiva_parametri.h"
+#include "savedbookguard.h"
 #include "schedaconto_parametri.h"
 #include "strufileinfo.h"
 #include "tabdatiview.h"
@@ -340,6 +341,9 @@ void ContaBaseWindow::GiornaleVisualizza()
     if (period != cont->GetDatiBaseConta().periodoGiornale)
         document->SetModified(true);
     cont->DatiBaseConta().periodoGiornale = period;
+    // The journal reads the book (a cash book's balances computed again first): a saved one
+    // stays so unless the user chose another period.
+    SavedBookGuard saved(document);
     if (KivDataUnit *table = cont->CreateJournalTable(true))
         ShowKivDataUnit(table, -1, 0);
 }
@@ -352,6 +356,8 @@ TabDatiView *ContaBaseWindow::RiassuntoIvaTabellaVisualizza(RiassuntoIva_Paramet
     ContBase *cont = GetContBase();
     if (!cont)
         return nullptr;
+    // The summary reads the book: a saved one stays so.
+    SavedBookGuard saved(GetCartella());
     auto *table = qobject_cast<KDTabDati *>(cont->CreateVatSummaryTable(param));
     if (!table)
         return nullptr;

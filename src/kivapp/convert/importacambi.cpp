@@ -153,8 +153,15 @@ bool ImportaCambi::UnisciRighe(bool mostraDialogo)
         return false;
     KivCartella *cartella = documento->GetDocument();
     auto step = std::make_unique<GruppoUndo>(ContaText(ContaText::UNDO_AGGIORNACAMBI));
-    if (cartella)
-        cartella->RecordTableForUndo(step.get(), table, false, false);
+    // Undo puts the former rows back and lets the book check each of them again, as after any
+    // change of a row: the list of messages then speaks of the rows that stand there.
+    if (cartella) {
+        // The base data are written out first, as every snapshot of a table does.
+        cartella->ScriviDatiBase();
+        if (cartella->GetStoriaUndo().IsRecording())
+            step->AddOperation(OperazioneUndo::TABELLA_RIGHE, table)
+                ->SetSavedRows(table->GetRighe());
+    }
     bool changed = false;
     if (parametri.opSostCambi)
         changed = SostituisciCambi();

@@ -101,8 +101,15 @@ bool ImportaCodIva::UnisciRighe(bool mostraDialogo)
         return false;
     KivCartella *cartella = documento->GetDocument();
     auto step = std::make_unique<GruppoUndo>(ContaText(ContaText::UNDO_IMPORTACODIVA));
-    if (cartella)
-        cartella->RecordTableForUndo(step.get(), table, false, false);
+    // Undo puts the former rows back and lets the book check each of them again, as after any
+    // change of a row: the list of messages then speaks of the rows that stand there.
+    if (cartella) {
+        // The base data are written out first, as every snapshot of a table does.
+        cartella->ScriviDatiBase();
+        if (cartella->GetStoriaUndo().IsRecording())
+            step->AddOperation(OperazioneUndo::TABELLA_RIGHE, table)
+                ->SetSavedRows(table->GetRighe());
+    }
     bool changed = false;
     // Adding new codes is an import run whether or not a code was missing: the user asked for
     // it, so the table is marked, rechecked and the run can be undone as one step.

@@ -22,6 +22,7 @@
 #include "parametrinuovofile.h"
 #include "storicocambi.h"
 #include "storiaundo.h"
+#include "tipocambiconta.h"
 #include "tipofile.h"
 #include "tiporiga.h"
 #include "waittool.h"
@@ -200,6 +201,7 @@ private slots:
     void cancelChangesNothing();
     void fromHistoryFile();
     void fileWithoutRates();
+    void undoChecksTheFormerRowsAgain();
 
 private:
     QTemporaryDir m_dir;
@@ -413,6 +415,30 @@ void TestImportaCambi::fileWithoutRates()
     QCOMPARE(dialog.calls, 0);
     QVERIFY(book.table->GetRighe() == before);
     QCOMPARE(MessageExtras("NON_TABCAMBI"), QStringList({path}));
+}
+
+// Undoing an import gives the table its former rows and lets the book check each of them
+// again: a rate of a date whose pair has no current rate is marked and reported as an error.
+void TestImportaCambi::undoChecksTheFormerRowsAgain()
+{
+    Book book({"USD/CHF 1 0.90", "GBP/CHF 1 1.10 20240101"});
+    QVERIFY(book.table);
+    QCOMPARE(book.table->GetStatoRiga(1), 0);
+    const QString name = m_dir.filePath(QStringLiteral("rates.txt"));
+    QVERIFY(WriteBytes(name, "Currency\tCurrencyReference\tMultiplier\tRate\n"
+                             "USD\tCHF\t1\t0.92\n"));
+    ScriptedCambi dialog(true, false);
+    {
+        ImportaCambi importer(book.logic, name, false);
+        QVERIFY(importer.ImportaTxtColHeader(true));
+    }
+    QCOMPARE(book.Rows().at(0), QStringLiteral("USD/CHF 1 0.92   "));
+    QVERIFY(MessageExtras("errCambioAperturaNonTrovato").isEmpty());
+    QVERIFY(book.document->GetStoriaUndo().Undo());
+    QCOMPARE(book.Rows(), QStringList({"USD/CHF 1 0.9   ", "GBP/CHF 1 1.1   20240101"}));
+    QCOMPARE(book.table->GetStatoRiga(0), 0);
+    QCOMPARE(book.table->GetStatoRiga(1), int(TipoCambiConta::StatoErrore));
+    QCOMPARE(MessageExtras("errCambioAperturaNonTrovato").size(), 1);
 }
 
 QTEST_MAIN(TestImportaCambi)

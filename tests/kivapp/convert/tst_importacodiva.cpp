@@ -140,6 +140,7 @@ private slots:
     void nothingNewStillImports();
     void fromAnotherFile();
     void fileWithoutVatCodes();
+    void undoChecksTheFormerRowsAgain();
 
 private:
     QTemporaryDir m_dir;
@@ -297,6 +298,41 @@ void TestImportaCodIva::fileWithoutVatCodes()
             extras << message.extraText;
     }
     QCOMPARE(extras, QStringList({path}));
+}
+
+// Undoing an import gives the book back its former codes and checks each of them again, so
+// that what the list of messages says of a row belongs to the row that stands there now.
+void TestImportaCodIva::undoChecksTheFormerRowsAgain()
+{
+    VatBook book({"V1=one", "V2=two", "V3=three"});
+    QVERIFY(book.logic && book.logic->GetTabCodiciIva());
+    KDTabDati *codes = book.logic->GetTabCodiciIva();
+    const ListaRighe before = codes->GetRighe();
+    const QString name = m_dir.filePath(QStringLiteral("codes.txt"));
+    // VX comes after V1 and books to an account the book does not have.
+    QVERIFY(WriteBytes(name, "VatCode\tDescription\tVatAccount\nV1\tone\t\nVX\tbad\t9999\n"));
+    MsgMgr *messages = ToolMgr::GetMsgMgr();
+    const auto rowsWithMessages = [&] {
+        QList<int> rows;
+        for (qulonglong id : messages->GetMessageIds()) {
+            const MsgMgrMessage message = messages->GetMessage(id);
+            if (message.table == codes)
+                rows << message.row;
+        }
+        return rows;
+    };
+    QVERIFY(rowsWithMessages().isEmpty());
+    ScriptedCodIva dialog(true, false);
+    {
+        ImportaCodIva importer(book.logic, name, false);
+        QVERIFY(importer.ImportaTxtColHeader(true));
+    }
+    QCOMPARE(book.Codes(), QStringList({"V1=one", "VX=bad", "V2=two", "V3=three"}));
+    QCOMPARE(rowsWithMessages(), QList<int>{1});
+    QVERIFY(book.document->GetStoriaUndo().Undo());
+    QVERIFY(codes->GetRighe() == before);
+    // Row 1 is V2 again, which is sound.
+    QCOMPARE(rowsWithMessages(), QList<int>());
 }
 
 QTEST_MAIN(TestImportaCodIva)

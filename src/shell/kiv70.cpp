@@ -819,6 +819,11 @@ void kiv70::createActions()
     previousWindowAct->setShortcutContext(Qt::WidgetShortcut);
     connect(previousWindowAct, &QAction::triggered, m_windowManager,
             &KDWindowMangager::activatePreviousKivWindow);
+    // A widget shortcut answers on the widgets that carry the action: these two answer while
+    // the main window itself has the focus. The Window menu's "Next window" stays on its menu:
+    // on the main window its key would clash with the tool bar's and neither would run.
+    addAction(closeAct);
+    addAction(previousWindowAct);
 
     MsgMgr *messages = ToolMgr::GetMsgMgr();
     messagesAct = NewAction(nullptr, nullptr, false);

@@ -89,6 +89,7 @@ private slots:
     void languageChangeRenamesActions();
     void addRowKeys_data();
     void addRowKeys();
+    void mainWindowFocusKeys();
 
 private:
     std::unique_ptr<kiv70> NewWindow();
@@ -331,6 +332,33 @@ void TestMainMenus::addRowKeys()
     QTest::keyClick(tableView, Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(table->GetRowCount(), before + 1);
     document->GetCartella()->SetModified(false);
+    QVERIFY(window->close());
+}
+
+// "Close" and "Previous window" answer their keys while the main window itself has the focus.
+void TestMainMenus::mainWindowFocusKeys()
+{
+    const auto window = NewWindow();
+    window->showStartPageWindow();
+    QVERIFY(window->GetStartPage());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->setFocus();
+    QVERIFY(window->hasFocus());
+    QTest::keySequence(window.get(), window->GetCloseAction()->shortcut());
+    QTRY_VERIFY(!window->GetStartPage());
+
+    KivDataWindow *first = OpenDocument(*window);
+    QVERIFY(first);
+    window->newWindows();
+    KDWindowMangager *manager = window->GetWindowManager();
+    KivDataWindow *second = manager->currentKivWindow();
+    QVERIFY(second && second != first);
+    window->setFocus();
+    QVERIFY(window->hasFocus());
+    QTest::keySequence(window.get(), QKeySequence(QKeySequence::PreviousChild));
+    QTRY_COMPARE(manager->currentKivWindow(), first);
+    first->GetCartella()->SetModified(false);
     QVERIFY(window->close());
 }
 

@@ -1278,8 +1278,13 @@ QMenu *TabDatiView::buildTableContextMenu()
     menu->setTitle(unit ? unit->GetXmlName() : QString());
     if (!HasTable())
         return menu;
-    const AreaSelezione area = selectionArea();
-    const int fullRows = area.RigheIntere() ? tbvVista->selectedRowNumbers().size() : 0;
+    // The rows whose cells are all selected, also when single cells are selected beside them.
+    int fullRows = 0;
+    const QItemSelectionModel *selection = tbvVista->selectionModel();
+    for (const int row : tbvVista->selectedRowNumbers()) {
+        if (selection->isRowSelected(row, QModelIndex()))
+            ++fullRows;
+    }
     const QModelIndex current = tbvVista->currentIndex();
     if (fullRows <= 1 && current.isValid() && model->GetRiga(current.row()).GetRigaOrigine() >= 0)
         menu->addAction(m_actions.value(QStringLiteral("VaiAllaRigaCollegata")));

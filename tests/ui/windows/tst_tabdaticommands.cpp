@@ -271,6 +271,44 @@ private slots:
         QVERIFY(ActionNames(cellMenu.get()).contains(QStringLiteral("EditCut")));
     }
 
+    // The cell entries hang on the rows whose cells are all selected, whatever else is
+    // selected beside them.
+    void contextMenuCountsWholeRowsOfAMixedSelection_data()
+    {
+        QTest::addColumn<QList<int>>("wholeRows");
+        QTest::addColumn<int>("strayCellRow");
+        QTest::addColumn<bool>("cellEntries");
+        QTest::newRow("cells only") << QList<int>() << 2 << true;
+        QTest::newRow("one whole row") << QList<int>({1}) << -1 << false;
+        QTest::newRow("one whole row and a cell") << QList<int>({1}) << 3 << false;
+        QTest::newRow("two whole rows and a cell") << QList<int>({0, 4}) << 2 << false;
+    }
+
+    void contextMenuCountsWholeRowsOfAMixedSelection()
+    {
+        QFETCH(QList<int>, wholeRows);
+        QFETCH(int, strayCellRow);
+        QFETCH(bool, cellEntries);
+        TableViewFixture f(NumberedRows(6));
+        QItemSelectionModel *selection = f.table()->selectionModel();
+        selection->clearSelection();
+        const int lastColumn = f.model()->columnCount() - 1;
+        for (const int row : wholeRows)
+            selection->select(QItemSelection(f.Index(row, 0), f.Index(row, lastColumn)),
+                              QItemSelectionModel::Select);
+        if (strayCellRow >= 0) {
+            selection->select(f.Index(strayCellRow, C_NOTES), QItemSelectionModel::Select);
+            selection->setCurrentIndex(f.Index(strayCellRow, C_NOTES),
+                                       QItemSelectionModel::NoUpdate);
+        }
+        std::unique_ptr<QMenu> menu(f.view->buildTableContextMenu());
+        const QStringList entries = ActionNames(menu.get());
+        for (const char *name : {"EditCut", "EditCopy", "EditPaste", "EditInsert",
+                                 "CampoRiprendiDaSopra", "EseguiMacro"})
+            QVERIFY2(entries.contains(QLatin1String(name)) == cellEntries, name);
+        QVERIFY(entries.contains(QStringLiteral("RigheDelete")));
+    }
+
     void rightClickOnUnselectedRowHeaderSelectsIt()
     {
         TableViewFixture f(NumberedRows(3));

@@ -73,7 +73,8 @@ bool ReportExporterTool::ExportPdf(const QString &fileName)
     m_lastError.clear();
     m_cancelled = false;
     ReportPdfOut out;
-    out.SetCreator(GetAppName() + QLatin1Char(' ') + GetProgramVersionString());
+    // The program as its windows are captioned, not its long localised name.
+    out.SetCreator(GetAppCaption() + QLatin1Char(' ') + GetProgramVersionString());
     out.SetPageSize(m_layoutWidth, m_layoutHeight);
     if (m_document) {
         out.SetTitle(m_document->GetTitle());

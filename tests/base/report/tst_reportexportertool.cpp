@@ -91,6 +91,33 @@ private slots:
         QVERIFY2(qAbs(box.captured(2).toDouble() - 595.28) < 0.01, qPrintable(box.captured(0)));
     }
 
+    // The file names the program as its windows are captioned ("Kivano"), with the version.
+    void pdfCreatorIsTheCaptionAndVersion()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("made.pdf"));
+        CssStyleSheet sheet;
+        DocumentNode document;
+        document.SetTitle(QStringLiteral("Ledger"));
+        document.AddParagraph(QStringLiteral("Made"));
+        ReportExporterTool tool(&document, &sheet);
+        QVERIFY(tool.ExportPdf(path));
+        // libharu writes an information text as UTF-16BE with its byte order mark, in hex.
+        const auto pdfText = [](const QString &text) -> QByteArray {
+            QByteArray hex("<FEFF");
+            for (const QChar c : text)
+                hex += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+            return hex + '>';
+        };
+        const QByteArray data = ReadFile(path);
+        QVERIFY(data.contains("/Title " + pdfText(QStringLiteral("Ledger"))));
+        const QRegularExpressionMatch creator =
+            QRegularExpression(QStringLiteral("/Creator (<[0-9A-F]+>)"))
+                .match(QString::fromLatin1(data));
+        QVERIFY(creator.hasMatch());
+        QCOMPARE(creator.captured(1), QString::fromLatin1(pdfText(QStringLiteral("Kivano 7.0.6"))));
+    }
+
     void numberingOfTheFirstPage()
     {
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));

@@ -35,6 +35,7 @@
 #include "userdialogs.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -135,28 +136,47 @@ ContDoppia *FillBookInSections(ContDoppia *logic)
     return logic;
 }
 
-// OK on a report's dialog, the options stored under name first unless it is empty (the
-// options as offered).
-void PressOk(QDialog *dialog, const QString &name)
+// An answer to a report's dialog.
+using Answer = std::function<void(QDialog *dialog)>;
+
+// OK on the dialog, the options stored under name first unless it is empty (the options as
+// offered).
+Answer PressOk(const QString &name = QString())
 {
-    if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("nameLineEdit"));
-        edit && !name.isEmpty())
-        edit->setText(name);
-    ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
+    return [name](QDialog *dialog) {
+        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("nameLineEdit"));
+            edit && !name.isEmpty())
+            edit->setText(name);
+        ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
+    };
 }
 
-// One report run from the book's compositions with its dialog (flag 3), the dialog answered
-// with OK and the options stored under name unless it is empty. Answers whether it showed the
-// report with every dialog answered.
+// The check box named box clicked, then OK: an option the user changed. A dialog without the
+// box is cancelled, so the report shows nothing.
+Answer ClickAndPressOk(const QString &box)
+{
+    return [box](QDialog *dialog) {
+        auto *check = dialog->findChild<QCheckBox *>(box);
+        if (!check) {
+            dialog->reject();
+            return;
+        }
+        check->click();
+        ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
+    };
+}
+
+// One report run from the book's compositions with its dialog (flag 3), the dialog given the
+// answer. Answers whether it showed the report with every dialog answered.
 using ReportCommand = std::function<bool(DoppiaBaseWindow &window, ScriptedDialogs &dialogs,
-                                         const QString &folder, const QString &name)>;
+                                         const QString &folder, const Answer &answer)>;
 
 // The balance sheet with groups: its preview seen and closed, once written to PDF from the
 // preview's toolbar first.
 ReportCommand BalanceSheetWithGroups(bool toPdf)
 {
     return [toPdf](DoppiaBaseWindow &window, ScriptedDialogs &dialogs, const QString &folder,
-                   const QString &name) {
+                   const Answer &answer) {
         if (toPdf) {
             const QString pdf = QDir(folder).filePath(QStringLiteral("groups.pdf"));
             dialogs.ExpectSaveAndDisplay([pdf](QString &fileName, bool &show) {
@@ -167,7 +187,7 @@ ReportCommand BalanceSheetWithGroups(bool toPdf)
         }
         ModalDialogs modal(20000);
         modal.Run<DlgDoppiabaseStampa_2JC>(
-            [name](DlgDoppiabaseStampa_2JC *dialog) { PressOk(dialog, name); });
+            [answer](DlgDoppiabaseStampa_2JC *dialog) { answer(dialog); });
         modal.Run<DlgPrintPreview2>([toPdf](DlgPrintPreview2 *preview) {
             if (toPdf) {
                 if (auto *action = preview->findChild<QAction *>(QStringLiteral("exportPdfAction")))
@@ -184,10 +204,10 @@ ReportCommand BalanceSheetWithGroups(bool toPdf)
 // The accounting report, its table shown.
 ReportCommand AccountingReport()
 {
-    return [](DoppiaBaseWindow &window, ScriptedDialogs &, const QString &, const QString &name) {
+    return [](DoppiaBaseWindow &window, ScriptedDialogs &, const QString &, const Answer &answer) {
         ModalDialogs modal(20000);
         modal.Run<DlgDoppiabaseProspetto>(
-            [name](DlgDoppiabaseProspetto *dialog) { PressOk(dialog, name); });
+            [answer](DlgDoppiabaseProspetto *dialog) { answer(dialog); });
         const bool shown =
             window.PreferitiVisualizza(ReportId, ClasseListaPreferiti::NomeDefault, 3);
         return shown && modal.Remaining() == 0;
@@ -268,6 +288,8 @@ private slots:
     void reportsLeaveASavedBookUnmodified();
     void reportsStoredUnderANameChangeTheBook_data();
     void reportsStoredUnderANameChangeTheBook();
+    void reportsWithAnOptionChangedChangeTheBook_data();
+    void reportsWithAnOptionChangedChangeTheBook();
     void keptOptionsGoToDiskWithTheNextSave();
     void textExportKeepsItsOptionsAndMarksOnlyAChoice();
     void undoAfterCreatePdfUndoesTheLastEdit();
@@ -517,9 +539,15 @@ void TestReadOnlyCommands::addReportRows()
 {
     QTest::addColumn<ReportCommand>("report");
     QTest::addColumn<QString>("id");
-    QTest::newRow("balance sheet with groups") << BalanceSheetWithGroups(false) << GroupsId;
-    QTest::newRow("balance sheet with groups to PDF") << BalanceSheetWithGroups(true) << GroupsId;
-    QTest::newRow("accounting report") << AccountingReport() << ReportId;
+    // A check box of the dialog, an option the user may change.
+    QTest::addColumn<QString>("option");
+    const QString pageNumbers = QStringLiteral("pageNumberCheckBox");
+    QTest::newRow("balance sheet with groups")
+        << BalanceSheetWithGroups(false) << GroupsId << pageNumbers;
+    QTest::newRow("balance sheet with groups to PDF")
+        << BalanceSheetWithGroups(true) << GroupsId << pageNumbers;
+    QTest::newRow("accounting report")
+        << AccountingReport() << ReportId << QStringLiteral("SoloTotCheckBox");
 }
 
 void TestReadOnlyCommands::reportsLeaveASavedBookUnmodified_data()
@@ -544,7 +572,7 @@ void TestReadOnlyCommands::reportsLeaveASavedBookUnmodified()
         // Saved again, the options run 0 kept are on disk for run 1.
         QVERIFY(Save(book.document, path));
         QVERIFY(!book.document->IsModified());
-        QVERIFY2(report(window, *m_dialogs, folder.path(), QString()),
+        QVERIFY2(report(window, *m_dialogs, folder.path(), PressOk()),
                  qPrintable(QStringLiteral("run %1 showed no report").arg(run)));
         QCOMPARE(m_dialogs->RemainingAnswers(), 0);
         QCOMPARE(m_dialogs->Errors(), QStringList());
@@ -573,12 +601,41 @@ void TestReadOnlyCommands::reportsStoredUnderANameChangeTheBook()
     QVERIFY(cont);
     const QString path = folder.filePath(QStringLiteral("2024.ac2"));
     DoppiaBaseWindow window(book.document);
-    QVERIFY(report(window, *m_dialogs, folder.path(), QString()));
+    QVERIFY(report(window, *m_dialogs, folder.path(), PressOk()));
     QVERIFY(Save(book.document, path));
-    QVERIFY(report(window, *m_dialogs, folder.path(), QStringLiteral("Final")));
+    QVERIFY(report(window, *m_dialogs, folder.path(), PressOk(QStringLiteral("Final"))));
     QCOMPARE(m_dialogs->RemainingAnswers(), 0);
     QVERIFY2(book.document->IsModified(), "the composition stored is no change of the book");
     QVERIFY(cont->GetPreferiti(id).EsistePreferito(QStringLiteral("Final")));
+}
+
+void TestReadOnlyCommands::reportsWithAnOptionChangedChangeTheBook_data()
+{
+    addReportRows();
+}
+
+// The same reports with an option the user changed in the dialog, on the first run on the
+// book and on a later one: the choice is a change of the book, to be saved.
+void TestReadOnlyCommands::reportsWithAnOptionChangedChangeTheBook()
+{
+    QFETCH(ReportCommand, report);
+    QFETCH(QString, option);
+    for (const bool firstRun : {true, false}) {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        Holder book(DoubleKind);
+        QVERIFY(FillBookInSections(book.As<ContDoppia>()));
+        const QString path = folder.filePath(QStringLiteral("2024.ac2"));
+        DoppiaBaseWindow window(book.document);
+        if (!firstRun)
+            QVERIFY(report(window, *m_dialogs, folder.path(), PressOk()));
+        QVERIFY(Save(book.document, path));
+        QVERIFY(report(window, *m_dialogs, folder.path(), ClickAndPressOk(option)));
+        QCOMPARE(m_dialogs->RemainingAnswers(), 0);
+        QVERIFY2(book.document->IsModified(),
+                 firstRun ? "the first run's choice is no change of the book"
+                          : "the choice on a later run is no change of the book");
+    }
 }
 
 // The options a run kept without marking the book are written with the next save it gets for

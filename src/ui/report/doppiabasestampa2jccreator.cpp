@@ -2,6 +2,7 @@
 
 #include "appglobals.h"
 #include "cb_archiviato.h"
+#include "classelistapreferiti.h"
 #include "contbase.h"
 #include "dlgdoppiabasestampa_2jc.h"
 #include "ipreferiti.h"
@@ -41,37 +42,57 @@ bool DoppiaBaseStampa2JCCreator::ModificaPreferito(IPreferiti *store, QString &n
 {
     if (!m_documento || !m_documento->GetTabConti())
         return false;
-    return ModificaPreferitoComune(store, name, m_parametri, [this, parent](DialogoPreferito &run) {
-        // The tree shows the chart as it is now, with the options of the composition just
-        // loaded.
-        m_sezioni->GetSerie()->calcolato = false;
-        m_sezioni->Crea();
-        DlgDoppiabaseStampa_2JC dialog(m_documento, &m_parametri, m_sezioni->GetRoot(), parent);
-        dialog.AddTabPreferito(run.nome, &m_parametri, run.nomi);
-        dialog.SetCurrentTab(run.pagina);
-        const bool accepted = dialog.exec() == QDialog::Accepted;
-        run.pagina = dialog.GetCurrentTab();
-        if (!accepted)
-            return false;
-        run.nome = dialog.GetNomePreferito();
-        SalvaOpzioniAlbero();
-        if (!dialog.IsColonneAggiornate())
+    return ModificaPreferitoComune(
+        store, name, m_parametri, [this, store, parent](DialogoPreferito &run) {
+            // The tree shows the chart as it is now, with the options of the composition just
+            // loaded.
             m_sezioni->GetSerie()->calcolato = false;
-        return true;
-    });
+            m_sezioni->Crea();
+            // OK on the dialog as it opens stores what its pages fill in and the rows' options of
+            // the tree as built: on a first run that is what the report offers, no choice of the
+            // user's. Read from a dialog of its own on a copy, they are recorded as the options
+            // offered; stored options replace them.
+            if (store && run.nome == ClasseListaPreferiti::NomeDefault) {
+                ReportBilancioPerGruppi_Parametri offered = m_parametri;
+                {
+                    DlgDoppiabaseStampa_2JC probe(m_documento, &offered, m_sezioni->GetRoot(),
+                                                  parent);
+                    emit probe.leggiDati();
+                }
+                SalvaOpzioniAlbero(offered);
+                (void)store->GetParametriPreferito(ClasseListaPreferiti::NomeDefault, offered);
+            }
+            DlgDoppiabaseStampa_2JC dialog(m_documento, &m_parametri, m_sezioni->GetRoot(), parent);
+            dialog.AddTabPreferito(run.nome, &m_parametri, run.nomi);
+            dialog.SetCurrentTab(run.pagina);
+            const bool accepted = dialog.exec() == QDialog::Accepted;
+            run.pagina = dialog.GetCurrentTab();
+            if (!accepted)
+                return false;
+            run.nome = dialog.GetNomePreferito();
+            SalvaOpzioniAlbero();
+            if (!dialog.IsColonneAggiornate())
+                m_sezioni->GetSerie()->calcolato = false;
+            return true;
+        });
 }
 
 void DoppiaBaseStampa2JCCreator::SalvaOpzioniAlbero()
+{
+    SalvaOpzioniAlbero(m_parametri);
+}
+
+void DoppiaBaseStampa2JCCreator::SalvaOpzioniAlbero(ReportBilancioPerGruppi_Parametri &into)
 {
     ReportItemBase *root = m_sezioni->GetRoot();
     KDTabDati *work = m_sezioni->GetSerie()->GetTabellaConti();
     if (root && work) {
         root->ScriviParametri(work, kColonnaOpzioni, 0);
-        m_parametri.SalvaOpzioniRighe(work);
-        m_parametri.CancellaOpzioniRighe(work);
+        into.SalvaOpzioniRighe(work);
+        into.CancellaOpzioniRighe(work);
     }
     if (root && root->GetParametri())
-        m_parametri.SetTestoFlagsReport(root->GetParametri()->GetTestoFlags());
+        into.SetTestoFlagsReport(root->GetParametri()->GetTestoFlags());
 }
 
 bool DoppiaBaseStampa2JCCreator::CreaReport(Report::DocumentNode *output,

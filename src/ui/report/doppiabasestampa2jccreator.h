@@ -46,6 +46,9 @@ public:
     void SalvaOpzioniAlbero();
 
 private:
+    // The same into other parameters.
+    void SalvaOpzioniAlbero(ReportBilancioPerGruppi_Parametri &into);
+
     ContBase *m_documento = nullptr;
     ReportBilancioPerGruppi_Parametri m_parametri;
     QList<MsgMgrMessage> m_messaggi;

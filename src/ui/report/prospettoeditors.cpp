@@ -1,12 +1,13 @@
 #include "prospettoeditors.h"
 
-#include "dlgtabbase.h"
+#include "classelistapreferiti.h"
 #include "contbase.h"
 #include "contcassa.h"
 #include "contdoppia.h"
 #include "dlgcontcassaprospetto.h"
 #include "dlgdoppiabaseprospetto.h"
 #include "dlgsingleentryjournal.h"
+#include "dlgtabbase.h"
 #include "ipreferiti.h"
 #include "ireportcreator.h"
 
@@ -57,7 +58,9 @@ bool ProspettoEditor::ModificaPreferito(IPreferiti *store, QString &name, QWidge
     ProspettoParam fresh;
     const bool accepted = ModificaPreferitoComune(
         store, name, fresh,
-        [this, &fresh](QWidget *owner) -> std::unique_ptr<DlgBase> {
+        [this, &fresh, store, &name](QWidget *owner) -> std::unique_ptr<DlgBase> {
+            if (name == ClasseListaPreferiti::NomeDefault)
+                OffriOpzioniDialogo(store, fresh, owner);
             return CreaDialogo(&fresh, owner);
         },
         parent);
@@ -66,6 +69,21 @@ bool ProspettoEditor::ModificaPreferito(IPreferiti *store, QString &name, QWidge
     m_parametri = fresh;
     nomePreferito = name;
     return true;
+}
+
+void ProspettoEditor::OffriOpzioniDialogo(IPreferiti *store, const ProspettoParam &loaded,
+                                          QWidget *parent)
+{
+    if (!store)
+        return;
+    // The dialog fills what the options leave open (the grouping column, the period) as it
+    // opens: OK on it as it opened stores those, and on a first run they are what the report
+    // offers, no choice of the user's. Read from a dialog of its own on a copy, they are
+    // recorded as the options offered; stored options replace them.
+    ProspettoParam offered = loaded;
+    if (const std::unique_ptr<DlgTabBase> dialog = CreaDialogo(&offered, parent))
+        emit dialog->leggiDati();
+    (void)store->GetParametriPreferito(ClasseListaPreferiti::NomeDefault, offered);
 }
 
 KDTabDati *DoppiaBaseProspettoEditor::CreaTabella()

@@ -55,6 +55,9 @@ protected:
     // The report's option dialog on parameters; null without an accounting of the kind.
     [[nodiscard]] virtual std::unique_ptr<DlgTabBase> CreaDialogo(ProspettoParam *parametri,
                                                                   QWidget *parent) = 0;
+    // The options the dialog shows for those loaded, as OK on it unchanged writes them,
+    // recorded in the store as the options a first run offers.
+    void OffriOpzioniDialogo(IPreferiti *store, const ProspettoParam &loaded, QWidget *parent);
 
     ContBase *m_cont;
     ProspettoParam m_parametri;

@@ -1,5 +1,6 @@
 // Commands that only read the book (the PDF of the whole file, its exports, the enhanced
-// balance sheet's preview and its PDF, a table's rows to PDF) leave a saved book unmodified,
+// balance sheet's preview and its PDF, the balance sheet with groups, the accounting report, a
+// table's rows to PDF) leave a saved book unmodified,
 // the first run on a book as well as the next: they keep the options they last ran with in the
 // book, which is no change the user made. Options the user changes in the dialog, or a
 // composition stored under a name, are.
@@ -9,13 +10,16 @@
 #include "scripteddialogs.h"
 #include "yearfixture.h"
 
+#include "accountingreportengine.h"
 #include "applocaleinfo.h"
 #include "classelistapreferiti.h"
 #include "contabaseeditors.h"
 #include "contdoppia.h"
 #include "convertto_parametri.h"
 #include "defstrutdatiexport.h"
+#include "dlgdoppiabaseprospetto.h"
 #include "dlgdoppiabasestampa.h"
+#include "dlgdoppiabasestampa_2jc.h"
 #include "dlgprintpreview2.h"
 #include "doppiabasewindow.h"
 #include "esportatoriarchivia.h"
@@ -25,13 +29,17 @@
 #include "kivcartmgr.h"
 #include "localfileopener.h"
 #include "msgmgr.h"
+#include "prospettoeditors.h"
 #include "storiaundo.h"
 #include "tabdatiview.h"
 #include "userdialogs.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +53,8 @@ namespace {
 
 const IdApplicazione DoubleKind(100, 100, 100);
 const QString EnhancedId = QStringLiteral("ReportEnhancedSemplice");
+const QString GroupsId = QStringLiteral("ReportEnhancedGruppiJC");
+const QString ReportId = QStringLiteral("AccountingReport");
 
 // Cash 1000 and equity opening 1000.00; a sale of 500.00 and an expense of 200.00 in 2024.
 ContDoppia *FillBook(ContDoppia *logic)
@@ -73,6 +83,135 @@ ContDoppia *FillBook(ContDoppia *logic)
                {Transactions::Description, "Expense"}})});
     logic->RecheckAll();
     return logic;
+}
+
+// The book of FillBook with its chart in sections and groups (so no report asks to add
+// them): assets 1000 Cash and liabilities 2800 Equity in the balance sheet, expenses 4000 and
+// revenue 3000 in the profit and loss, each class totalled by a group.
+ContDoppia *FillBookInSections(ContDoppia *logic)
+{
+    using namespace kiv::col;
+    if (!FillBook(logic))
+        return nullptr;
+    Fill(logic->GetTabConti(),
+         {Row({{Accounts::Section, "*"}, {Accounts::Description, "Balance sheet"}}),
+          Row({{Accounts::Section, "1"}, {Accounts::Description, "Assets"}}),
+          Row({{Accounts::Account, "1000"},
+               {Accounts::Description, "Cash"},
+               {Accounts::BClass, "1"},
+               {Accounts::Gr, "1"},
+               {Accounts::Opening, "1000.00"}}),
+          Row({{Accounts::Group, "1"},
+               {Accounts::Description, "Total assets"},
+               {Accounts::Gr, "00"}}),
+          Row({{Accounts::Section, "2"}, {Accounts::Description, "Liabilities"}}),
+          Row({{Accounts::Account, "2800"},
+               {Accounts::Description, "Equity"},
+               {Accounts::BClass, "2"},
+               {Accounts::Gr, "2"},
+               {Accounts::Opening, "-1000.00"}}),
+          Row({{Accounts::Group, "2"},
+               {Accounts::Description, "Total liabilities"},
+               {Accounts::Gr, "00"}}),
+          Row({{Accounts::Group, "00"}, {Accounts::Description, "Difference"}}),
+          Row({{Accounts::Section, "*"}, {Accounts::Description, "Profit and loss"}}),
+          Row({{Accounts::Section, "3"}, {Accounts::Description, "Expenses"}}),
+          Row({{Accounts::Account, "4000"},
+               {Accounts::Description, "Expenses"},
+               {Accounts::BClass, "3"},
+               {Accounts::Gr, "3"}}),
+          Row({{Accounts::Group, "3"},
+               {Accounts::Description, "Total expenses"},
+               {Accounts::Gr, "02"}}),
+          Row({{Accounts::Section, "4"}, {Accounts::Description, "Revenue"}}),
+          Row({{Accounts::Account, "3000"},
+               {Accounts::Description, "Revenue"},
+               {Accounts::BClass, "4"},
+               {Accounts::Gr, "4"}}),
+          Row({{Accounts::Group, "4"},
+               {Accounts::Description, "Total revenue"},
+               {Accounts::Gr, "02"}}),
+          Row({{Accounts::Group, "02"}, {Accounts::Description, "Result"}})});
+    logic->RecheckAll();
+    return logic;
+}
+
+// An answer to a report's dialog.
+using Answer = std::function<void(QDialog *dialog)>;
+
+// OK on the dialog, the options stored under name first unless it is empty (the options as
+// offered).
+Answer PressOk(const QString &name = QString())
+{
+    return [name](QDialog *dialog) {
+        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("nameLineEdit"));
+            edit && !name.isEmpty())
+            edit->setText(name);
+        ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
+    };
+}
+
+// The check box named box clicked, then OK: an option the user changed. A dialog without the
+// box is cancelled, so the report shows nothing.
+Answer ClickAndPressOk(const QString &box)
+{
+    return [box](QDialog *dialog) {
+        auto *check = dialog->findChild<QCheckBox *>(box);
+        if (!check) {
+            dialog->reject();
+            return;
+        }
+        check->click();
+        ModalDialogs::PressButton(dialog, QDialogButtonBox::Ok);
+    };
+}
+
+// One report run from the book's compositions with its dialog (flag 3), the dialog given the
+// answer. Answers whether it showed the report with every dialog answered.
+using ReportCommand = std::function<bool(DoppiaBaseWindow &window, ScriptedDialogs &dialogs,
+                                         const QString &folder, const Answer &answer)>;
+
+// The balance sheet with groups: its preview seen and closed, once written to PDF from the
+// preview's toolbar first.
+ReportCommand BalanceSheetWithGroups(bool toPdf)
+{
+    return [toPdf](DoppiaBaseWindow &window, ScriptedDialogs &dialogs, const QString &folder,
+                   const Answer &answer) {
+        if (toPdf) {
+            const QString pdf = QDir(folder).filePath(QStringLiteral("groups.pdf"));
+            dialogs.ExpectSaveAndDisplay([pdf](QString &fileName, bool &show) {
+                fileName = pdf;
+                show = false;
+                return true;
+            });
+        }
+        ModalDialogs modal(20000);
+        modal.Run<DlgDoppiabaseStampa_2JC>(
+            [answer](DlgDoppiabaseStampa_2JC *dialog) { answer(dialog); });
+        modal.Run<DlgPrintPreview2>([toPdf](DlgPrintPreview2 *preview) {
+            if (toPdf) {
+                if (auto *action = preview->findChild<QAction *>(QStringLiteral("exportPdfAction")))
+                    action->trigger();
+            }
+            preview->reject();
+        });
+        const bool shown =
+            window.PreferitiVisualizza(GroupsId, ClasseListaPreferiti::NomeDefault, 3);
+        return shown && modal.Remaining() == 0;
+    };
+}
+
+// The accounting report, its table shown.
+ReportCommand AccountingReport()
+{
+    return [](DoppiaBaseWindow &window, ScriptedDialogs &, const QString &, const Answer &answer) {
+        ModalDialogs modal(20000);
+        modal.Run<DlgDoppiabaseProspetto>(
+            [answer](DlgDoppiabaseProspetto *dialog) { answer(dialog); });
+        const bool shown =
+            window.PreferitiVisualizza(ReportId, ClasseListaPreferiti::NomeDefault, 3);
+        return shown && modal.Remaining() == 0;
+    };
 }
 
 // One read-only command run on the book's window, answering its questions; run 0 is the
@@ -128,6 +267,7 @@ struct SavedBook
 } // namespace
 
 Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(ReportCommand)
 Q_DECLARE_METATYPE(ContaBaseOptionsDialog)
 
 class TestReadOnlyCommands : public QObject
@@ -144,14 +284,23 @@ private slots:
     void savedBookStaysUnmodified();
     void optionsTheUserChangesChangeTheBook_data();
     void optionsTheUserChangesChangeTheBook();
+    void reportsLeaveASavedBookUnmodified_data();
+    void reportsLeaveASavedBookUnmodified();
+    void reportsStoredUnderANameChangeTheBook_data();
+    void reportsStoredUnderANameChangeTheBook();
+    void reportsWithAnOptionChangedChangeTheBook_data();
+    void reportsWithAnOptionChangedChangeTheBook();
     void keptOptionsGoToDiskWithTheNextSave();
     void textExportKeepsItsOptionsAndMarksOnlyAChoice();
     void undoAfterCreatePdfUndoesTheLastEdit();
     void closingAfterCreatePdfAsksNothing();
 
 private:
+    void addReportRows();
+
     ScriptedDialogs *m_dialogs = nullptr;
     kiv::LocalFileOpener m_previousOpener;
+    AccountingReportRun m_previousReport;
     ContaBaseOptionsDialog m_previousOptions;
     TabDatiView::ConvertOptionsDialog m_previousConvert;
 };
@@ -178,6 +327,7 @@ void TestReadOnlyCommands::init()
     m_dialogs = new ScriptedDialogs;
     // A file written to be shown at once goes to no desktop program here.
     m_previousOpener = kiv::SetLocalFileOpener([](const QString &) { return true; });
+    m_previousReport = SetAccountingReportRun(AccountingReportEngine());
     // The options dialogs are accepted as they open: the options the command kept.
     m_previousOptions = SetContaBaseOptionsDialog([](ContaBaseOpzioniDialogo &) { return true; });
     m_previousConvert =
@@ -191,6 +341,7 @@ void TestReadOnlyCommands::cleanup()
     TabDatiView::SetConvertOptionsDialog(std::move(m_previousConvert));
     SetContaBaseOptionsDialog(std::move(m_previousOptions));
     kiv::SetLocalFileOpener(std::move(m_previousOpener));
+    (void)SetAccountingReportRun(std::move(m_previousReport));
     delete m_dialogs;
     m_dialogs = nullptr;
 }
@@ -382,6 +533,109 @@ void TestReadOnlyCommands::optionsTheUserChangesChangeTheBook()
     QVERIFY(fresh.saved);
     CreatePdf(*fresh.window, *m_dialogs, other.path());
     QVERIFY2(fresh.book.document->IsModified(), "the first run's choice is no change of the book");
+}
+
+void TestReadOnlyCommands::addReportRows()
+{
+    QTest::addColumn<ReportCommand>("report");
+    QTest::addColumn<QString>("id");
+    // A check box of the dialog, an option the user may change.
+    QTest::addColumn<QString>("option");
+    const QString pageNumbers = QStringLiteral("pageNumberCheckBox");
+    QTest::newRow("balance sheet with groups")
+        << BalanceSheetWithGroups(false) << GroupsId << pageNumbers;
+    QTest::newRow("balance sheet with groups to PDF")
+        << BalanceSheetWithGroups(true) << GroupsId << pageNumbers;
+    QTest::newRow("accounting report")
+        << AccountingReport() << ReportId << QStringLiteral("SoloTotCheckBox");
+}
+
+void TestReadOnlyCommands::reportsLeaveASavedBookUnmodified_data()
+{
+    addReportRows();
+}
+
+// The reports with a dialog of their own, taken as it opens: run 0 finds no options of the
+// report in the book and keeps those it offered, run 1 reads them back. Neither asks for the
+// book to be saved.
+void TestReadOnlyCommands::reportsLeaveASavedBookUnmodified()
+{
+    QFETCH(ReportCommand, report);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Holder book(DoubleKind);
+    QVERIFY(FillBookInSections(book.As<ContDoppia>()));
+    const QString path = folder.filePath(QStringLiteral("2024.ac2"));
+    DoppiaBaseWindow window(book.document);
+    QStringList modifiedAfter;
+    for (int run = 0; run < 2; ++run) {
+        // Saved again, the options run 0 kept are on disk for run 1.
+        QVERIFY(Save(book.document, path));
+        QVERIFY(!book.document->IsModified());
+        QVERIFY2(report(window, *m_dialogs, folder.path(), PressOk()),
+                 qPrintable(QStringLiteral("run %1 showed no report").arg(run)));
+        QCOMPARE(m_dialogs->RemainingAnswers(), 0);
+        QCOMPARE(m_dialogs->Errors(), QStringList());
+        if (book.document->IsModified())
+            modifiedAfter << QStringLiteral("run %1").arg(run);
+    }
+    QVERIFY2(modifiedAfter.isEmpty(), qPrintable(QLatin1String("the book reads modified after ") +
+                                                 modifiedAfter.join(QLatin1String(" and "))));
+}
+
+void TestReadOnlyCommands::reportsStoredUnderANameChangeTheBook_data()
+{
+    addReportRows();
+}
+
+// The same reports with the options stored as a composition of their own, after a run that
+// kept the offered ones: the new composition is the user's, to be saved.
+void TestReadOnlyCommands::reportsStoredUnderANameChangeTheBook()
+{
+    QFETCH(ReportCommand, report);
+    QFETCH(QString, id);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Holder book(DoubleKind);
+    ContDoppia *cont = FillBookInSections(book.As<ContDoppia>());
+    QVERIFY(cont);
+    const QString path = folder.filePath(QStringLiteral("2024.ac2"));
+    DoppiaBaseWindow window(book.document);
+    QVERIFY(report(window, *m_dialogs, folder.path(), PressOk()));
+    QVERIFY(Save(book.document, path));
+    QVERIFY(report(window, *m_dialogs, folder.path(), PressOk(QStringLiteral("Final"))));
+    QCOMPARE(m_dialogs->RemainingAnswers(), 0);
+    QVERIFY2(book.document->IsModified(), "the composition stored is no change of the book");
+    QVERIFY(cont->GetPreferiti(id).EsistePreferito(QStringLiteral("Final")));
+}
+
+void TestReadOnlyCommands::reportsWithAnOptionChangedChangeTheBook_data()
+{
+    addReportRows();
+}
+
+// The same reports with an option the user changed in the dialog, on the first run on the
+// book and on a later one: the choice is a change of the book, to be saved.
+void TestReadOnlyCommands::reportsWithAnOptionChangedChangeTheBook()
+{
+    QFETCH(ReportCommand, report);
+    QFETCH(QString, option);
+    for (const bool firstRun : {true, false}) {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        Holder book(DoubleKind);
+        QVERIFY(FillBookInSections(book.As<ContDoppia>()));
+        const QString path = folder.filePath(QStringLiteral("2024.ac2"));
+        DoppiaBaseWindow window(book.document);
+        if (!firstRun)
+            QVERIFY(report(window, *m_dialogs, folder.path(), PressOk()));
+        QVERIFY(Save(book.document, path));
+        QVERIFY(report(window, *m_dialogs, folder.path(), ClickAndPressOk(option)));
+        QCOMPARE(m_dialogs->RemainingAnswers(), 0);
+        QVERIFY2(book.document->IsModified(),
+                 firstRun ? "the first run's choice is no change of the book"
+                          : "the choice on a later run is no change of the book");
+    }
 }
 
 // The options a run kept without marking the book are written with the next save it gets for

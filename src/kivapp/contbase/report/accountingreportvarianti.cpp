@@ -297,8 +297,10 @@ KDTabDati *AccountingReportDoppia::CaricaTabellaProspetto(int tableId, bool repo
             return nullptr;
         }
     }
+    // A layout that exists but cannot be opened is reported by the open itself (the report
+    // would otherwise come out unarranged without a word); the quiet check asks quietly.
     OpenedLayout layout(
-        ToolMgr::GetCartMgr()->ApriFile(path, QString(), false, false, false, false, true));
+        ToolMgr::GetCartMgr()->ApriFile(path, QString(), false, reportErrors, false, false, true));
     if (!layout.Get())
         return nullptr;
     const IdApplicazione &kind = layout.Get()->GetIdApplicazione();

@@ -557,6 +557,18 @@ void TestAccountingReportDoppia::unusableLayoutFiles()
     if (message == QLatin1String("DoppiaMsg::NON_PROSPETTO")) {
         QVERIFY2(extras.first().endsWith(name), qPrintable(extras.first()));
     }
+    // Whatever kept the layout from being used, the user is told which file it was: a file
+    // that cannot be opened as a document gets the open's own message.
+    bool named = false;
+    for (const qulonglong id : messages->GetMessageIds())
+        named = named || messages->GetMessage(id).extraText.endsWith(name);
+    QVERIFY2(named, qPrintable(QString::number(messages->GetMessageIds().size()) +
+                               QStringLiteral(" messages, none names the file")));
+    // The check whether a layout lists accounts asks quietly.
+    const int before = messages->GetMessageIds().size();
+    AccountingReportDoppia check(book.file.Logic(), parameters);
+    QVERIFY(!check.VerificaConti());
+    QCOMPARE(messages->GetMessageIds().size(), before);
 }
 
 void TestAccountingReportDoppia::layoutAlreadyOpen()

@@ -72,9 +72,8 @@ void RiempiSmartFill(SmartFillInfo &info, KivPairModel *model)
         // Compared as upper case without making upper-case copies where plain ASCII allows:
         // on every keystroke over a whole table the copies would cost more than the
         // comparison.
-        const bool keyMatch =
-            info.filter.isEmpty() ||
-            kiv::StartsWithIgnoringCase(QStringView(key).mid(n), info.filter);
+        const bool keyMatch = info.filter.isEmpty() ||
+                              kiv::StartsWithIgnoringCase(QStringView(key).mid(n), info.filter);
         // A row that can only be a description match while that list is full adds nothing
         // that shows: its key could only hide a later row with the same key, which would not
         // match the filter either. Skipping it spares the search on large tables.

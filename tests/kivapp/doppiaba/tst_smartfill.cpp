@@ -405,7 +405,6 @@ void TestSmartFill::scanKeepsEachKeyOnce()
     QCOMPARE(model.rowCount(), 3);
 }
 
-
 // Typed text and keys are compared in upper case, as written, also where upper case is
 // longer than the text (the German sharp s becomes "SS"): typing the very beginning of a
 // description finds it.
@@ -448,10 +447,8 @@ void TestSmartFill::upperCaseComparison()
                         {Transactions::Notes, "Ma\u00df"}})});
     Book::SetRows(book.logic->GetTabConti(),
                   {Row({{Accounts::Account, "1000"}, {Accounts::Description, "Cash"}}),
-                   Row({{Accounts::Account, "1030"},
-                        {Accounts::Description, "Kasse Stra\u00dfe"}}),
-                   Row({{Accounts::Group, "Stra\u00dfe"},
-                        {Accounts::Description, "Roads"}}),
+                   Row({{Accounts::Account, "1030"}, {Accounts::Description, "Kasse Stra\u00dfe"}}),
+                   Row({{Accounts::Group, "Stra\u00dfe"}, {Accounts::Description, "Roads"}}),
                    Row({{Accounts::Group, "BAHN"}, {Accounts::Description, "Rail"}})});
     KivPairModel model;
     Fill(book.logic, model, table, -1, column, typed);

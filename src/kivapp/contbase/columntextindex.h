@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringMatcher>
+#include <QStringView>
 #include <QVector>
 
 #include <vector>
@@ -10,22 +12,30 @@ class ListaRighe;
 
 namespace kiv {
 
-// text.startsWith(prefix, Qt::CaseInsensitive), answered without the framework's folding
-// when both are plain ASCII where they are compared: a completion list compares the typed
-// text with every distinct text of a column on every keystroke, and the folding of each
-// character made that comparison the greater part of the list's time.
-[[nodiscard]] inline bool StartsWithIgnoringCase(const QString &text, const QString &prefix)
+// The comparison of StartsWithIgnoringCase for texts that leave ASCII.
+[[nodiscard]] inline bool StartsWithBeyondAscii(QStringView text, QStringView prefix)
 {
-    const int size = prefix.size();
-    if (size > text.size())
-        return false;
-    const QChar *a = text.constData();
-    const QChar *b = prefix.constData();
-    for (int i = 0; i < size; ++i) {
-        const ushort x = a[i].unicode();
-        const ushort y = b[i].unicode();
+    if (prefix.size() <= text.size() &&
+        text.left(prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0)
+        return true;
+    return text.toString().toUpper().startsWith(prefix.toString().toUpper());
+}
+
+// text.startsWith(prefix) without regard to case: as the framework's case-blind comparison
+// has it, or as the upper case of both has it (the completion lists compare the typed text
+// in upper case, which can be longer than the text: the sharp s becomes "SS"). Answered
+// without either while both are plain ASCII where they are compared: a completion list
+// compares the typed text with every distinct text of a column on every keystroke, and
+// mapping each character made that comparison the greater part of the list's time.
+[[nodiscard]] inline bool StartsWithIgnoringCase(QStringView text, QStringView prefix)
+{
+    const int size = int(prefix.size());
+    const int common = qMin(size, int(text.size()));
+    for (int i = 0; i < common; ++i) {
+        const ushort x = text.at(i).unicode();
+        const ushort y = prefix.at(i).unicode();
         if (x >= 0x80 || y >= 0x80)
-            return QStringView(text).left(size).compare(prefix, Qt::CaseInsensitive) == 0;
+            return StartsWithBeyondAscii(text, prefix);
         if (x == y)
             continue;
         const ushort lowerX = x >= 'A' && x <= 'Z' ? ushort(x + 32) : x;
@@ -33,7 +43,34 @@ namespace kiv {
         if (lowerX != lowerY)
             return false;
     }
-    return true;
+    if (size <= text.size())
+        return true;
+    // The text ran out in ASCII: only a prefix whose rest maps to nothing could still fit.
+    for (int i = common; i < size; ++i) {
+        if (prefix.at(i).unicode() >= 0x80)
+            return StartsWithBeyondAscii(text, prefix);
+    }
+    return false;
+}
+
+// Whether text in upper case contains upperSearch (a text in upper case), matcher being the
+// case-blind matcher of upperSearch. The matcher answers for most texts; where it finds
+// nothing and either text leaves ASCII, the upper case decides, as it may be longer.
+[[nodiscard]] inline bool ContainsIgnoringCase(const QStringMatcher &matcher, const QString &text,
+                                               const QString &upperSearch)
+{
+    if (matcher.indexIn(text) >= 0)
+        return true;
+    const auto outsideAscii = [](const QString &value) {
+        for (const QChar c : value) {
+            if (c.unicode() >= 0x80)
+                return true;
+        }
+        return false;
+    };
+    if (!outsideAscii(text) && !outsideAscii(upperSearch))
+        return false;
+    return text.toUpper().contains(upperSearch);
 }
 
 // The distinct texts of one column of a table, each with the number of rows that hold it and

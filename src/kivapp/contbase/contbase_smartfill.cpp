@@ -186,7 +186,7 @@ void ContBase::FillColumnTexts(SmartFillInfo &info, KivPairModel *model, SmartFi
         // one's, so a text that contains it contains the shorter one as well (every text
         // contains a blank one).
         for (const KivPairModel::Coppia &pair : qAsConst(slot.typedMatches)) {
-            if (searcher.indexIn(pair.chiave) >= 0)
+            if (kiv::ContainsIgnoringCase(searcher, pair.chiave, search))
                 descriptionMatches.append(pair);
         }
         remember();
@@ -224,7 +224,7 @@ void ContBase::FillColumnTexts(SmartFillInfo &info, KivPairModel *model, SmartFi
                 (!keyMatches.isEmpty() || (limit > 0 && descriptionMatches.size() >= limit)))
                 return true;
             const bool descriptionMatch =
-                !keyMatch && keyMatches.isEmpty() && searcher.indexIn(key) >= 0;
+                !keyMatch && keyMatches.isEmpty() && kiv::ContainsIgnoringCase(searcher, key, search);
             if (!keyMatch && !descriptionMatch)
                 return true;
             if (keepShown)

@@ -1,5 +1,6 @@
 #include "smartfillinfo.h"
 
+#include "columntextindex.h"
 #include "cstringtesto.h"
 #include "listarighe.h"
 #include "tiporiga.h"
@@ -68,11 +69,11 @@ void RiempiSmartFill(SmartFillInfo &info, KivPairModel *model)
         if (!prefix.isNull() && (n != info.prefixCount || n >= key.size()))
             continue;
 
-        // Compared without regard to case rather than upper-cased first: on every keystroke
-        // over a whole table the copies would cost more than the comparison.
-        const bool keyMatch =
-            info.filter.isEmpty() ||
-            QStringRef(&key, n, key.size() - n).startsWith(info.filter, Qt::CaseInsensitive);
+        // Compared as upper case without making upper-case copies where plain ASCII allows:
+        // on every keystroke over a whole table the copies would cost more than the
+        // comparison.
+        const bool keyMatch = info.filter.isEmpty() ||
+                              kiv::StartsWithIgnoringCase(QStringView(key).mid(n), info.filter);
         // A row that can only be a description match while that list is full adds nothing
         // that shows: its key could only hide a later row with the same key, which would not
         // match the filter either. Skipping it spares the search on large tables.
@@ -83,7 +84,7 @@ void RiempiSmartFill(SmartFillInfo &info, KivPairModel *model)
         bool descriptionMatch = false;
         if (!keyMatch && !info.searchColumns.isEmpty() && info.keyMatches.rowCount() == 0) {
             for (const int column : qAsConst(info.searchColumns)) {
-                if (searcher.indexIn(values.Valore(column)) >= 0) {
+                if (kiv::ContainsIgnoringCase(searcher, values.Valore(column), search)) {
                     descriptionMatch = true;
                     break;
                 }

@@ -105,6 +105,8 @@ private slots:
     void sectionCodes();
     void missingPreviousYearFileReportedOnce();
     void scanKeepsEachKeyOnce();
+    void upperCaseComparison_data();
+    void upperCaseComparison();
 
 private:
     std::unique_ptr<Globals> m_globals;
@@ -401,6 +403,56 @@ void TestSmartFill::scanKeepsEachKeyOnce()
     info.rows = nullptr;
     RiempiSmartFill(info, &model);
     QCOMPARE(model.rowCount(), 3);
+}
+
+// Typed text and keys are compared in upper case, as written, also where upper case is
+// longer than the text (the German sharp s becomes "SS"): typing the very beginning of a
+// description finds it.
+void TestSmartFill::upperCaseComparison_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("keys");
+    const int transactions = kiv::tab::Transactions;
+    const int accounts = kiv::tab::Accounts;
+    QTest::newRow("description as typed")
+        << transactions << int(Transactions::Description) << QString::fromUtf8("Stra\u00df")
+        << QStringList{QString::fromUtf8("Stra\u00dfenbahn")};
+    QTest::newRow("description spelt out")
+        << transactions << int(Transactions::Description) << "strasse"
+        << QStringList{QString::fromUtf8("Stra\u00dfenbahn")};
+    QTest::newRow("description contains")
+        << transactions << int(Transactions::Description) << "ssenb"
+        << QStringList{QString::fromUtf8("Stra\u00dfenbahn")};
+    QTest::newRow("text column") << transactions << int(Transactions::Notes) << "MASS"
+                                 << QStringList{QString::fromUtf8("Ma\u00df")};
+    QTest::newRow("account by its description")
+        << transactions << int(Transactions::AccountDebit) << "strasse" << QStringList{"1030"};
+    QTest::newRow("group id") << accounts << int(Accounts::Gr) << "strass"
+                              << QStringList{"BAHN", QString::fromUtf8("Stra\u00dfe")};
+}
+
+void TestSmartFill::upperCaseComparison()
+{
+    QFETCH(int, table);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, keys);
+    Book book(100);
+    QVERIFY(book.logic);
+    Book::SetRows(book.logic->GetTabMovimenti(),
+                  {Row({{Transactions::Description, "Strom"}}),
+                   Row({{Transactions::Description, "Stra\u00dfenbahn"},
+                        {Transactions::Notes, "Ma\u00df"}})});
+    Book::SetRows(book.logic->GetTabConti(),
+                  {Row({{Accounts::Account, "1000"}, {Accounts::Description, "Cash"}}),
+                   Row({{Accounts::Account, "1030"}, {Accounts::Description, "Kasse Stra\u00dfe"}}),
+                   Row({{Accounts::Group, "Stra\u00dfe"}, {Accounts::Description, "Roads"}}),
+                   Row({{Accounts::Group, "BAHN"}, {Accounts::Description, "Rail"}})});
+    KivPairModel model;
+    Fill(book.logic, model, table, -1, column, typed);
+    QCOMPARE(Keys(model), keys);
 }
 
 QTEST_GUILESS_MAIN(TestSmartFill)

@@ -12,12 +12,35 @@ class ListaRighe;
 
 namespace kiv {
 
+// Whether a character of the text becomes several in upper case (the sharp s "SS", the
+// ligatures, some Greek and Armenian letters). Only there does the upper case of a text
+// differ from the case-blind comparison, so only such texts pay for making one.
+[[nodiscard]] inline bool GrowsInUpperCase(QStringView text)
+{
+    static const std::vector<bool> grows = [] {
+        std::vector<bool> table(0x10000, false);
+        for (uint c = 0x80; c < 0x10000; ++c) {
+            if (QChar::isSurrogate(c))
+                continue;
+            table[c] = QString(QChar(ushort(c))).toUpper().size() > 1;
+        }
+        return table;
+    }();
+    for (const QChar c : text) {
+        if (grows[c.unicode()])
+            return true;
+    }
+    return false;
+}
+
 // The comparison of StartsWithIgnoringCase for texts that leave ASCII.
 [[nodiscard]] inline bool StartsWithBeyondAscii(QStringView text, QStringView prefix)
 {
     if (prefix.size() <= text.size() &&
         text.left(prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0)
         return true;
+    if (!GrowsInUpperCase(text) && !GrowsInUpperCase(prefix))
+        return false;
     return text.toString().toUpper().startsWith(prefix.toString().toUpper());
 }
 
@@ -55,20 +78,14 @@ namespace kiv {
 
 // Whether text in upper case contains upperSearch (a text in upper case), matcher being the
 // case-blind matcher of upperSearch. The matcher answers for most texts; where it finds
-// nothing and either text leaves ASCII, the upper case decides, as it may be longer.
+// nothing and the text grows in upper case, the upper case decides.
 [[nodiscard]] inline bool ContainsIgnoringCase(const QStringMatcher &matcher, const QString &text,
                                                const QString &upperSearch)
 {
     if (matcher.indexIn(text) >= 0)
         return true;
-    const auto outsideAscii = [](const QString &value) {
-        for (const QChar c : value) {
-            if (c.unicode() >= 0x80)
-                return true;
-        }
-        return false;
-    };
-    if (!outsideAscii(text) && !outsideAscii(upperSearch))
+    // The search is in upper case already: only a text that grows there can differ.
+    if (!GrowsInUpperCase(text))
         return false;
     return text.toUpper().contains(upperSearch);
 }

@@ -14,6 +14,7 @@
 #include "kivcartmgr.h"
 #include "listacontcampo.h"
 #include "msgmgr.h"
+#include "operazioneundo.h"
 #include "storiaundo.h"
 #include "tiporiga.h"
 #include "appglobals.h"
@@ -128,8 +129,15 @@ bool ImportaConti::UnisciRighe(KDTabDati *table)
         return false;
     KivCartella *cartella = documento->GetDocument();
     auto step = std::make_unique<GruppoUndo>(ContaText(ContaText::UNDO_IMPORTACONTI));
-    if (cartella)
-        cartella->RecordTableForUndo(step.get(), table, false, false);
+    // Undo puts the former rows back and lets the book leave every current row and enter every
+    // restored one, as after any change of a row: its sums and balances then follow the table.
+    if (cartella) {
+        // The base data are written out first, as every snapshot of a table does.
+        cartella->ScriviDatiBase();
+        if (cartella->GetStoriaUndo().IsRecording())
+            step->AddOperation(OperazioneUndo::TABELLA_RIGHE, table)
+                ->SetSavedRows(table->GetRighe());
+    }
     const bool multiValuta = documento->GetDatiBaseConta().MultiValuta;
     WaitToolOperation progress(AppText(AppText::WAIT_OPERAZIONEINCORSO).GetText(),
                                righe.GetCount());

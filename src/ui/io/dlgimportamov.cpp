@@ -89,8 +89,12 @@ public:
     {
         KivPairModel accounts;
         accounts.kivFillListaCc(ContiDelDocumento(&cont, true), nullptr);
+        // The numbers the document's own number completion proposes, one for each series its
+        // transactions use, as the transactions import offers them.
         KivPairModel numbers;
-        numbers.kivAddKey(params.nextDoc.isEmpty() ? QStringLiteral("1") : params.nextDoc);
+        cont.AddSmartFillRecurring(QString(), false, &numbers);
+        if (numbers.rowCount() == 0)
+            numbers.kivAddKey(QStringLiteral("1"));
         numbers.kivAddKey(QString());
         numbers.SortByKey();
         DlgDoppiaRiprendiCassa dialog(&params, &accounts, &numbers, QApplication::activeWindow());

@@ -179,6 +179,7 @@ private slots:
     void cancelChangesNothing();
     void withoutDialogAndFromFile();
     void fileOfAnotherKind();
+    void undoTakesBackTheOpenings();
 
 private:
     QTemporaryDir m_dir;
@@ -239,6 +240,9 @@ void TestImportaConti::merge()
     QFETCH(bool, undoStep);
     Book book(100, table);
     QVERIFY(book.table);
+    // The chart as the book holds it once checked (balances worked out): undo gives back the
+    // rows and lets the book check them again, which must come to the same table.
+    book.logic->RecheckAll();
     const ListaRighe before = book.table->GetRighe();
     const QString name = m_dir.filePath(QStringLiteral("chart.txt"));
     QVERIFY(WriteBytes(name, file));
@@ -351,6 +355,32 @@ void TestImportaConti::fileOfAnotherKind()
             extras << message.extraText;
     }
     QCOMPARE(extras, QStringList({path}));
+}
+
+// Undoing an import takes the inserted accounts out of the book's sums again, and redoing it
+// puts them back: the opening difference follows the rows that stand in the table.
+void TestImportaConti::undoTakesBackTheOpenings()
+{
+    Book book(100, {"1000=Cash="});
+    QVERIFY(book.table);
+    const QString before = book.logic->GetDatiBaseConta().DifferenzaSaldiIniziali;
+    const QString name = m_dir.filePath(QStringLiteral("chart.txt"));
+    QVERIFY(WriteBytes(name, "Account\tDescription\tBClass\tOpening\n1010\tPost\t1\t100.00\n"));
+    ScriptedConti dialog(Options(true, true, true, true));
+    {
+        ImportaConti importer(book.logic, name, false);
+        QVERIFY(importer.ImportaTxtColHeader(book.table));
+    }
+    // A new account goes to its index in the file: the first row.
+    QCOMPARE(book.Rows(), QStringList({"1010=Post=100.00", "1000=Cash="}));
+    QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaSaldiIniziali, QStringLiteral("100.00"));
+    StoriaUndo &history = book.document->GetStoriaUndo();
+    QVERIFY(history.Undo());
+    QCOMPARE(book.Rows(), QStringList({"1000=Cash="}));
+    QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaSaldiIniziali, before);
+    QVERIFY(history.Redo());
+    QCOMPARE(book.Rows(), QStringList({"1010=Post=100.00", "1000=Cash="}));
+    QCOMPARE(book.logic->GetDatiBaseConta().DifferenzaSaldiIniziali, QStringLiteral("100.00"));
 }
 
 QTEST_MAIN(TestImportaConti)

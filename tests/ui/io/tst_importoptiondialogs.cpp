@@ -1,5 +1,5 @@
-// The option dialogs of the imports of exchange rates, VAT codes and accounts: what they show
-// of the options handed in and what they hand back after OK.
+// The option dialogs of the imports of exchange rates, VAT codes, accounts and a cash book:
+// what they show of the options handed in and what they hand back after OK.
 #include "kivtest.h"
 
 #include "cardfixture.h"
@@ -11,6 +11,13 @@
 #include "dlgimportacodiva.h"
 #include "dlgimportaconti.h"
 #include "dlgimportamov.h"
+#include "tiporiga.h"
+#include "listarighe.h"
+#include "kdtabdati.h"
+#include "dlgdoppiariprendicassa.h"
+#include "contdoppia.h"
+#include "columnids.h"
+#include "cd_riprendicassa_parametri.h"
 #include "importamov.h"
 #include "listacontcampo.h"
 #include "modaldialogs.h"
@@ -77,6 +84,7 @@ private slots:
     void hiddenOpeningBalanceKeepsItsFlag();
     void cancelHandsNothingBack();
     void applicationShowsTheDialogs();
+    void takeOverOffersTheNextNumbers();
 };
 
 void TestImportOptionDialogs::ratesPreselectTheFirstDate_data()
@@ -247,6 +255,44 @@ void TestImportOptionDialogs::applicationShowsTheDialogs()
     ImportaCodIva_Parametri codes;
     QVERIFY(!dialogs->EditImportaCodIva(*book.logic, codes));
     QCOMPARE(answers.Remaining(), 0);
+    kiv::SetImportOptionsDialogs(previous);
+}
+
+// The cash-book take-over offers as first document number what the document's number
+// completion offers: the next number of every series of its documents, then an empty choice.
+void TestImportOptionDialogs::takeOverOffersTheNextNumbers()
+{
+    cardtest::Accounting book;
+    QVERIFY(book.document && book.logic && book.logic->GetTabMovimenti());
+    KDTabDati *transactions = book.logic->GetTabMovimenti();
+    ListaRighe rows = transactions->GetRighe();
+    rows.RemoveAll();
+    for (const char *doc : {"B7", "12", "B8"}) {
+        TipoRiga row;
+        row.SetCampo(kiv::col::Transactions::Date, QStringLiteral("20260105"));
+        row.SetCampo(kiv::col::Transactions::Doc, QLatin1String(doc));
+        rows.AppendRiga(row, true);
+    }
+    transactions->SetRighe(rows);
+    kiv::ImportOptionsDialogs *previous = kiv::GetImportOptionsDialogs();
+    InstallImportOptionsDialogs();
+    kiv::ImportOptionsDialogs *dialogs = kiv::GetImportOptionsDialogs();
+    QVERIFY(dialogs);
+
+    ModalDialogs answers;
+    QStringList offered;
+    answers.Run<DlgDoppiaRiprendiCassa>([&offered](DlgDoppiaRiprendiCassa *dialog) {
+        auto *numbers = Find<QComboBox>(dialog, "startDocComboBox");
+        for (int i = 0; i < numbers->count(); ++i)
+            offered << numbers->itemText(i);
+        Click(dialog, QDialogButtonBox::Cancel);
+    });
+    CD_RiprendiCassa_Parametri params;
+    // As the take-over sets it: the highest whole number plus one.
+    params.nextDoc = QStringLiteral("13");
+    QVERIFY(!dialogs->EditRiprendiCassa(*book.logic, params));
+    QCOMPARE(answers.Remaining(), 0);
+    QCOMPARE(offered, QStringList({QString(), QStringLiteral("13"), QStringLiteral("B9")}));
     kiv::SetImportOptionsDialogs(previous);
 }
 

@@ -347,6 +347,9 @@ void TestImportTablesWindow::kinds()
     const QStringList rowsBefore = Rows(target, columns);
     QCOMPARE(rowsBefore.size(), table.size());
     const ListaRighe before = target->GetRighe();
+    auto *logic = qobject_cast<ContBase *>(document->GetAction());
+    QVERIFY(logic);
+    const QString openingDifference = logic->GetDatiBaseConta().DifferenzaSaldiIniziali;
     const int undoBefore = document->GetStoriaUndo().GetUndoCount();
     const int open = manager->GetDocuments().size();
     for (const QString &part : qAsConst(notices))
@@ -362,6 +365,9 @@ void TestImportTablesWindow::kinds()
     QVERIFY(document->GetStoriaUndo().Undo());
     QCOMPARE(Rows(target, columns), rowsBefore);
     QVERIFY(target->GetRighe() == before);
+    // The book's sums go back with the rows: an opening balance the import brought in is no
+    // longer counted.
+    QCOMPARE(logic->GetDatiBaseConta().DifferenzaSaldiIniziali, openingDifference);
     manager->Release(document, false);
 }
 

@@ -239,7 +239,12 @@ void CB_ArchiviaTo_parametri::ImpostaElementi(int format, KivCartella *document,
 
     KDTabDati *info = fileInfoTable;
     if (!info) {
+        // Only the table is prepared here: none of the record's options is wanted, and the
+        // third would mark the table as a derived one.
         StruFileInfo record(document);
+        record.SetFlag1(false);
+        record.SetFlag2(false);
+        record.SetFlag3(false);
         info = document->GetFileInfoTable(record);
     }
     if (!info)

@@ -169,6 +169,19 @@ private slots:
         ToolMgr::GetMsgMgr()->ClearList();
     }
 
+    // The items prepare the file information with a record whose three options are off, so
+    // the table is not marked as a derived one.
+    void fileInformationItemLeavesTheTableUnmarked()
+    {
+        if (KDTabDati *existing = m_doc->GetTabDati(1000))
+            existing->SetDerived(true);
+        const P params(1, m_doc);
+        QVERIFY(params.TrovaElemento(10000));
+        const KDTabDati *info = m_doc->GetTabDati(1000);
+        QVERIFY(info);
+        QVERIFY(!info->IsDerived());
+    }
+
     // Items of a double entry with VAT: as PDF with two compositions of its enhanced balance
     // sheet the two report items first; as XHTML without them; the rule's table order, then
     // the VAT report, the VAT periods, the accounts by periods, the cards, the file

@@ -186,8 +186,9 @@ void CB_ArchiviaTo_parametri::ImpostaElementi(int format, KivCartella *document,
         const IPreferiti store =
             cont->GetPreferiti(cont->IsContDoppia() ? QStringLiteral("ReportEnhancedGruppiJC")
                                                     : QStringLiteral("ReportEnhancedSemplice"));
-        const QString text = ReportBilancioText(ReportBilancioText::REP_DIALOG_CAPTION)
-                                 .GetText(language);
+        // The report's name as its own dialog shows it, in the program's language.
+        const QString text =
+            ReportBilancioText(ReportBilancioText::REP_DIALOG_CAPTION).GetText();
         AggiungiElementoPreferiti(ID_BILANCIO1, text, store);
         if (store.GetListaPreferiti().size() >= 2)
             AggiungiElementoPreferiti(ID_BILANCIO2, text, store);
@@ -239,7 +240,12 @@ void CB_ArchiviaTo_parametri::ImpostaElementi(int format, KivCartella *document,
 
     KDTabDati *info = fileInfoTable;
     if (!info) {
+        // Only the table is prepared here: none of the record's options is wanted, and the
+        // third would mark the table as a derived one.
         StruFileInfo record(document);
+        record.SetFlag1(false);
+        record.SetFlag2(false);
+        record.SetFlag3(false);
         info = document->GetFileInfoTable(record);
     }
     if (!info)

@@ -9,6 +9,7 @@
 #include "columnids.h"
 #include "kdtabdati.h"
 #include "kivdataunit.h"
+#include "langmoduleinfo.h"
 #include "listarighe.h"
 #include "strufileinfo.h"
 #include "kivclock.h"
@@ -42,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -96,6 +98,20 @@ public:
     {
         setErrorString(QStringLiteral("disk full"));
         return -1;
+    }
+};
+
+// A document language that gives the block names and the report caption words of its own.
+class LinguaDocumento final : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override
+    {
+        if (qstrcmp(context, "ReportBilancioText") == 0)
+            return QStringLiteral("Doc ") + QString::fromUtf8(sourceText);
+        return QString();
     }
 };
 
@@ -167,6 +183,33 @@ private slots:
     void cleanup()
     {
         ToolMgr::GetMsgMgr()->ClearList();
+    }
+
+    // The enhanced balance sheet items are named in the program's language, as the report's
+    // own dialog is, whatever the document's language.
+    void balanceSheetItemNamedInTheProgramLanguage()
+    {
+        LangModuleInfo language(QStringLiteral("kiv7000de.qm"),
+                                std::make_unique<LinguaDocumento>());
+        LangModuleInfo *previous = m_doc->GetLanguageInfo();
+        m_doc->SetLanguageInfo(&language);
+        const auto restore = qScopeGuard([this, previous] { m_doc->SetLanguageInfo(previous); });
+        const P pdf(5, m_doc);
+        QVERIFY(pdf.TrovaElemento(10006));
+        QCOMPARE(pdf.TrovaElemento(10006)->descr, QStringLiteral("Enhanced balance sheet"));
+    }
+
+    // The items prepare the file information with a record whose three options are off, so
+    // the table is not marked as a derived one.
+    void fileInformationItemLeavesTheTableUnmarked()
+    {
+        if (KDTabDati *existing = m_doc->GetTabDati(1000))
+            existing->SetDerived(true);
+        const P params(1, m_doc);
+        QVERIFY(params.TrovaElemento(10000));
+        const KDTabDati *info = m_doc->GetTabDati(1000);
+        QVERIFY(info);
+        QVERIFY(!info->IsDerived());
     }
 
     // Items of a double entry with VAT: as PDF with two compositions of its enhanced balance

@@ -642,7 +642,6 @@ KDTabDati *TabDatiView::RigheEstrai()
     criteria.operatore = StruRigheEstrai::OP_UGUALE;
     const AreaSelezione area = selectionArea();
     const bool severalRows = !area.selezione.isEmpty() && area.NumRighe() > 1;
-    // Whole rows chosen mean those rows; a cell or a block means a filter on its value.
     criteria.righeSelezionate = area.selezione.isEmpty() || area.RigheIntere();
     StruVista firstView;
     if (unit->GetStruttura().GetViewCount() > 0)
@@ -652,11 +651,13 @@ KDTabDati *TabDatiView::RigheEstrai()
         return nullptr;
     {
         WaitToolOperation progress(Preparing(), 1);
+        // The dialog opens on the selected rows, also where it cannot offer them (one row):
+        // accepted as it opens, it keeps the row of the current cell; the value filter is
+        // one click away, and "Extract rows" filters on the cell's value without a dialog.
+        criteria.righeSelezionate = true;
         if (!dialog(criteria, unit.data(), firstView, severalRows, this))
             return nullptr;
     }
-    if (!severalRows)
-        criteria.righeSelezionate = false;
     int origin = current.row();
     if (current.isValid()) {
         const int source = model->GetRiga(current.row()).GetRigaOrigine();

@@ -121,12 +121,16 @@ std::unique_ptr<QTemporaryFile> CopiaTemporanea(const QByteArray &data, const QS
 }
 
 // The first member of the archive whose name ends in ".<extension>", read into data; false
-// when the archive cannot be read or holds none.
+// when the archive cannot be read or holds none. An archive that cannot be read is reported
+// with its path, as every archive the program reads.
 bool LeggiDaArchivio(const QString &archive, const QString &extension, QByteArray &data)
 {
     QtTarArchive tar(archive);
-    if (!tar.Open())
+    if (!tar.Open()) {
+        if (MsgMgr *messages = ToolMgr::GetMsgMgr())
+            messages->AddMsgText(AppMsg(AppMsg::ERR_FILENONVALIDO), archive);
         return false;
+    }
     const QString suffix = QLatin1Char('.') + extension;
     for (const QString &name : tar.EntryNames()) {
         if (name.endsWith(suffix, Qt::CaseInsensitive))

@@ -764,8 +764,18 @@ void TestContaBaseWindowCompositions::statementFromArchive()
             transactions->SetRighe(rows);
             return true;
         });
+    // An archive that cannot be read is reported with its path; the import switched the
+    // message display on.
+    const bool unreadable = fileName == QLatin1String("bank.tgz");
+    if (unreadable)
+        m_dialogs->ExpectNotice(false, path);
+    ToolMgr::GetMsgMgr()->ClearList();
     ContaBaseWindow window(book.document);
     window.ImportaFile();
+    const QVector<qulonglong> reported = ToolMgr::GetMsgMgr()->GetMessageIds();
+    QCOMPARE(reported.size(), unreadable ? 1 : 0);
+    if (unreadable)
+        QCOMPARE(ToolMgr::GetMsgMgr()->GetMessage(reported.first()).extraText, path);
 
     QCOMPARE(requests.size(), imported.isEmpty() ? 0 : 1);
     if (!imported.isEmpty()) {

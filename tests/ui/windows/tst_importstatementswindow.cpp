@@ -36,6 +36,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -148,6 +149,7 @@ private slots:
     void takeOverThroughWindow_data();
     void takeOverThroughWindow();
     void statementThroughTheOptionsDialog();
+    void statementArchiveUnreadable();
 
 private:
     QTemporaryDir m_dir;
@@ -236,6 +238,56 @@ void TestImportStatementsWindow::statementKinds()
     QVERIFY(reopened);
     QCOMPARE(Rows(reopened), expected);
     manager->Release(reopened, false);
+}
+
+// A statement archive that cannot be read is reported with its path, and nothing is imported.
+void TestImportStatementsWindow::statementArchiveUnreadable()
+{
+    const QString broken = m_dir.filePath(QStringLiteral("broken.tar"));
+    QVERIFY(WriteAll(broken, QByteArray(700, 'x')));
+    KivCartMgr *manager = ToolMgr::GetCartMgr();
+    ParametriNuovoFile params(IdApplicazione(130, 100, 100));
+    params.decimaliImporti = 2;
+    KivCartella *document = manager->CreaKivCartella(params, false);
+    QVERIFY(document);
+    const auto release = qScopeGuard([&] { manager->Release(document, false); });
+    KDTabDati *transactions = qobject_cast<ContBase *>(document->GetAction())->GetTabMovimenti();
+    const int rowsBefore = transactions->GetRowCount();
+
+    InstallImportOptionsDialogs();
+    int optionsAsked = 0;
+    const ImportaMovDialog previousOptions =
+        SetImportaMovDialog([&](ContBase &, ImportaMov_Parametri &, bool, bool) {
+            ++optionsAsked;
+            return true;
+        });
+    QString source;
+    const ContaBaseWindow::ImportDialog previousDialog = ContaBaseWindow::SetImportDialog(
+        [&](ContBase &, ContaBaseWindow::ImportaFileScelta &choice, QWidget *) {
+            choice.tipo = 113;
+            choice.nomeFile = source;
+            return true;
+        });
+    const auto restore = qScopeGuard([&] {
+        ContaBaseWindow::SetImportDialog(previousDialog);
+        SetImportaMovDialog(previousOptions);
+        (void)kiv::SetImportOptionsDialogs(nullptr);
+    });
+    ToolMgr::GetMsgMgr()->ClearList();
+    // The import switches the message display on: the report pops up.
+    m_dialogs->ExpectNotice(false, QStringLiteral("broken.tar"));
+    {
+        ContaBaseWindow window(document);
+        source = broken;
+        window.ImportaFile();
+        const QVector<qulonglong> ids = ToolMgr::GetMsgMgr()->GetMessageIds();
+        QCOMPARE(ids.size(), 1);
+        const MsgMgrMessage message = ToolMgr::GetMsgMgr()->GetMessage(ids.first());
+        QCOMPARE(message.text, QStringLiteral("Invalid file format"));
+        QCOMPARE(QFileInfo(message.extraText).fileName(), QStringLiteral("broken.tar"));
+    }
+    QCOMPARE(optionsAsked, 0);
+    QCOMPARE(transactions->GetRowCount(), rowsBefore);
 }
 
 namespace {

@@ -384,6 +384,8 @@ private slots:
         QCOMPARE(offered.colonna, int(KivTestKind::COL_NOTES));
         QCOMPARE(offered.valore, QStringLiteral("x"));
         QCOMPARE(offered.operatore, int(StruRigheEstrai::OP_UGUALE));
+        // The dialog opens on the selected rows, a choice it cannot change for one row.
+        QVERIFY(offered.righeSelezionate);
         QVERIFY(!selectedRowsOffered);
         QCOMPARE(f.doc.document.GetTabDati(1000), nullptr);
 
@@ -394,6 +396,26 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.at(0).at(1).toInt(), 1); // source row 2 is the second
         QCOMPARE(f.doc.mov->GetRowCount(), 3);
+    }
+
+    // Accepted as it opens on one cell, the dialog keeps the selected rows: the row of the
+    // current cell, although its value is in other rows too.
+    void extractDialogAcceptedAsOpenedKeepsTheCurrentRow()
+    {
+        ToolsFixture f({Row("1", "x"), Row("2", "y"), Row("3", "x")});
+        f.SetCurrent(2, C_NOTES);
+        ExtractHook hook(&TabDatiView::SetExtractDialog,
+                         [&](StruRigheEstrai &, KDTabDati *, const StruVista &, bool,
+                             QWidget *) { return true; });
+        QSignalSpy shown(f.view.get(), &TabDatiView::ShowKivDataUnitRequested);
+        KDTabDati *extract = f.view->RigheEstrai();
+        QVERIFY(extract);
+        QCOMPARE(extract->GetRowCount(), 1);
+        TipoRiga copy;
+        extract->GetRiga(0, copy);
+        QCOMPARE(copy.GetRigaOrigine(), 2);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.at(0).at(1).toInt(), 0);
     }
 
     // ---- Find and replace -------------------------------------------------------------

@@ -140,8 +140,11 @@ QString ScriptDataConvertionFunctions::toLocaleDateFormat(const QScriptValue &da
     if (text.isEmpty())
         return QString();
     if (!format.isEmpty()) {
-        const QDate day = QDate::fromString(text, QStringLiteral("yyyyMMdd"));
-        return day.isValid() ? day.toString(format) : QString();
+        // Written as the program writes every date with a mask: "m" names the month too.
+        if (!QDate::fromString(text, QStringLiteral("yyyyMMdd")).isValid() ||
+            !text.ConvSNumToDate(format))
+            return QString();
+        return text;
     }
     if (!text.ConvSNumToDate4())
         return QString();

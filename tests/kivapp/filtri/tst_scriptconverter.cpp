@@ -190,6 +190,28 @@ private slots:
         QCOMPARE(filterContext.outData, QString("1'200.45"));
     }
 
+    // A date mask is read as the program reads every date mask: "m" names the month, as "M"
+    // does, so "dd.mm.yyyy" and "dd.MM.yyyy" write the same date.
+    void testToLocaleDateFormatWithMask()
+    {
+        const QVector<QStringList> rows = {
+            {"2013-12-31", "dd.MM.yyyy", "31.12.2013"},
+            {"2013-12-31", "dd.mm.yyyy", "31.12.2013"},
+            {"20130704", "yyyy-mm-dd", "2013-07-04"},
+            {"2013-07-04", "mm/dd/yy", "07/04/13"},
+            {"2013-1-1", "dd.mm.yyyy", ""},
+        };
+        ScriptFilter scriptFilter1("function exec( inData) {var p = inData.split('|');"
+                                   " return Kivano.Converter.toLocaleDateFormat(p[0], p[1]);}",
+                                   QString());
+        FilterContext filterContext(nullptr, QString(), -1, QString());
+        for (const QStringList &row : rows) {
+            filterContext.inData = row.at(0) + QLatin1Char('|') + row.at(1);
+            QVERIFY(scriptFilter1.Esegui(filterContext));
+            QCOMPARE(filterContext.outData, row.at(2));
+        }
+    }
+
     void testToLocaleTimeFormat()
     {
         struct Row

@@ -32,7 +32,9 @@ void DlgContBaseImpostazioniBase::AggiungiPagine(DatiBaseCartella &datiBase,
     AddTabUsingTitle(new TabContBaseBase(&datiBase, &datiConta, this));
     AddTabUsingTitle(new TabContBaseOpzioni(&datiConta, cont, this));
     AddTabUsingTitle(new TabContBaseIndirizzi(&datiBase, &datiConta, this));
-    if (datiConta.MultiValuta || datiConta.ConDivisa2) {
+    // The file type decides; the creation option "with currency 2" alone matters only to a
+    // double entry, whose VAT report then keeps amounts in the currency set on this page.
+    if (datiConta.MultiValuta || (doubleEntry && datiConta.ConDivisa2)) {
         if (doubleEntry)
             AddTabUsingTitle(new TabDoppiaBaseMulti(&datiConta, cont, this));
         else

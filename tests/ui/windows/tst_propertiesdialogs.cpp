@@ -66,9 +66,12 @@ const IdApplicazione DoubleEntryVat(100, 110, 100);
 const IdApplicazione DoubleEntryMulti(100, 130, 100);
 const IdApplicazione CashBook(130, 100, 100);
 const IdApplicazione CashBookVat(130, 110, 100);
+const IdApplicazione CashBookCurrency2(130, 140, 100);
+const IdApplicazione CashBookVatCurrency2(130, 150, 100);
 const IdApplicazione IncomeExpense(110, 100, 100);
 const IdApplicazione AddressList(400, 120, 100);
-// The creation option that gives a cash book its second currency.
+// The creation option "with currency 2". A cash book's second currency comes with its file
+// type; the option gives one only to a double entry's VAT report.
 constexpr int OptionCurrency2 = 4;
 
 template <typename T> T *Child(QWidget *parent, const char *name)
@@ -629,11 +632,24 @@ void TestAccountingProperties::pagesByKind_data()
         << head + QStringList{QStringLiteral("Foreign currency"), QStringLiteral("VAT/Sales tax")} +
                tail
         << false;
+    // A double entry's VAT report keeps second-currency amounts with the option: its second
+    // currency is set here.
+    QTest::newRow("double entry, option currency 2")
+        << DoubleEntry << true << head + QStringList{QStringLiteral("Foreign currency")} + tail
+        << false;
     QTest::newRow("cash book") << CashBook << false << head + tail << true;
     QTest::newRow("cash book with VAT and second currency")
-        << CashBookVat << true
+        << CashBookVatCurrency2 << false
         << head + QStringList{QStringLiteral("Currency 2"), QStringLiteral("VAT/Sales tax")} + tail
         << true;
+    QTest::newRow("cash book with second currency")
+        << CashBookCurrency2 << false << head + QStringList{QStringLiteral("Currency 2")} + tail
+        << true;
+    // The option alone does not make a cash book's file type one with a second currency.
+    QTest::newRow("cash book with VAT, option currency 2")
+        << CashBookVat << true << head + QStringList{QStringLiteral("VAT/Sales tax")} + tail
+        << true;
+    QTest::newRow("cash book, option currency 2") << CashBook << true << head + tail << true;
     QTest::newRow("income and expense") << IncomeExpense << false << head + tail << true;
 }
 
@@ -868,7 +884,7 @@ void TestAccountingProperties::untouchedOkIsOneUndoStepThatChangesNothing()
 {
     ProgramFolder folder(ProgramFolder::Currencies);
     QVERIFY(folder.Written());
-    Book book(CashBookVat, true);
+    Book book(CashBookVatCurrency2);
     QVERIFY(book.logic);
     book.Set([](ContaDatiBase &d) {
         d.DivisaBase = QStringLiteral("CHF");
@@ -991,11 +1007,11 @@ void TestAccountingProperties::secondCurrencyDecimals_data()
     QTest::addColumn<int>("expectedMethod");
     // The document: 2 decimals, rounding half-even (2); foreign amounts: 3 decimals.
     QTest::newRow("Currency 2 equal to the basic currency")
-        << CashBook << "CHF" << 5 << 2 << int(CArrotonda::ARROT_HALF_EVEN);
+        << CashBookCurrency2 << "CHF" << 5 << 2 << int(CArrotonda::ARROT_HALF_EVEN);
     QTest::newRow("Currency 2 above the foreign decimals")
-        << CashBook << "EUR" << 4 << 3 << int(CArrotonda::ARROT_HALF_UP);
+        << CashBookCurrency2 << "EUR" << 4 << 3 << int(CArrotonda::ARROT_HALF_UP);
     QTest::newRow("Currency 2 below")
-        << CashBook << "EUR" << 1 << 1 << int(CArrotonda::ARROT_HALF_UP);
+        << CashBookCurrency2 << "EUR" << 1 << 1 << int(CArrotonda::ARROT_HALF_UP);
     QTest::newRow("Foreign currency equal to the basic currency")
         << DoubleEntryMulti << "CHF" << 5 << 2 << int(CArrotonda::ARROT_HALF_EVEN);
     QTest::newRow("Foreign currency above the foreign decimals")
@@ -1037,7 +1053,7 @@ void TestAccountingProperties::secondCurrencyDecimals()
 
 void TestAccountingProperties::numbersShownWithoutTrailingZeros()
 {
-    Book book(CashBook, true);
+    Book book(CashBookCurrency2);
     QVERIFY(book.logic);
     book.Set([](ContaDatiBase &d) {
         d.Divisa2 = QStringLiteral("EUR");
@@ -1233,7 +1249,7 @@ void TestAccountingProperties::untouchedOkKeepsNumbersInTheUsersForm()
     QFETCH(QString, typedRounding);
     QFETCH(QString, typedMultiplier);
     UserLocale user(qPrintable(locale));
-    Book book(CashBookVat, true);
+    Book book(CashBookVatCurrency2);
     QVERIFY(book.logic);
     book.Set([](ContaDatiBase &d) {
         d.RoundingIva = QStringLiteral("0.05");
@@ -1276,22 +1292,24 @@ void TestAccountingProperties::badInput_data()
         LongCode,
         LegacyPassword
     };
-    QTest::newRow("opening date 2024-13-45") << CashBookVat << int(Opening) << "2024-13-45";
-    QTest::newRow("opening date abc") << CashBookVat << int(Opening) << "abc";
-    QTest::newRow("opening date 20241345") << CashBookVat << int(Opening) << "20241345";
-    QTest::newRow("multiplier abc") << CashBookVat << int(Multiplier) << "abc";
-    QTest::newRow("multiplier 1e400") << CashBookVat << int(Multiplier) << "1e400";
-    QTest::newRow("multiplier empty") << CashBookVat << int(Multiplier) << "";
-    QTest::newRow("VAT rounding x") << CashBookVat << int(Rounding) << "x";
-    QTest::newRow("VAT rounding 0.1") << CashBookVat << int(Rounding) << "0.1";
-    QTest::newRow("cost-centre kind 7") << CashBookVat << int(CostCentre1) << "7";
+    QTest::newRow("opening date 2024-13-45")
+        << CashBookVatCurrency2 << int(Opening) << "2024-13-45";
+    QTest::newRow("opening date abc") << CashBookVatCurrency2 << int(Opening) << "abc";
+    QTest::newRow("opening date 20241345") << CashBookVatCurrency2 << int(Opening) << "20241345";
+    QTest::newRow("multiplier abc") << CashBookVatCurrency2 << int(Multiplier) << "abc";
+    QTest::newRow("multiplier 1e400") << CashBookVatCurrency2 << int(Multiplier) << "1e400";
+    QTest::newRow("multiplier empty") << CashBookVatCurrency2 << int(Multiplier) << "";
+    QTest::newRow("VAT rounding x") << CashBookVatCurrency2 << int(Rounding) << "x";
+    QTest::newRow("VAT rounding 0.1") << CashBookVatCurrency2 << int(Rounding) << "0.1";
+    QTest::newRow("cost-centre kind 7") << CashBookVatCurrency2 << int(CostCentre1) << "7";
     QTest::newRow("cost-centre kind -1") << DoubleEntryMulti << int(CostCentre3) << "-1";
-    QTest::newRow("invalid creation language") << CashBookVat << int(CreationLanguage) << "";
-    QTest::newRow("last page far out") << CashBookVat << int(LastPage) << "2147483647";
+    QTest::newRow("invalid creation language")
+        << CashBookVatCurrency2 << int(CreationLanguage) << "";
+    QTest::newRow("last page far out") << CashBookVatCurrency2 << int(LastPage) << "2147483647";
     QTest::newRow("currency code of 200 characters")
         << DoubleEntryMulti << int(LongCode) << QString(200, QLatin1Char('Q'));
     QTest::newRow("currency code of 200 characters, cash book")
-        << CashBookVat << int(LongCode) << QString(200, QLatin1Char('q'));
+        << CashBookVatCurrency2 << int(LongCode) << QString(200, QLatin1Char('q'));
     QTest::newRow("legacy clear password") << DoubleEntryMulti << int(LegacyPassword) << "OLD";
 }
 
@@ -1376,7 +1394,7 @@ void TestAccountingProperties::listsWithoutReferenceFile()
 {
     QFETCH(int, content);
     ProgramFolder folder(static_cast<ProgramFolder::Content>(content));
-    Book book(CashBook, true);
+    Book book(CashBookCurrency2);
     QVERIFY(book.logic);
     book.Set([](ContaDatiBase &d) {
         d.DivisaBase = QStringLiteral("CHF");
@@ -1401,7 +1419,7 @@ void TestAccountingProperties::cashBookEndToEnd()
     UserLocale german("de_DE");
     const QString path = TipoFile::NormalizzaPath(m_dir.filePath(QStringLiteral("cash.ac2")));
     {
-        Book created(CashBookVat, true);
+        Book created(CashBookVatCurrency2);
         QVERIFY(created.logic);
         created.Set([](ContaDatiBase &d) {
             d.DivisaBase = QStringLiteral("CHF");

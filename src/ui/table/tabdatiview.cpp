@@ -1090,7 +1090,8 @@ void TabDatiView::ListaVisteModifica()
         unit->NotifyViewResetTable();
     }
     if (name != unit->GetDisplayName()) {
-        operation->SetSavedName(unit->GetName());
+        // Undo puts back the header the table had (empty: the name shows), not its name.
+        operation->SetSavedName(unit->GetHeaderName());
         unit->SetName(name);
     }
     document->UpdateTotals();

@@ -1024,12 +1024,21 @@ void TabDatiView::OpenFindDialog(bool replace)
     }
     const QModelIndexList selected = tbvVista->selectionModel()->selectedIndexes();
     if (selected.size() >= 2) {
-        const QModelIndex first = selected.first();
-        const QModelIndex last = selected.last();
+        // The rectangle around every selected cell: cells picked one by one come in the
+        // order they were picked, not corner first.
+        int top = selected.first().row();
+        int left = selected.first().column();
+        int bottom = top;
+        int right = left;
+        for (const QModelIndex &index : selected) {
+            top = qMin(top, index.row());
+            left = qMin(left, index.column());
+            bottom = qMax(bottom, index.row());
+            right = qMax(right, index.column());
+        }
         state.soloSelezione = true;
-        state.inizio =
-            Posizione(qMin(first.row(), last.row()), qMin(first.column(), last.column()));
-        state.fine = Posizione(qMax(first.row(), last.row()), qMax(first.column(), last.column()));
+        state.inizio = Posizione(top, left);
+        state.fine = Posizione(bottom, right);
     } else {
         state.inizio = Posizione(0, 0);
         state.fine = Posizione(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());

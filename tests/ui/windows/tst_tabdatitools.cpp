@@ -444,6 +444,27 @@ private slots:
         QCOMPARE(GetGlobalFindReplace().testoCerca, QString());
     }
 
+    void findAreaBoundsEveryPickedCell()
+    {
+        // Three cells picked one by one, the bottom-right one in the middle: the area is the
+        // rectangle around all three, not around the first and the last picked.
+        ToolsFixture f({Row("a"), Row("b"), Row("c")});
+        f.SetCurrent(0, C_DOC);
+        auto *selection = f.table()->selectionModel();
+        selection->select(f.Index(0, C_DOC), QItemSelectionModel::ClearAndSelect);
+        selection->select(f.Index(2, C_ACCOUNT), QItemSelectionModel::Select);
+        selection->select(f.Index(1, C_NOTES), QItemSelectionModel::Select);
+        StruFindReplace opened;
+        FindHook hook(&TabDatiView::SetFindDialog,
+                      [&](StruFindReplace &state, TabDatiView *) { opened = state; });
+        f.view->TestoFind();
+        QVERIFY(opened.soloSelezione);
+        const int left = qMin(int(C_DOC), qMin(int(C_NOTES), int(C_ACCOUNT)));
+        const int right = qMax(int(C_DOC), qMax(int(C_NOTES), int(C_ACCOUNT)));
+        QCOMPARE(opened.inizio, Posizione(0, left));
+        QCOMPARE(opened.fine, Posizione(2, right));
+    }
+
     void findNextWrapsAroundToTheCurrentCell()
     {
         ToolsFixture f({Row("a"), Row("needle"), Row("b")});

@@ -282,6 +282,44 @@ private slots:
         QVERIFY(history.Undo());
         QCOMPARE(transactions->GetStruttura(), start);
     }
+
+    // A header typed in the views setup is one undo step; undoing it brings back the header
+    // the table had, not its internal name.
+    void viewsSetupHeaderUndoes()
+    {
+        ScriptedDialogs dialogs;
+        cardtest::Accounting book;
+        QVERIFY(book.Fill());
+        KivCartella *document = book.document;
+        auto *logic = qobject_cast<ContDoppia *>(document->GetAction());
+        QVERIFY(logic);
+        KDTabDati *transactions = logic->GetTabMovimenti();
+        QVERIFY(transactions);
+        transactions->SetName(QStringLiteral("Bookings"));
+        QVERIFY(transactions->GetName() != QStringLiteral("Bookings"));
+        ContaBaseWindow window(document);
+        auto *view =
+            qobject_cast<TabDatiView *>(window.ShowKivDataUnit(kiv::tab::Transactions, 0, 0));
+        QVERIFY(view);
+        {
+            ModalDialogs modal;
+            modal.Run<DlgListaViste>([](DlgListaViste *dialog) {
+                auto *header = Find<QLineEdit>(dialog, "tableHeaderLineEdit");
+                QCOMPARE(header->text(), QStringLiteral("Bookings"));
+                Leave(header, QStringLiteral("Entries"));
+                Ok(dialog);
+            });
+            view->ListaVisteModifica();
+            QCOMPARE(modal.Remaining(), 0);
+        }
+        QCOMPARE(transactions->GetDisplayName(), QStringLiteral("Entries"));
+        StoriaUndo &history = document->GetStoriaUndo();
+        QCOMPARE(history.UndoCaption(), QStringLiteral("Edit view"));
+        QVERIFY(history.Undo());
+        QCOMPARE(transactions->GetHeaderName(), QStringLiteral("Bookings"));
+        QVERIFY(history.Redo());
+        QCOMPARE(transactions->GetHeaderName(), QStringLiteral("Entries"));
+    }
 };
 
 QTEST_MAIN(TestTableStructureEndToEnd)

@@ -6,6 +6,7 @@
 // <build>/kiv70/translations. KIV_TRANSLATIONS_START, when set, names another start folder
 // (the checker's tests run this test over fixture trees).
 #include "kivtest.h"
+#include "kivtestrunner.h"
 #include "translationcheckvisitor.h"
 #include "translationvisitor.h"
 
@@ -16,8 +17,9 @@ class TestTranslations : public QObject
 {
     Q_OBJECT
 
-signals:
-    void addResult(const QString &value, const QString &key2, const QString &key3);
+protected:
+    // For a runner that logs results; this test reports none.
+    Q_SIGNAL void addResult(const QString &value, const QString &key2, const QString &key3);
 
 private slots:
     void testTranslations();
@@ -48,6 +50,27 @@ void TestTranslations::testTranslations()
     QVERIFY(!transErrorsFound);
 }
 
-QTEST_GUILESS_MAIN(TestTranslations)
+// The result signal is the class's own to emit: a runner connects to it by its signature, as it
+// does for the timing tests, but no one else may raise it.
+class TestTranslationsSignal : public QObject
+{
+    Q_OBJECT
+private slots:
+    void addResultIsProtected()
+    {
+        const QMetaObject &meta = TestTranslations::staticMetaObject;
+        const int index = meta.indexOfSignal("addResult(QString,QString,QString)");
+        QVERIFY(index >= 0);
+        const QMetaMethod signal = meta.method(index);
+        QCOMPARE(signal.access(), QMetaMethod::Protected);
+        QCOMPARE(signal.parameterNames(), (QList<QByteArray>{"value", "key2", "key3"}));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    return kivtest::RunTestClasses<TestTranslations, TestTranslationsSignal>(argc, argv);
+}
 
 #include "tst_testtranslations.moc"

@@ -43,20 +43,22 @@ class TestDatiSelezionaPeriodo : public QObject
 private slots:
     // The dates written straight into the members of one selection, row after row, and the
     // period marked as specified from them: each abbreviation comes from the dates alone.
+    // Each check is written out, so that a failure names the literal it expected and ends the
+    // function there.
     void testGetPrevious()
     {
-        const char *const rows[][3] = {{"20100101", "20101231", "2010Y01"},
-                                       {"20100701", "20101231", "2010S02"},
-                                       {"20100701", "20100930", "2010Q03"},
-                                       {"20100901", "20100930", "2010M09"}};
         DatiSelezionaPeriodo periodo;
-        for (const auto &row : rows) {
-            periodo.csPeriodo_DataInizio = QLatin1String(row[0]);
-            periodo.csPeriodo_DataFine = QLatin1String(row[1]);
-            periodo.AggiornaPeriodoSpecificato();
-            QVERIFY(periodo.periodoSpecificato);
-            QCOMPARE(periodo.AbbrevPeriodo_Get(), QString(QLatin1String(row[2])));
-        }
+#define ABBREVIATION_OF(start, end, expected)                                                      \
+    periodo.csPeriodo_DataInizio = QStringLiteral(start);                                          \
+    periodo.csPeriodo_DataFine = QStringLiteral(end);                                              \
+    periodo.AggiornaPeriodoSpecificato();                                                          \
+    QCOMPARE(periodo.AbbrevPeriodo_Get(), QString(expected))
+        ABBREVIATION_OF("20100101", "20101231", "2010Y01");
+        ABBREVIATION_OF("20100701", "20101231", "2010S02");
+        ABBREVIATION_OF("20100701", "20100930", "2010Q03");
+        ABBREVIATION_OF("20100901", "20100930", "2010M09");
+#undef ABBREVIATION_OF
+        QVERIFY(periodo.periodoSpecificato);
         // No date left: nothing is specified, so nothing to abbreviate.
         periodo.csPeriodo_DataInizio.clear();
         periodo.csPeriodo_DataFine.clear();
@@ -65,7 +67,42 @@ private slots:
         QCOMPARE(periodo.AbbrevPeriodo_Get(), QString());
     }
 
-    void testGetAbbrevPeriodo_data()
+    void testGetAbbrevPeriodo()
+    {
+        QCOMPARE(DatiSelezionaPeriodo::AbbrevPeriodo_GetPreviousYear("2010Y01"), QString("2009Y01"));
+        QCOMPARE(DatiSelezionaPeriodo::AbbrevPeriodo_GetPreviousPeriod("2010S01"), QString("2009S02"));
+        QCOMPARE(DatiSelezionaPeriodo::AbbrevPeriodo_GetPreviousPeriod("2010S02"), QString("2010S01"));
+        QCOMPARE(DatiSelezionaPeriodo::AbbrevPeriodo_GetPreviousPeriod("2010Q01"), QString("2009Q04"));
+        QCOMPARE(DatiSelezionaPeriodo::AbbrevPeriodo_GetPreviousPeriod("2010Q04"), QString("2010Q03"));
+        QCOMPARE(DatiSelezionaPeriodo::AbbrevPeriodo_GetPreviousPeriod("2010M01"), QString("2009M12"));
+        QCOMPARE(DatiSelezionaPeriodo::AbbrevPeriodo_GetPreviousPeriod("2010M06"), QString("2010M05"));
+        QCOMPARE(DatiSelezionaPeriodo::AbbrevPeriodo_GetPreviousPeriod("2010M12"), QString("2010M11"));
+    }
+
+    // One selection takes the rows in turn: each row's period replaces the previous one.
+    void testSetDateDaPeriodoNumero()
+    {
+        DatiSelezionaPeriodo datiPeriodo;
+#define PERIOD_NUMBER(date, frequency, nr, start, end)                                             \
+    datiPeriodo.SetPeriodoNr(QStringLiteral(date), frequency, nr);                                 \
+    QCOMPARE(datiPeriodo.GetDataInizio(), QString(start));                                         \
+    QCOMPARE(datiPeriodo.GetDataFine(), QString(end));                                             \
+    QCOMPARE(datiPeriodo.GetPeriodID(), QString::number(nr));                                      \
+    QCOMPARE(datiPeriodo.intFrequency, frequency)
+        PERIOD_NUMBER("20080103", 1, 2, "20080201", "20080229");
+        PERIOD_NUMBER("20080103", 3, 1, "20080101", "20080331");
+        PERIOD_NUMBER("20080103", 3, 4, "20081001", "20081231");
+        PERIOD_NUMBER("20080103", 6, 4, "20090701", "20091231");
+        PERIOD_NUMBER("20080103", 12, 1, "20080101", "20081231");
+        PERIOD_NUMBER("20080603", 12, 11, "20180101", "20181231");
+        PERIOD_NUMBER("20080103", 0, 1, "20080103", "20080103");
+        PERIOD_NUMBER("20080103", 0, 365, "20090101", "20090101");
+        PERIOD_NUMBER("20080103", -7, 10, "20080306", "20080312");
+#undef PERIOD_NUMBER
+    }
+
+    // Previous year and period of every kind of abbreviation, and of malformed ones.
+    void previousAbbreviations_data()
     {
         QTest::addColumn<QString>("abbreviation");
         QTest::addColumn<QString>("previousYear");
@@ -82,45 +119,14 @@ private slots:
         QTest::newRow("eight characters") << "2010M012" << "" << "";
         QTest::newRow("unknown letter at 01") << "2010X01" << "2009X01" << "";
     }
-    void testGetAbbrevPeriodo()
+
+    void previousAbbreviations()
     {
         QFETCH(QString, abbreviation);
         QCOMPARE(DatiSelezionaPeriodo::AbbrevPeriodo_GetPreviousYear(abbreviation),
                  FETCHED(QString, previousYear));
         QCOMPARE(DatiSelezionaPeriodo::AbbrevPeriodo_GetPreviousPeriod(abbreviation),
                  FETCHED(QString, previousPeriod));
-    }
-
-    // One selection takes the rows in turn: each row's period replaces the previous one.
-    void testSetDateDaPeriodoNumero()
-    {
-        struct Row
-        {
-            const char *date;
-            int frequency;
-            int number;
-            const char *start;
-            const char *end;
-        };
-        const Row rows[] = {
-            {"20080103", 1, 2, "20080201", "20080229"},
-            {"20080103", 3, 1, "20080101", "20080331"},
-            {"20080103", 3, 4, "20081001", "20081231"},
-            {"20080103", 6, 4, "20090701", "20091231"},
-            {"20080103", 12, 1, "20080101", "20081231"},
-            {"20080603", 12, 11, "20180101", "20181231"},
-            {"20080103", 0, 1, "20080103", "20080103"},
-            {"20080103", 0, 365, "20090101", "20090101"},
-            {"20080103", -7, 10, "20080306", "20080312"},
-        };
-        DatiSelezionaPeriodo datiPeriodo;
-        for (const Row &row : rows) {
-            datiPeriodo.SetPeriodoNr(QLatin1String(row.date), row.frequency, row.number);
-            QCOMPARE(datiPeriodo.GetDataInizio(), QString(QLatin1String(row.start)));
-            QCOMPARE(datiPeriodo.GetDataFine(), QString(QLatin1String(row.end)));
-            QCOMPARE(datiPeriodo.GetPeriodID(), QString::number(row.number));
-            QCOMPARE(datiPeriodo.intFrequency, row.frequency);
-        }
     }
 
     void abbreviation_data()
